@@ -1,0 +1,44 @@
+# Entry points: `make test` (install what is missing, build, run every test) and `make run`.
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),ON,OFF)
+
+DEBIAN_PACKAGES := cmake g++ pkgconf qt6-base-dev qt6-svg-dev qt6-image-formats-plugins \
+	fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev \
+	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils
+
+.PHONY: all deps configure build test test-asan run bench format clean
+
+all: build
+
+deps:
+	@./scripts/install-deps.sh $(DEBIAN_PACKAGES)
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALEN_WERROR=$(WERROR)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build test-asan
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The core library and its tests once more under AddressSanitizer and UBSan.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZALEN_WERROR=$(WERROR) \
+		-DZALEN_SANITIZE=ON -DZALEN_CORE_ONLY=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@./scripts/run.sh $(BUILD)
+
+bench: build
+	$(BUILD)/bench/zalen-bench
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::puts("zalen-fit");
+    return 0;
+}

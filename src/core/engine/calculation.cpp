@@ -1,0 +1,125 @@
+#include "engine/calculation.h"
+
+#include "data/number_text.h"
+#include "engine/fit_hyperbolic.h"
+#include "engine/fit_multi_term.h"
+#include "engine/fit_polynomial.h"
+#include "engine/fit_power_exponential.h"
+#include "engine/fit_rational_power.h"
+#include "engine/fit_reciprocal_log.h"
+#include "engine/fit_xyz_power.h"
+#include "engine/report.h"
+#include "engine/summary.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool switchOn(const state::AppState &state, int index)
+{
+    return state.groupSwitch[static_cast<std::size_t>(index)] == 1;
+}
+
+void runMainOrder(state::AppState &state, CalculationObserver &observer, bool xyzAfterGroup9)
+{
+    if (switchOn(state, 0))
+        fitPolynomials(state, observer);
+    if (switchOn(state, 4)) {
+        fitMultiTermA(state, observer);
+        fitMultiTermB(state, observer);
+    }
+    if (switchOn(state, 1)) {
+        fitLnHyperbolic(state, observer);
+        fitHyperbolic(state, observer);
+        fitLnHyperbolicExtended(state, observer);
+    }
+    if (switchOn(state, 2))
+        fitPowerExponential(state, observer);
+    if (xyzAfterGroup9 && switchOn(state, 3))
+        fitXyzPower(state, observer);
+    if (switchOn(state, 4)) {
+        fitRecipLogLinear(state, observer);
+        fitRecipLogPower(state, observer);
+    }
+    if (switchOn(state, 5))
+        fitRationalPower(state, observer);
+    if (!xyzAfterGroup9 && switchOn(state, 3))
+        fitXyzPower(state, observer);
+}
+
+void runXyzEntryOrder(state::AppState &state, CalculationObserver &observer)
+{
+    if (switchOn(state, 0))
+        fitPolynomials(state, observer);
+    if (switchOn(state, 1)) {
+        fitLnHyperbolic(state, observer);
+        fitHyperbolic(state, observer);
+    }
+    if (switchOn(state, 2))
+        fitPowerExponential(state, observer);
+    if (switchOn(state, 3))
+        fitXyzPower(state, observer);
+    if (switchOn(state, 4))
+        fitRecipLogLinear(state, observer);
+}
+
+}  // namespace
+
+void computeDataExtent(state::AppState &state, CalculationOrigin origin)
+{
+    if (origin == CalculationOrigin::XyzEntry)
+        return;
+    state.plotXMax = -1000000.0f;
+    state.plotYMax = -1000000.0f;
+    state.plotXMin = 1000000.0f;
+    state.plotYMin = 1000000.0f;
+    for (int i = 0; i < state.data.dataCount; ++i) {
+        const auto x = static_cast<float>(data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
+        const auto y = static_cast<float>(data::textValue(state.data.yText[static_cast<std::size_t>(i)]));
+        state.plotXMax = std::max(state.plotXMax, x);
+        state.plotXMin = std::min(state.plotXMin, x);
+        state.plotYMax = std::max(state.plotYMax, y);
+        state.plotYMin = std::min(state.plotYMin, y);
+    }
+    const double xFactor = origin == CalculationOrigin::XyEntry ? 0.1 : 0.15;
+    state.plotXMargin = static_cast<float>(static_cast<double>(state.plotXMax - state.plotXMin) * xFactor);
+    state.plotYMargin = static_cast<float>(static_cast<double>(state.plotYMax - state.plotYMin) * 0.15);
+    if (origin == CalculationOrigin::XyEntry) {
+        state.plotXMax += state.plotXMargin;
+        state.plotXMin -= state.plotXMargin;
+        state.plotYMax += state.plotYMargin;
+        state.plotYMin -= state.plotYMargin;
+    }
+}
+
+void runCalculation(state::AppState &state, CalculationOrigin origin,
+                    CalculationObserver &observer, const std::string &dateTimeText)
+{
+    resetListing(state);
+    appendReportLine(state, observer,
+                     "Data File Name :" + state.dataFilePath + "      (" + dateTimeText + ")");
+    state.listing.separatorLine = std::string(91, '-');
+    appendReportLine(state, observer, "Title: " + state.listing.titleText);
+
+    computeDataExtent(state, origin);
+
+    switch (origin) {
+    case CalculationOrigin::Main:
+        runMainOrder(state, observer, false);
+        break;
+    case CalculationOrigin::XyEntry:
+        runMainOrder(state, observer, true);
+        break;
+    case CalculationOrigin::XyzEntry:
+        runXyzEntryOrder(state, observer);
+        break;
+    }
+
+    if (origin != CalculationOrigin::XyzEntry)
+        observer.fitsFinished();
+    writeSummary(state, observer);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// How the engine tells the windows what it is doing without knowing any window. The results
+// window mirrors every report line into its list as it is written, shows its "戻る" button when
+// a fit procedure ends, and so on. The batch tool passes the silent default.
+class CalculationObserver
+{
+public:
+    virtual ~CalculationObserver() = default;
+
+    // A line was appended to the report. The form-feed line of the summary is not announced.
+    virtual void reportLineAppended(const std::string &line) { (void)line; }
+    // The polynomial fits begin: the results window hides its summary buttons and shows
+    // printing and saving.
+    virtual void polynomialFitsStarted() {}
+    // The first cubic block was written: the results list changes its text colour.
+    virtual void firstCubicBlockWritten() {}
+    // A fit procedure (or one of its equations) ended: the results window shows "戻る".
+    virtual void fitProcedureEnded() {}
+    // Stage texts of the rational power search, for its progress window.
+    virtual void progressText(const std::string &first, const std::string &second)
+    {
+        (void)first;
+        (void)second;
+    }
+    // A message for the main window's message label (unsuitable X-Y-Z data).
+    virtual void mainWindowMessage(const std::string &text) { (void)text; }
+    // The fits are done (origins main and X/Y entry): hide the "計算実行中" banner.
+    virtual void fitsFinished() {}
+    // The summary was written: the results window shows and hides its buttons.
+    virtual void summaryWritten() {}
+    // A point where pending window events may run, so that windows repaint.
+    virtual void letEventsRun() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/fit_block.h"
+
+#include "engine/report.h"
+#include "engine/report_text.h"
+
+#include <cmath>
+
+namespace engine {
+
+BlockMeasures measureBlock(const std::vector<BlockRow> &rows)
+{
+    BlockMeasures m;
+    double sumAbs = 0.0;
+    double sumRel = 0.0;
+    for (const BlockRow &row : rows) {
+        const double diff = row.cal - row.obs;
+        const double rel = diff / row.denominator;
+        sumAbs = sumAbs + std::fabs(diff);
+        sumRel = sumRel + std::fabs(rel);
+        if (std::fabs(diff) >= m.maxAbs)
+            m.maxAbs = std::fabs(diff);
+        if (std::fabs(rel) >= m.maxRel)
+            m.maxRel = std::fabs(rel);
+    }
+    const double n = static_cast<double>(rows.size());
+    m.dev1 = sumAbs / n;
+    m.dev2 = sumRel / n;
+    return m;
+}
+
+namespace {
+
+bool allFinite(const FitBlock &block, const BlockMeasures &measures)
+{
+    for (double c : block.coefficients) {
+        if (!std::isfinite(c))
+            return false;
+    }
+    for (const BlockRow &row : block.rows) {
+        const double diff = row.cal - row.obs;
+        if (!std::isfinite(row.xObs) || !std::isfinite(row.yData) || !std::isfinite(row.obs) ||
+            !std::isfinite(row.cal) || !std::isfinite(diff) ||
+            !std::isfinite(diff / row.denominator))
+            return false;
+    }
+    return std::isfinite(measures.dev1) && std::isfinite(measures.maxAbs) &&
+           std::isfinite(measures.dev2) && std::isfinite(measures.maxRel);
+}
+
+std::string dataLine(const FitBlock &block, const BlockRow &row)
+{
+    const double diff = row.cal - row.obs;
+    std::string line = formatSci(row.xObs) + "   ";
+    if (block.xyzColumns)
+        line += formatSci(row.yData) + "   ";
+    line += formatSci(row.obs) + "   " + formatSci(row.cal) + "    " + formatSci(diff) + "    " +
+            formatSci(diff / row.denominator);
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures)
+{
+    if (block.rows.empty() || !allFinite(block, measures))
+        return {};
+    std::vector<std::string> lines;
+    lines.reserve(block.rows.size() + 9);
+    lines.push_back(block.header);
+    lines.push_back(block.columnHeader);
+    for (const BlockRow &row : block.rows)
+        lines.push_back(dataLine(block, row));
+    lines.push_back(kBlankLine);
+    lines.push_back(block.equationLine);
+    lines.push_back(kBlankLine);
+    lines.push_back("    Dev1= " + formatSci(measures.dev1) + "    (max= " +
+                    formatSci(measures.maxAbs) + ")");
+    lines.push_back("    Dev2= " + formatSci(measures.dev2) + "    (max= " +
+                    formatSci(measures.maxRel) + ")");
+    if (!block.endsWithDev2Line)
+        lines.push_back(kBlankLine);
+    return lines;
+}
+
+bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const FitBlock &block)
+{
+    const BlockMeasures measures = measureBlock(block.rows);
+    const std::vector<std::string> lines = renderBlock(block, measures);
+    if (lines.empty())
+        return false;
+
+    switch (block.opening) {
+    case BlockOpening::SeparatorUnlessLast:
+        appendSeparatorUnlessLast(state, observer);
+        break;
+    case BlockOpening::Separator:
+        appendReportLine(state, observer, state.listing.separatorLine);
+        break;
+    case BlockOpening::BlankThenSeparator:
+        appendReportLine(state, observer, kBlankLine);
+        appendReportLine(state, observer, state.listing.separatorLine);
+        break;
+    case BlockOpening::Nothing:
+        break;
+    }
+    for (const std::string &line : lines)
+        appendReportLine(state, observer, line);
+
+    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
+                  measures.maxRel);
+    return true;
+}
+
+std::string equationLine(int equationNo, const std::string &equationText)
+{
+    return "(" + std::to_string(equationNo) + ") " + equationText;
+}
+
+void appendFitSlot(state::AppState &state, int equationNo, const std::array<double, 5> &coefficients,
+                   const std::string &equationText, double dev2, double maxRel)
+{
+    state::FitResult &fits = state.fits;
+    ++fits.fitCount;
+    const auto size = static_cast<std::size_t>(fits.fitCount) + 1;
+    fits.fitEquationNo.resize(size);
+    fits.fitCoefA.resize(size);
+    fits.fitCoefB.resize(size);
+    fits.fitCoefC.resize(size);
+    fits.fitCoefD.resize(size);
+    fits.fitCoefE.resize(size);
+    fits.fitEquationText.resize(size);
+    fits.fitDev2.resize(size);
+    fits.fitMaxRelError.resize(size);
+    if (fits.fitGradeText.size() < size)
+        fits.fitGradeText.resize(size);
+
+    const auto k = static_cast<std::size_t>(fits.fitCount);
+    fits.fitEquationNo[k] = equationNo;
+    fits.fitCoefA[k] = coefficients[0];
+    fits.fitCoefB[k] = coefficients[1];
+    fits.fitCoefC[k] = coefficients[2];
+    fits.fitCoefD[k] = coefficients[3];
+    fits.fitCoefE[k] = coefficients[4];
+    fits.fitEquationText[k] = equationText;
+    fits.fitDev2[k] = dev2;
+    fits.fitMaxRelError[k] = maxRel;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/calculation_observer.h"
+#include "state/app_state.h"
+
+namespace engine {
+
+// Groups A (equations 22-25, on Y) and B (26-29, on Ln Y): mixed powers of X and 1/X.
+void fitMultiTermA(state::AppState &state, CalculationObserver &observer);
+void fitMultiTermB(state::AppState &state, CalculationObserver &observer);
+
+}  // namespace engine

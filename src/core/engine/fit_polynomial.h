@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/calculation_observer.h"
+#include "state/app_state.h"
+
+namespace engine {
+
+// Equations 1-21: polynomials of degree 1-3 in X, Ln X or 1/X for Y, Ln Y or 1/Y.
+void fitPolynomials(state::AppState &state, CalculationObserver &observer);
+
+}  // namespace engine

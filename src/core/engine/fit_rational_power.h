@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/calculation_observer.h"
+#include "state/app_state.h"
+
+namespace engine {
+
+// Group 11: equation 40, Y = a X^b / (1 + c/X + d/X^2), by a staged grid search.
+void fitRationalPower(state::AppState &state, CalculationObserver &observer);
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/calculation_observer.h"
+#include "state/app_state.h"
+
+namespace engine {
+
+// Equation 50: Z = a X^b * Y^c for X-Y-Z data.
+void fitXyzPower(state::AppState &state, CalculationObserver &observer);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/calculation_observer.h"
+#include "state/app_state.h"
+
+#include <string>
+
+namespace engine {
+
+// The grade of a Dev2, as its three-character text: "100" below 1E-4 (and at 1E-4 exactly),
+// "  0" from 0.32 on, else Int(-12.3315 Ln(Dev2) - 13.5774) right-aligned.
+std::string gradeText(double dev2);
+
+// The slot with the smallest Dev2 below 1E10 (the first of equals), or 0 when none.
+int bestSlot(const state::AppState &state);
+
+// Closes the listing: the form-feed line, the table of grades and the table of equations, and
+// sets summaryStartLine, reportLineTotal and the grade texts.
+void writeSummary(state::AppState &state, CalculationObserver &observer);
+
+}  // namespace engine

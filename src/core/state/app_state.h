@@ -1,0 +1,151 @@
+#pragma once
+
+// The one record that every window and procedure of the program shares. There is exactly one
+// instance, owned by the application (or by the batch tool, or by a test) and handed on by
+// reference. Field names are the program's own vocabulary; the windows and the engine use them
+// as they stand.
+//
+// Conventions: flags and switches are 16-bit integers holding 1 or 0, and a switch is on only
+// when it holds exactly 1. Counts of rows and report lines are plain ints, so that the batch tool
+// is not held to the 100-row table of the entry windows. Arrays whose numbering starts at 1
+// (work arrays, report lines, fit slots) keep an unused element 0, so indexes read as written.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace state {
+
+using Flag = std::int16_t;
+
+inline constexpr int kEntryRows = 100;      // rows of the X/Y entry grid
+inline constexpr int kXyzEntryRows = 30;    // rows of the X/Y/Z entry grid
+inline constexpr int kWindowSlots = 32;     // window position slots (1..)
+inline constexpr int kGradeSlots = 51;      // grade texts by slot or by equation number (..50)
+inline constexpr int kGroupSwitches = 6;    // groupSwitch(0..5)
+inline constexpr const char *kTempFileName = "TEMP01.TXT";
+
+// The points that a calculation fits.
+struct DataTable
+{
+    int dataCount = 0;
+    // Texts as typed, pasted or loaded, index 0..dataCount-1 (at least kEntryRows long).
+    std::vector<std::string> xText = std::vector<std::string>(kEntryRows);
+    std::vector<std::string> yText = std::vector<std::string>(kEntryRows);
+    std::vector<std::string> zText = std::vector<std::string>(kEntryRows);
+    // Work arrays of the fits and the plot, index 1..dataCount.
+    std::vector<double> xValue;
+    std::vector<double> yValue;
+    std::vector<double> zValue;
+    Flag xyzMode = 0;
+    int currentRow = 0;
+    int entryPage = 0;
+    int wideEntryLayout = 0;  // 1 = layout for up to 20 rows, -1 = wide layout
+    std::vector<Flag> xCellInvalid = std::vector<Flag>(kEntryRows);
+    std::vector<Flag> yCellInvalid = std::vector<Flag>(kEntryRows);
+};
+
+// The report as text lines, 1-based; blank lines are a single space.
+struct ResultListing
+{
+    std::vector<std::string> reportLines{std::string()};  // element 0 unused
+    int reportLineCount = 0;
+    int reportLineTotal = 0;
+    int summaryStartLine = 0;
+    Flag summaryOnly = 0;
+    Flag summaryViewShown = 0;
+    std::string separatorLine;
+    std::string titleText;
+    std::vector<std::string> selectedBlockLines;
+    int selectedBlockLineCount = 0;
+};
+
+// One slot per fitted equation, index 1..fitCount, in calculation order.
+struct FitResult
+{
+    int fitCount = 0;
+    std::vector<int> fitEquationNo{0};
+    std::vector<double> fitCoefA{0.0};
+    std::vector<double> fitCoefB{0.0};
+    std::vector<double> fitCoefC{0.0};
+    std::vector<double> fitCoefD{0.0};
+    std::vector<double> fitCoefE{0.0};
+    std::vector<std::string> fitEquationText{std::string()};
+    std::vector<double> fitDev2{0.0};
+    std::vector<double> fitMaxRelError{0.0};
+    // By slot for X-Y data, by equation number for X-Y-Z data.
+    std::vector<std::string> fitGradeText = std::vector<std::string>(kGradeSlots);
+};
+
+struct AppState
+{
+    DataTable data;
+    ResultListing listing;
+    FitResult fits;
+
+    // Data file names and file windows.
+    std::string dataFolder;
+    std::string dataFileName;
+    std::string dataFilePath;
+    std::string tableFolder;
+    std::string tableFileName;
+    std::string lastGoodFolder;
+    std::string lastGoodFileName;
+    std::string pathAtWindowOpen;
+    std::string lastDrive;
+    std::string lastDirectory;
+    std::array<std::string, 6> filePatterns{};  // 1..5
+    std::string resultFilePath;
+    Flag dataLoaded = 0;
+    Flag pastedDataUnsaved = 0;
+    Flag rejectedFileFlag = 0;
+    Flag programmaticUpdate = 0;
+    Flag savedThisVisit = 0;
+    std::string settingsDrive;
+    std::string settingsFolderName;
+    std::string defaultDataFolder;
+    Flag defaultsRead = 0;
+
+    // Calculation settings and scratch.
+    std::array<Flag, kGroupSwitches> groupSwitch{};
+    std::vector<double> solverMatrix;  // column-major, element (r, c) at r + N*(c-1), 1-based
+    std::vector<double> solverVector;  // 1-based
+    Flag xNegativeFlag = 0;
+    Flag yNegativeFlag = 0;
+    float gridStepFraction = 0.0f;
+    float plotXMax = 0.0f;
+    float plotXMin = 0.0f;
+    float plotYMax = 0.0f;
+    float plotYMin = 0.0f;
+    float plotXMargin = 0.0f;
+    float plotYMargin = 0.0f;
+
+    // Window management.
+    int returnWindow = 0;  // 1 main, 2 X/Y entry, 4 results, 6 X/Y/Z entry
+    int previousReturnWindow = 0;
+    std::array<std::string, kWindowSlots> windowTop{};
+    std::array<std::string, kWindowSlots> windowLeft{};
+    std::array<Flag, kWindowSlots> windowShown{};
+    Flag hintsOff = 0;
+    int layoutOffsetY = 0;
+    int resultsHeight = 0;
+    int resultsWidth = 0;
+    Flag saveFromResults = 0;
+    Flag firstLoadDone = 0;
+    Flag switchRepairDone = 0;
+    Flag defaultsMessageShown = 0;
+
+    // Plotting and printing: the fields the windows built so far use; the plot, print and
+    // digitiser windows add theirs as they arrive.
+    int selectedEquationNo = 0;
+    std::array<std::string, 3> graphTexts{};  // title, X caption, Y caption
+    Flag showFormula = 0;
+    Flag noPrinter = 0;
+    Flag drawToPrinter = 0;
+};
+
+// Start values that the main window's first load sets (everything else starts at zero).
+void applyStartValues(AppState &state);
+
+}  // namespace state

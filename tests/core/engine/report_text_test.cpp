@@ -1,0 +1,55 @@
+#include "engine/report_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SciCase
+{
+    double value;
+    const char *text;
+};
+
+class FormatSci : public testing::TestWithParam<SciCase>
+{
+};
+
+TEST_P(FormatSci, WritesThePatternWithSignSpace)
+{
+    EXPECT_EQ(engine::formatSci(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatSci,
+    testing::Values(SciCase{1234.5, " 1.23450E+03"}, SciCase{-0.00123, "-1.23000E-03"},
+                    SciCase{0.0, " 0.00000E+00"}, SciCase{-0.0, " 0.00000E+00"},
+                    SciCase{3.000015, " 3.00002E+00"}, SciCase{1234565.0, " 1.23457E+06"},
+                    SciCase{-1234565.0, "-1.23457E+06"}, SciCase{9.999995, " 1.00000E+01"},
+                    SciCase{9.9999949, " 9.99999E+00"}, SciCase{1e100, " 1.00000E+100"},
+                    SciCase{-2.5e-100, "-2.50000E-100"}, SciCase{1.0, " 1.00000E+00"},
+                    SciCase{0.1 + 0.2, " 3.00000E-01"}, SciCase{5e-324, " 4.94066E-324"}));
+
+TEST(FormatSci, FieldIsTwelveCharactersUntilTheExponentHasThreeDigits)
+{
+    EXPECT_EQ(engine::formatSci(9.9e99).size(), 12u);
+    EXPECT_EQ(engine::formatSci(1e100).size(), 13u);
+    EXPECT_EQ(engine::formatSci(-1e100).size(), 13u);
+}
+
+TEST(FormatSci, SingleValuesGoThroughTheirSevenDigitText)
+{
+    // 0.1f is 0.100000001490116...; its 7-digit text is 0.1000000.
+    EXPECT_EQ(engine::formatSciSingle(0.1f), " 1.00000E-01");
+    // 1.0000050f is stored just below ...05, but its 7-digit text ends in 5: rounds up.
+    EXPECT_EQ(engine::formatSciSingle(1.000005f), " 1.00001E+00");
+}
+
+TEST(JoinTerm, JoinsLaterCoefficientsWithTheirSign)
+{
+    EXPECT_EQ(engine::joinTerm(2.5), " +  2.50000E+00");
+    EXPECT_EQ(engine::joinTerm(-2.5), " - 2.50000E+00");
+    EXPECT_EQ(engine::joinTerm(0.0), " - 0.00000E+00");
+    EXPECT_EQ(engine::joinTerm(-1e100), " - 1.00000E+100");
+}
+
+}  // namespace
