@@ -1,7 +1,150 @@
-#include <cstdio>
+// zalen-fit: the batch tool. Reads a data file, runs the calculation as the main window's
+// "計算開始" does, and writes the report (or the fitted equations as JSON).
 
-int main()
+#include "batch_options.h"
+#include "json_output.h"
+#include "report_clock.h"
+
+#include "data/data_file.h"
+#include "data/number_text.h"
+#include "data/row_check.h"
+#include "data/text_file.h"
+#include "engine/calculation.h"
+#include "engine/report.h"
+#include "state/app_state.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char *kBadFileMessage = "不正なファイルの為、読込めません";
+constexpr const char *kNoFileMessage = "該当ファイルなし";
+
+// Shows the rational power search's stage on one rewritten line, only on a terminal.
+class TerminalProgress final : public engine::CalculationObserver
 {
-    std::puts("zalen-fit");
-    return 0;
+public:
+    TerminalProgress() : m_enabled(isatty(STDERR_FILENO) == 1) {}
+    ~TerminalProgress() override
+    {
+        if (m_shown)
+            std::fputs("\r\033[K", stderr);
+    }
+
+    void progressText(const std::string &first, const std::string &second) override
+    {
+        if (!m_enabled)
+            return;
+        std::fprintf(stderr, "\r\033[K%s %s", first.c_str(), second.c_str());
+        std::fflush(stderr);
+        m_shown = true;
+    }
+
+private:
+    bool m_enabled;
+    bool m_shown = false;
+};
+
+int fail(const std::string &file, const std::string &message)
+{
+    std::cerr << "zalen-fit: " << file << ": " << message << '\n';
+    return 1;
+}
+
+int readFailure(const std::string &file, const data::ReadResult &read)
+{
+    switch (read.failure) {
+    case data::ReadFailure::NotDataFile:
+    case data::ReadFailure::BadLine:
+        return fail(file, "line " + std::to_string(read.failedLine) + ": " + kBadFileMessage);
+    default:
+        return fail(file, std::string(kNoFileMessage) + " (missing, unreadable or empty)");
+    }
+}
+
+void fillTable(state::DataTable &table, std::vector<data::DataRow> &rows)
+{
+    const std::size_t size = std::max<std::size_t>(rows.size(), state::kEntryRows);
+    table.xText.assign(size, std::string());
+    table.yText.assign(size, std::string());
+    table.zText.assign(size, std::string());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        table.xText[i] = std::move(rows[i].x);
+        table.yText[i] = std::move(rows[i].y);
+        table.zText[i] = std::move(rows[i].z);
+    }
+    table.dataCount = static_cast<int>(rows.size());
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const cli::ParsedOptions parsed =
+        cli::parseBatchOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "zalen-fit: " << parsed.error << "\n" << cli::kUsage;
+        return 2;
+    }
+    const cli::BatchOptions &options = parsed.options;
+    if (options.help) {
+        std::cout << cli::kUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "zalen-fit " << ZALEN_VERSION << '\n';
+        return 0;
+    }
+
+    data::ReadOptions readOptions;
+    readOptions.dropTrailingEmptyLines = true;
+    data::ReadResult read = data::readDataFile(options.dataFile, readOptions);
+    if (read.failure != data::ReadFailure::None)
+        return readFailure(options.dataFile, read);
+    if (read.rows.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 64))
+        return fail(options.dataFile, "too many rows");
+
+    state::AppState state;
+    state::applyStartValues(state);
+    fillTable(state.data, read.rows);
+    state.data.xyzMode = options.xyz ? 1 : 0;
+    for (std::size_t s = 0; s < state.groupSwitch.size(); ++s)
+        state.groupSwitch[s] = options.groupSwitch[s];
+    if (const long long badRow = data::firstBadRow(state.data, options.xyz))
+        return fail(options.dataFile, data::badRowMessage(badRow));
+    state.dataFilePath = options.dataFile;
+
+    {
+        TerminalProgress progress;
+        engine::runCalculation(state, engine::CalculationOrigin::Main, progress,
+                               cli::reportDateTimeText());
+    }
+
+    const int first = options.summaryOnly ? state.listing.summaryStartLine : 1;
+    const std::vector<std::string> lines =
+        engine::reportRange(state, first, state.listing.reportLineTotal);
+    if (options.resultFile) {
+        const std::string error =
+            data::writeFileAtomically(*options.resultFile, data::crlfText(lines));
+        if (!error.empty())
+            return fail(*options.resultFile, "書込めません。 (" + error + ")");
+    }
+
+    std::string out;
+    if (options.json) {
+        out = cli::fitResultsJson(state);
+    } else {
+        for (const std::string &line : lines) {
+            out += line;
+            out += '\n';
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,11 +1,258 @@
 #include "engine/fit_polynomial.h"
 
+#include "data/number_text.h"
+#include "engine/fit_block.h"
+#include "engine/report.h"
+#include "engine/report_text.h"
+#include "engine/solver.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
 namespace engine {
+
+namespace {
+
+// How a mode transforms the data: u from X, v from Y.
+enum class Transform
+{
+    Plain,
+    Log,
+    Reciprocal,
+};
+
+struct Mode
+{
+    int number;
+    Transform xTransform;
+    Transform yTransform;
+    const char *yLabel;
+    std::array<const char *, 3> termLabels;  // for degree 3, 2, 1
+};
+
+constexpr std::array<const char *, 3> kXTerms{" Ｘ^3", " Ｘ^2", " Ｘ"};
+constexpr std::array<const char *, 3> kLogXTerms{" (LnＸ)^3", " (LnＸ)^2", " Ln(Ｘ)"};
+constexpr std::array<const char *, 3> kReciprocalXTerms{"（１/Ｘ)^3", "（１/Ｘ）^2", "（１/Ｘ）"};
+
+constexpr std::array<Mode, 7> kModes{{
+    {1, Transform::Plain, Transform::Plain, "Ｙ＝ ", kXTerms},
+    {2, Transform::Log, Transform::Plain, "Ｙ＝ ", kLogXTerms},
+    {3, Transform::Plain, Transform::Log, "Ln(Ｙ)＝ ", kXTerms},
+    {4, Transform::Log, Transform::Log, "Ln(Ｙ)＝ ", kLogXTerms},
+    {5, Transform::Reciprocal, Transform::Plain, "Ｙ＝ ", kReciprocalXTerms},
+    {6, Transform::Plain, Transform::Reciprocal, "１/Ｙ＝ ", kXTerms},
+    {7, Transform::Reciprocal, Transform::Reciprocal, "１/Ｙ＝ ", kReciprocalXTerms},
+}};
+
+// What the data allow, from the untransformed values.
+struct DataFlags
+{
+    bool anyXZero = false;
+    bool anyYZero = false;
+    bool anyXNotPositive = false;
+    bool anyYNotPositive = false;
+};
+
+bool transformDefined(Transform transform, bool anyZero, bool anyNotPositive)
+{
+    switch (transform) {
+    case Transform::Plain:
+        return true;
+    case Transform::Log:
+        return !anyNotPositive;
+    case Transform::Reciprocal:
+        return !anyZero;
+    }
+    return false;
+}
+
+double forward(Transform transform, double value)
+{
+    switch (transform) {
+    case Transform::Plain:
+        return value;
+    case Transform::Log:
+        return std::log(value);
+    case Transform::Reciprocal:
+        return 1.0 / value;
+    }
+    return value;
+}
+
+double back(Transform transform, double value)
+{
+    switch (transform) {
+    case Transform::Plain:
+        return value;
+    case Transform::Log:
+        return std::exp(value);
+    case Transform::Reciprocal:
+        return 1.0 / value;
+    }
+    return value;
+}
+
+// The ten sums of the normal equations, accumulated in row order.
+struct PowerSums
+{
+    double n = 0.0;
+    std::array<double, 7> u{};  // u[k] = sum of u^k, k = 1..6
+    std::array<double, 4> uv{}; // uv[k] = sum of u^k v, k = 0..3
+};
+
+PowerSums powerSums(const state::DataTable &table, int n)
+{
+    PowerSums s;
+    s.n = static_cast<double>(n);
+    for (int i = 1; i <= n; ++i) {
+        const double u = table.xValue[static_cast<std::size_t>(i)];
+        const double v = table.yValue[static_cast<std::size_t>(i)];
+        s.u[1] = s.u[1] + u;
+        s.u[2] = s.u[2] + u * u;
+        s.u[3] = s.u[3] + u * u * u;
+        s.u[4] = s.u[4] + u * u * u * u;
+        s.u[5] = s.u[5] + u * u * u * u * u;
+        s.u[6] = s.u[6] + u * u * u * u * u * u;
+        s.uv[3] = s.uv[3] + u * u * u * v;
+        s.uv[2] = s.uv[2] + u * u * v;
+        s.uv[1] = s.uv[1] + u * v;
+        s.uv[0] = s.uv[0] + v;
+    }
+    return s;
+}
+
+// Solves the degree-d normal equations for the coefficients from the highest power down.
+// Row r (1..d+1) stands for the power d+1-r; element (r, c) is the sum of u^(2d+2-r-c).
+std::array<double, 5> solveDegree(state::AppState &state, const PowerSums &sums, int degree)
+{
+    const int size = degree + 1;
+    prepareLinearSystem(state, size);
+    for (int r = 1; r <= size; ++r) {
+        for (int c = 1; c <= size; ++c) {
+            const int power = 2 * degree + 2 - r - c;
+            matrixElement(state, size, r, c) = power == 0 ? sums.n : sums.u[static_cast<std::size_t>(power)];
+        }
+        state.solverVector[static_cast<std::size_t>(r)] = sums.uv[static_cast<std::size_t>(size - r)];
+    }
+    solveLinearSystem(state, size);
+    std::array<double, 5> coefficients{};
+    for (int k = 1; k <= size; ++k)
+        coefficients[static_cast<std::size_t>(k - 1)] = state.solverVector[static_cast<std::size_t>(k)];
+    return coefficients;
+}
+
+// The fitted polynomial at u, term by term from the highest power: a·u³ + b·u² + c·u + d.
+double polynomialAt(const std::array<double, 5> &c, int degree, double u)
+{
+    switch (degree) {
+    case 1:
+        return c[0] * u + c[1];
+    case 2:
+        return c[0] * (u * u) + c[1] * u + c[2];
+    default:
+        return c[0] * (u * u * u) + c[1] * (u * u) + c[2] * u + c[3];
+    }
+}
+
+std::string equationText(const Mode &mode, int degree, const std::array<double, 5> &c)
+{
+    const auto &[t3, t2, t1] = mode.termLabels;
+    std::string text = std::string(mode.yLabel) + formatSci(c[0]);
+    switch (degree) {
+    case 1:
+        return text + t1 + joinTerm(c[1]);
+    case 2:
+        return text + t2 + " " + joinTerm(c[1]) + t1 + joinTerm(c[2]);
+    default:
+        return text + t3 + joinTerm(c[1]) + t2 + joinTerm(c[2]) + t1 + joinTerm(c[3]);
+    }
+}
+
+std::vector<BlockRow> blockRows(const state::DataTable &table, int n, const Mode &mode, int degree,
+                                const std::array<double, 5> &c)
+{
+    std::vector<BlockRow> rows;
+    rows.reserve(static_cast<std::size_t>(n));
+    const bool plainY = mode.yTransform == Transform::Plain;
+    for (int i = 1; i <= n; ++i) {
+        const double u = table.xValue[static_cast<std::size_t>(i)];
+        const double v = table.yValue[static_cast<std::size_t>(i)];
+        double p = polynomialAt(c, degree, u);
+        if (mode.yTransform == Transform::Reciprocal && p == 0.0)
+            p = 1E-30;  // no defined Ycal: stands for a very large value
+        BlockRow row;
+        row.xObs = back(mode.xTransform, u);
+        row.obs = back(mode.yTransform, v);
+        row.cal = back(mode.yTransform, p);
+        row.denominator = row.obs;
+        if (plainY && std::fabs(row.obs) <= 1E-20) {
+            row.denominator = row.cal;
+            if (row.denominator == 0.0)
+                row.denominator = 1E-30;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
 
 void fitPolynomials(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    observer.polynomialFitsStarted();
+    state.fits.fitCount = 0;
+
+    state::DataTable &table = state.data;
+    const int n = table.dataCount;
+    if (n <= 0)
+        return;
+    std::vector<double> x(static_cast<std::size_t>(n) + 1);
+    std::vector<double> y(static_cast<std::size_t>(n) + 1);
+    DataFlags flags;
+    for (int i = 1; i <= n; ++i) {
+        x[static_cast<std::size_t>(i)] = data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
+        y[static_cast<std::size_t>(i)] = data::textValue(table.yText[static_cast<std::size_t>(i - 1)]);
+        flags.anyXZero = flags.anyXZero || x[static_cast<std::size_t>(i)] == 0.0;
+        flags.anyYZero = flags.anyYZero || y[static_cast<std::size_t>(i)] == 0.0;
+        flags.anyXNotPositive = flags.anyXNotPositive || x[static_cast<std::size_t>(i)] <= 0.0;
+        flags.anyYNotPositive = flags.anyYNotPositive || y[static_cast<std::size_t>(i)] <= 0.0;
+    }
+
+    bool cubicWritten = false;
+    table.xValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    table.yValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    for (const Mode &mode : kModes) {
+        if (!transformDefined(mode.xTransform, flags.anyXZero, flags.anyXNotPositive) ||
+            !transformDefined(mode.yTransform, flags.anyYZero, flags.anyYNotPositive))
+            continue;
+        for (int i = 1; i <= n; ++i) {
+            table.xValue[static_cast<std::size_t>(i)] = forward(mode.xTransform, x[static_cast<std::size_t>(i)]);
+            table.yValue[static_cast<std::size_t>(i)] = forward(mode.yTransform, y[static_cast<std::size_t>(i)]);
+        }
+        appendSeparatorUnlessLast(state, observer);
+        const PowerSums sums = powerSums(table, n);
+
+        for (int degree = 1; degree <= 3; ++degree) {
+            const int equationNo = 3 * mode.number - 3 + degree;
+            FitBlock block;
+            block.equationNo = equationNo;
+            block.coefficients = solveDegree(state, sums, degree);
+            block.opening = degree == 1 ? BlockOpening::SeparatorUnlessLast : BlockOpening::Separator;
+            block.header = "<< " + std::to_string(mode.number) + "--" + std::to_string(degree) +
+                           " >>" + rightAligned(equationNo, 3);
+            block.rows = blockRows(table, n, mode, degree, block.coefficients);
+            block.equationText = equationText(mode, degree, block.coefficients);
+            block.equationLine = equationLine(equationNo, block.equationText);
+            block.endsWithDev2Line = degree == 3;
+            const bool written = appendFitBlock(state, observer, block);
+            if (written && degree == 3 && !cubicWritten) {
+                cubicWritten = true;
+                observer.firstCubicBlockWritten();
+            }
+        }
+        observer.fitProcedureEnded();
+    }
 }
 
 }  // namespace engine

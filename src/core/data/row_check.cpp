@@ -1,0 +1,18 @@
+#include "data/row_check.h"
+
+#include "data/number_text.h"
+
+namespace data {
+
+long long firstBadRow(const state::DataTable &table, bool withZ)
+{
+    for (int i = 0; i < table.dataCount; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        if (!convertsToSingle(table.xText[row]) || !convertsToSingle(table.yText[row]) ||
+            (withZ && !convertsToSingle(table.zText[row])))
+            return i + 1;
+    }
+    return 0;
+}
+
+}  // namespace data
