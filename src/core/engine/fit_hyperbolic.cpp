@@ -1,23 +1,523 @@
 #include "engine/fit_hyperbolic.h"
 
+#include "data/number_text.h"
+#include "engine/fit_block.h"
+#include "engine/report.h"
+#include "engine/report_text.h"
+#include "engine/solver.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Equations 30 to 32 have a pole at X = -c. For a fixed c they are linear in the other
+// coefficients, so c is searched on its own: the least-squares sum on the fitted scale w is
+// stationary in c where the ratio R (below) equals 1. A search runs twice, from two fixed starts,
+// and the pass with the smaller sum of absolute relative errors on Y is reported.
+//
+// Arithmetic that overflows or divides by zero anywhere in a search (a pole on a data point, all
+// X equal, a zero slope, a secant step between equal ratios) leaves the equation out: such a
+// number must never reach the report.
+
 namespace engine {
+
+namespace {
+
+enum class Form
+{
+    LnShifted,         // 30: Ln(Y) = a + b/(X + c)
+    Shifted,           // 31: Y = a + b/(X + c)
+    LnShiftedExtended, // 32: Ln(Y) = a + b/(X + c) + dX + eLn(X)
+};
+
+// How c is searched for one equation.
+struct ShiftSearch
+{
+    double firstStart;    // c at the start of pass 1
+    double secondStart;   // c at the start of pass 2
+    double tolerance;     // converged when 1 - t < R < 1 + t
+    bool stopOnSameRatio; // also converged when R equals the remembered R exactly
+    double stepPower;     // fixed-point step c <- c / R^power
+    int fixedPointSteps;  // the evaluation after this many switches to secant steps
+    int evaluationLimit;  // a pass ends when the evaluation count exceeds this
+    double firstRatio;    // the remembered R before pass 1
+};
+
+struct Equation
+{
+    int number;
+    Form form;
+    const char *label;
+    ShiftSearch search;
+};
+
+constexpr Equation kLnShifted{
+    30, Form::LnShifted, "<< 8--1 >> ", {-0.001232, 12.345, 1E-10, true, 2.0, 10, 3000, 0.3125}};
+constexpr Equation kShifted{
+    31, Form::Shifted, "<< 8--2 >> ", {0.0001, 50.0, 1E-10, true, 2.0, 100, 500, 0.0}};
+constexpr Equation kLnShiftedExtended{
+    32, Form::LnShiftedExtended, "<< 8--3 >> ", {0.1122, 0.001, 1E-9, false, 1.2, 100, 3000, 0.0}};
+
+constexpr double kLn10 = 2.302585093;
+
+bool isLogScale(Form form)
+{
+    return form != Form::Shifted;
+}
+
+// The points, 0-based here: x, the fitted-scale value w (Y or Ln Y) and, for 32, Ln x.
+struct Points
+{
+    std::vector<double> x;
+    std::vector<double> w;
+    std::vector<double> lnX;
+};
+
+// The coefficients for one c, and the ratio R that says how far c is from the stationary point.
+struct LinearFit
+{
+    double a = 0.0;
+    double b = 0.0;
+    double d = 0.0;
+    double e = 0.0;
+    double ratio = 0.0;
+};
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// 30 and 31, u = 1/(x + c): the straight line w = a + b·u by least squares, and
+// R = (Σu²w - a·Σu²) / (b·Σu³), which is 1 where d/dc Σ(w - a - b·u)² = 0.
+std::optional<LinearFit> straightLineFor(const Points &points, double c)
+{
+    double s1 = 0.0; // Σu
+    double s2 = 0.0; // Σu²
+    double s3 = 0.0; // Σu·w
+    double s4 = 0.0; // Σw
+    double s5 = 0.0; // Σu²·w
+    double s6 = 0.0; // Σu³
+    const std::size_t n = points.x.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double u = 1.0 / (points.x[i] + c);
+        const double w = points.w[i];
+        s1 = s1 + u;
+        s2 = s2 + u * u;
+        s3 = s3 + u * w;
+        s4 = s4 + w;
+        s5 = s5 + u * u * w;
+        s6 = s6 + u * u * u;
+    }
+    const auto count = static_cast<double>(n);
+    const double det = count * s2 - s1 * s1;
+    LinearFit fit;
+    fit.a = (s2 * s4 - s1 * s3) / det;
+    fit.b = (count * s3 - s1 * s4) / det;
+    fit.ratio = (s5 - fit.a * s2) / (fit.b * s6);
+    if (!allFinite({s1, s2, s3, s4, s5, s6, det, fit.a, fit.b, fit.ratio}))
+        return std::nullopt;
+    return fit;
+}
+
+// The sums of 32 that do not depend on c.
+struct FixedSums
+{
+    double x = 0.0;    // Σx
+    double x2 = 0.0;   // Σx²
+    double lnX = 0.0;  // ΣLn x
+    double lnX2 = 0.0; // Σ(Ln x)²
+    double xLnX = 0.0; // Σx·Ln x
+    double w = 0.0;    // Σw
+    double xW = 0.0;   // Σx·w
+    double lnXW = 0.0; // ΣLn x·w
+};
+
+FixedSums fixedSums(const Points &points)
+{
+    FixedSums s;
+    for (std::size_t i = 0; i < points.x.size(); ++i) {
+        const double x = points.x[i];
+        const double lx = points.lnX[i];
+        const double w = points.w[i];
+        s.x = s.x + x;
+        s.x2 = s.x2 + x * x;
+        s.lnX = s.lnX + lx;
+        s.lnX2 = s.lnX2 + lx * lx;
+        s.xLnX = s.xLnX + x * lx;
+        s.w = s.w + w;
+        s.xW = s.xW + x * w;
+        s.lnXW = s.lnXW + lx * w;
+    }
+    return s;
+}
+
+// 32, u = 1/(x + c): least squares of w on 1, u, x, Ln x through the shared solver (a singular
+// system is used as elimination left it), and
+// R = b·Σu²w / (b·(a·Σu² + b·Σu³ + d·Σx·u² + e·ΣLn x·u²)).
+std::optional<LinearFit> extendedFitFor(state::AppState &state, const Points &points,
+                                        const FixedSums &fixed, double c)
+{
+    double su = 0.0;    // Σu
+    double su2 = 0.0;   // Σu²
+    double su3 = 0.0;   // Σu³
+    double sxu = 0.0;   // Σx·u
+    double slxu = 0.0;  // ΣLn x·u
+    double suw = 0.0;   // Σu·w
+    double su2w = 0.0;  // Σu²·w
+    double sxu2 = 0.0;  // Σx·u²
+    double slxu2 = 0.0; // ΣLn x·u²
+    const std::size_t n = points.x.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = points.x[i];
+        const double lx = points.lnX[i];
+        const double w = points.w[i];
+        const double u = 1.0 / (x + c);
+        su = su + u;
+        su2 = su2 + u * u;
+        su3 = su3 + u * u * u;
+        sxu = sxu + x * u;
+        slxu = slxu + lx * u;
+        suw = suw + u * w;
+        su2w = su2w + u * u * w;
+        sxu2 = sxu2 + x * u * u;
+        slxu2 = slxu2 + lx * u * u;
+    }
+    if (!allFinite({su, su2, su3, sxu, slxu, suw, su2w, sxu2, slxu2}))
+        return std::nullopt;
+
+    const auto count = static_cast<double>(n);
+    const std::array<std::array<double, 4>, 4> matrix{{
+        {count, su, fixed.x, fixed.lnX},
+        {su, su2, sxu, slxu},
+        {fixed.x, sxu, fixed.x2, fixed.xLnX},
+        {fixed.lnX, slxu, fixed.xLnX, fixed.lnX2},
+    }};
+    const std::array<double, 4> rightSide{fixed.w, suw, fixed.xW, fixed.lnXW};
+    prepareLinearSystem(state, 4);
+    for (int r = 1; r <= 4; ++r) {
+        for (int col = 1; col <= 4; ++col)
+            matrixElement(state, 4, r, col) =
+                matrix[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)];
+        state.solverVector[static_cast<std::size_t>(r)] =
+            rightSide[static_cast<std::size_t>(r - 1)];
+    }
+    solveLinearSystem(state, 4);
+
+    LinearFit fit;
+    fit.a = state.solverVector[1];
+    fit.b = state.solverVector[2];
+    fit.d = state.solverVector[3];
+    fit.e = state.solverVector[4];
+    const double denominator = fit.b * (fit.a * su2 + fit.b * su3 + fit.d * sxu2 + fit.e * slxu2);
+    if (denominator == 0.0)
+        return std::nullopt;
+    fit.ratio = fit.b * su2w / denominator;
+    if (!allFinite({fit.a, fit.b, fit.d, fit.e, denominator, fit.ratio}))
+        return std::nullopt;
+    return fit;
+}
+
+// The secant memory (R_prev, c_prev). It is not reset between the two passes: pass 2 starts
+// with what pass 1 left.
+struct SecantMemory
+{
+    double ratio = 0.0;
+    double shift = 0.0;
+};
+
+struct PassResult
+{
+    LinearFit fit;
+    double c = 0.0;
+};
+
+using FitForShift = std::function<std::optional<LinearFit>(double c)>;
+
+// One pass of the search from `start`: fixed-point steps c <- c / R^power first, then secant
+// steps on R(c) = 1. A pass that reaches its evaluation limit without converging keeps the
+// coefficients of its last evaluation with the c that evaluation already moved on to; that is
+// the result, unmarked.
+std::optional<PassResult> searchPass(const ShiftSearch &search, double start, SecantMemory &memory,
+                                     const FitForShift &fitFor)
+{
+    PassResult result;
+    double c = start;
+    bool secantPhase = false;
+    for (int k = 1;; ++k) {
+        const std::optional<LinearFit> fit = fitFor(c);
+        if (!fit)
+            return std::nullopt;
+        result.fit = *fit;
+        double r = fit->ratio;
+
+        const bool converged = (1.0 - search.tolerance < r && r < 1.0 + search.tolerance) ||
+                               (search.stopOnSameRatio && r == memory.ratio);
+        if (converged)
+            break;
+        if (!secantPhase) {
+            if (k > search.fixedPointSteps) {
+                memory = {r, c};
+                secantPhase = true;
+            }
+            const double power = search.stepPower == 2.0 ? r * r : std::pow(r, search.stepPower);
+            c = c / power;
+        } else {
+            // A repeated ratio would make the secant step divide by zero; where it does not
+            // already end the pass, it is nudged.
+            if (r == memory.ratio)
+                r = r * 1.022;
+            const double next = c + (1.0 - r) * (c - memory.shift) / (r - memory.ratio);
+            memory = {r, c};
+            c = next;
+        }
+        if (!std::isfinite(c))
+            return std::nullopt;
+        if (k > search.evaluationLimit)
+            break;
+    }
+    result.c = c;
+    return result;
+}
+
+// The block's rows for a set of coefficients. Yobs is Y itself (31) or Exp of the stored Ln(Y).
+std::vector<BlockRow> blockRows(const Points &points, Form form, const LinearFit &fit, double c)
+{
+    std::vector<BlockRow> rows;
+    rows.reserve(points.x.size());
+    for (std::size_t i = 0; i < points.x.size(); ++i) {
+        const double x = points.x[i];
+        BlockRow row;
+        row.xObs = x;
+        switch (form) {
+        case Form::Shifted:
+            row.obs = points.w[i];
+            row.cal = fit.a + fit.b / (x + c);
+            row.denominator = row.obs == 0.0 ? 1E-20 : row.obs;
+            break;
+        case Form::LnShifted:
+            row.obs = std::exp(points.w[i]);
+            row.cal = std::exp(fit.a + fit.b / (x + c));
+            row.denominator = row.obs;
+            break;
+        case Form::LnShiftedExtended:
+            row.obs = std::exp(points.w[i]);
+            row.cal = std::exp(fit.a + fit.b / (x + c) + fit.d * x + fit.e * points.lnX[i]);
+            row.denominator = row.obs;
+            break;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The sum of absolute relative errors that decides between the passes.
+double relativeErrorSum(const std::vector<BlockRow> &rows)
+{
+    double sum = 0.0;
+    for (const BlockRow &row : rows)
+        sum = sum + std::fabs((row.cal - row.obs) / row.denominator);
+    return sum;
+}
+
+struct EquationTexts
+{
+    std::string line;    // the equation line
+    std::string logLine; // its base-10 form (30 and 32)
+    std::string text;    // fitEquationText
+};
+
+EquationTexts equationTexts(const Equation &equation, const LinearFit &fit, double c)
+{
+    const std::string number = std::to_string(equation.number);
+    const std::string a = formatSci(fit.a);
+    const std::string b = joinTerm(fit.b);
+    const std::string cText = joinTerm(c);
+    const std::string a10 = formatSci(fit.a / kLn10);
+    const std::string b10 = joinTerm(fit.b / kLn10);
+    EquationTexts texts;
+    switch (equation.form) {
+    case Form::LnShifted:
+        texts.text = "Ln(Ｙ)＝ " + a + " " + b + " / ( Ｘ  " + cText + " )";
+        texts.line = "(" + number + ") " + texts.text;
+        texts.logLine =
+            "(" + number + ")'" + "Log (Ｙ) = " + a10 + " " + b10 + " / ( Ｘ  " + cText + " )";
+        break;
+    case Form::Shifted:
+        texts.line = "(" + number + ") " + " Ｙ= " + a + " " + b + " / ( Ｘ " + cText + " )";
+        texts.text = "Ｙ＝ " + a + " " + b + " / ( Ｘ " + cText + " )";
+        break;
+    case Form::LnShiftedExtended: {
+        const std::string d = joinTerm(fit.d);
+        const std::string e = joinTerm(fit.e);
+        texts.line = "(" + number + ") " + "Ln(Ｙ)＝ " + a + " " + b + " / ( Ｘ" + cText + " )" +
+                     d + "Ｘ" + e + "Ｌn(Ｘ)";
+        texts.logLine = "(" + number + ")'" + "Log(Ｙ) = " + a10 + " " + b10 + " / ( Ｘ" + cText +
+                        " )" + joinTerm(fit.d / kLn10) + "Ｘ" + e + " Log（Ｘ）";
+        texts.text =
+            "Ln(Ｙ)＝ " + a + " " + b + " / ( Ｘ" + cText + " ) " + d + "Ｘ" + e + "Ｌn(Ｘ)";
+        break;
+    }
+    }
+    return texts;
+}
+
+// Writes the block, with the base-10 line right after the equation line where there is one, and
+// fills the next slot. The opening lines were written before the search. Nothing is written when
+// a number of the block is not finite.
+void writeBlock(state::AppState &state, CalculationObserver &observer, const Equation &equation,
+                const PassResult &kept, const std::vector<BlockRow> &rows)
+{
+    const EquationTexts texts = equationTexts(equation, kept.fit, kept.c);
+    FitBlock block;
+    block.equationNo = equation.number;
+    block.opening = BlockOpening::Nothing;
+    block.header = equation.label + std::to_string(equation.number);
+    block.rows = rows;
+    block.equationLine = texts.line;
+    block.equationText = texts.text;
+    block.coefficients = {kept.fit.a, kept.fit.b, kept.c, 0.0, 0.0};
+    if (equation.form == Form::LnShiftedExtended) {
+        block.coefficients[3] = kept.fit.d;
+        block.coefficients[4] = kept.fit.e;
+    }
+    block.endsWithDev2Line = true;
+
+    const BlockMeasures measures = measureBlock(block.rows);
+    std::vector<std::string> lines = renderBlock(block, measures);
+    if (lines.empty())
+        return;
+    if (!texts.logLine.empty()) {
+        // header, column header, the data lines, the blank line, then the equation line
+        const auto afterEquationLine = static_cast<std::ptrdiff_t>(block.rows.size() + 4);
+        lines.insert(lines.begin() + afterEquationLine, texts.logLine);
+    }
+    for (const std::string &line : lines)
+        appendReportLine(state, observer, line);
+    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
+                  measures.maxRel);
+}
+
+void writeOpening(state::AppState &state, CalculationObserver &observer)
+{
+    appendReportLine(state, observer, kBlankLine);
+    appendReportLine(state, observer, state.listing.separatorLine);
+}
+
+// The whole procedure of one equation, up to the point where the results window's "戻る" is
+// shown.
+void fitShifted(state::AppState &state, CalculationObserver &observer, const Equation &equation)
+{
+    state::DataTable &table = state.data;
+    const int n = std::max(table.dataCount, 0);
+    if (n > 20)
+        table.wideEntryLayout = -1;
+
+    std::vector<double> x(static_cast<std::size_t>(n));
+    std::vector<double> y(static_cast<std::size_t>(n));
+    bool xBelowHalf = false;
+    bool yZero = false;
+    state.xNegativeFlag = 0;
+    state.yNegativeFlag = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        x[i] = data::textValue(table.xText[i]);
+        y[i] = data::textValue(table.yText[i]);
+        xBelowHalf = xBelowHalf || x[i] < 0.5;
+        yZero = yZero || y[i] == 0.0;
+        // 30 counts X = 0 as negative; all three count a negative Y.
+        if (equation.form == Form::LnShifted ? x[i] <= 0.0 : x[i] < 0.0)
+            state.xNegativeFlag = 1;
+        if (y[i] < 0.0)
+            state.yNegativeFlag = 1;
+    }
+
+    // 31 fits Y itself: negative and zero Y are allowed, and its opening lines come before the
+    // check. The logarithmic forms write theirs only once X and the signs pass.
+    const bool logScale = isLogScale(equation.form);
+    if (!logScale)
+        writeOpening(state, observer);
+    if (xBelowHalf)
+        return;
+    if (logScale) {
+        if (state.xNegativeFlag == 1 || state.yNegativeFlag == 1)
+            return;
+        writeOpening(state, observer);
+        if (yZero)
+            return;
+    }
+
+    table.xValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    table.yValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    Points points;
+    points.x = x;
+    points.w.resize(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        points.w[i] = logScale ? std::log(y[i]) : y[i];
+        table.xValue[i + 1] = points.x[i];
+        table.yValue[i + 1] = points.w[i];
+    }
+
+    FitForShift fitFor;
+    FixedSums fixed;
+    if (equation.form == Form::LnShiftedExtended) {
+        points.lnX.resize(x.size());
+        for (std::size_t i = 0; i < x.size(); ++i)
+            points.lnX[i] = std::log(x[i]);
+        fixed = fixedSums(points);
+        fitFor = [&](double c) { return extendedFitFor(state, points, fixed, c); };
+    } else {
+        fitFor = [&](double c) { return straightLineFor(points, c); };
+    }
+
+    SecantMemory memory{equation.search.firstRatio, 0.0};
+    const std::optional<PassResult> first =
+        searchPass(equation.search, equation.search.firstStart, memory, fitFor);
+    if (!first)
+        return;
+    const std::optional<PassResult> second =
+        searchPass(equation.search, equation.search.secondStart, memory, fitFor);
+    if (!second)
+        return;
+
+    const std::vector<BlockRow> firstRows = blockRows(points, equation.form, first->fit, first->c);
+    const std::vector<BlockRow> secondRows =
+        blockRows(points, equation.form, second->fit, second->c);
+    const double firstError = relativeErrorSum(firstRows);
+    const double secondError = relativeErrorSum(secondRows);
+    if (!std::isfinite(firstError) || !std::isfinite(secondError))
+        return;
+    if (secondError < firstError)
+        writeBlock(state, observer, equation, *second, secondRows);
+    else
+        writeBlock(state, observer, equation, *first, firstRows);
+}
+
+} // namespace
 
 void fitLnHyperbolic(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    fitShifted(state, observer, kLnShifted);
+    observer.fitProcedureEnded();
 }
 
 void fitHyperbolic(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    fitShifted(state, observer, kShifted);
+    observer.fitProcedureEnded();
 }
 
 void fitLnHyperbolicExtended(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    fitShifted(state, observer, kLnShiftedExtended);
+    observer.fitProcedureEnded();
 }
 
-}  // namespace engine
+} // namespace engine
