@@ -1,17 +1,251 @@
 #include "engine/fit_multi_term.h"
 
+#include "data/number_text.h"
+#include "engine/fit_block.h"
+#include "engine/report_text.h"
+#include "engine/solver.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace engine {
+
+namespace {
+
+// Which scale a group fits: group A fits Y itself, group B fits Ln(Y).
+enum class FittedScale
+{
+    Y,
+    LnY,
+};
+
+// The sums of the normal equations, accumulated in row order, with v the fitted scale:
+//   s1..s4 = Σx, Σx², Σx³, Σx⁴;   sm1..sm4 = Σ1/x, Σ1/x², Σ1/x³, Σ1/x⁴;
+//   t0 = Σv, t1 = Σv·x, t2 = Σv·x², tm1 = Σv/x, tm2 = Σv/x².
+struct MultiTermSums
+{
+    double n = 0.0;
+    double s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;
+    double sm1 = 0.0, sm2 = 0.0, sm3 = 0.0, sm4 = 0.0;
+    double t0 = 0.0, t1 = 0.0, t2 = 0.0, tm1 = 0.0, tm2 = 0.0;
+};
+
+MultiTermSums sumsOf(const std::vector<double> &x, const std::vector<double> &v, int n)
+{
+    MultiTermSums s;
+    s.n = static_cast<double>(n);
+    for (int i = 1; i <= n; ++i) {
+        const double xi = x[static_cast<std::size_t>(i)];
+        const double vi = v[static_cast<std::size_t>(i)];
+        s.s1 = s.s1 + xi;
+        s.s2 = s.s2 + xi * xi;
+        s.s3 = s.s3 + xi * xi * xi;
+        s.s4 = s.s4 + xi * xi * xi * xi;
+        s.sm1 = s.sm1 + 1.0 / xi;
+        s.sm2 = s.sm2 + 1.0 / (xi * xi);
+        s.sm3 = s.sm3 + 1.0 / (xi * xi * xi);
+        s.sm4 = s.sm4 + 1.0 / (xi * xi * xi * xi);
+        s.t0 = s.t0 + vi;
+        s.t1 = s.t1 + vi * xi;
+        s.t2 = s.t2 + vi * (xi * xi);
+        s.tm1 = s.tm1 + vi / xi;
+        s.tm2 = s.tm2 + vi / (xi * xi);
+    }
+    return s;
+}
+
+// The four bases of each group, in the order of the coefficients a, b, c (, d):
+//   1: 1, 1/x, x        2: 1, 1/x, x²        3: x², x, 1/x        4: x², x, 1/x, 1/x²
+// The value at x is written term by term from the first coefficient.
+double basisValue(int form, const std::array<double, 5> &c, double x)
+{
+    switch (form) {
+    case 1:
+        return c[0] + c[1] / x + c[2] * x;
+    case 2:
+        return c[0] + c[1] / x + c[2] * (x * x);
+    case 3:
+        return c[0] * (x * x) + c[1] * x + c[2] / x;
+    default:
+        return c[0] * (x * x) + c[1] * x + c[2] / x + c[3] / (x * x);
+    }
+}
+
+// Fills the shared scratch system with the normal equations of basis `form` and solves it.
+// A zero pivot stops the elimination silently; the coefficients are then whatever it left.
+std::array<double, 5> solveForm(state::AppState &state, int form, const MultiTermSums &s)
+{
+    const int size = form == 4 ? 4 : 3;
+    std::vector<std::array<double, 4>> rows;
+    std::array<double, 4> rhs{};
+    switch (form) {
+    case 1:
+        rows = {{s.n, s.sm1, s.s1, 0}, {s.sm1, s.sm2, s.n, 0}, {s.s1, s.n, s.s2, 0}};
+        rhs = {s.t0, s.tm1, s.t1, 0};
+        break;
+    case 2:
+        rows = {{s.n, s.sm1, s.s2, 0}, {s.sm1, s.sm2, s.s1, 0}, {s.s2, s.s1, s.s4, 0}};
+        rhs = {s.t0, s.tm1, s.t2, 0};
+        break;
+    case 3:
+        rows = {{s.s4, s.s3, s.s1, 0}, {s.s3, s.s2, s.n, 0}, {s.s1, s.n, s.sm2, 0}};
+        rhs = {s.t2, s.t1, s.tm1, 0};
+        break;
+    default:
+        rows = {{s.s4, s.s3, s.s1, s.n},
+                {s.s3, s.s2, s.n, s.sm1},
+                {s.s1, s.n, s.sm2, s.sm3},
+                {s.n, s.sm1, s.sm3, s.sm4}};
+        rhs = {s.t2, s.t1, s.tm1, s.tm2};
+        break;
+    }
+
+    prepareLinearSystem(state, size);
+    for (int r = 1; r <= size; ++r) {
+        for (int c = 1; c <= size; ++c)
+            matrixElement(state, size, r, c) =
+                rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+        state.solverVector[static_cast<std::size_t>(r)] = rhs[static_cast<std::size_t>(r - 1)];
+    }
+    solveLinearSystem(state, size);
+
+    std::array<double, 5> coefficients{};
+    for (int r = 1; r <= size; ++r)
+        coefficients[static_cast<std::size_t>(r - 1)] =
+            state.solverVector[static_cast<std::size_t>(r)];
+    return coefficients;
+}
+
+// " +" and the number (which brings its own leading space), or " -" and the number without its
+// sign: a later coefficient joined with a space before its sign.
+std::string spacedJoin(double value)
+{
+    if (value > 0)
+        return " +" + formatSci(value);
+    return " -" + formatSci(value).substr(1);
+}
+
+// The same join with no space before a minus sign.
+std::string tightJoin(double value)
+{
+    if (value > 0)
+        return " +" + formatSci(value);
+    return "-" + formatSci(value).substr(1);
+}
+
+// The equation as the report writes it after "(No) " (the slot keeps the same text).
+std::string equationTextOf(int form, FittedScale scale, const std::array<double, 5> &c)
+{
+    std::string text = scale == FittedScale::Y ? "Ｙ＝ " : "Ln(Ｙ)＝ ";
+    text += formatSci(c[0]);
+    switch (form) {
+    case 1:
+        text += spacedJoin(c[1]) + " / Ｘ " + spacedJoin(c[2]) + " Ｘ ";
+        break;
+    case 2:
+        text += spacedJoin(c[1]) + " / Ｘ " + tightJoin(c[2]) + " Ｘ^2 ";
+        break;
+    case 3:
+        text += " Ｘ^2 " + spacedJoin(c[1]) + " Ｘ " + tightJoin(c[2]) + " / Ｘ ";
+        break;
+    default:
+        text += " Ｘ^2 " + spacedJoin(c[1]) + " Ｘ " + tightJoin(c[2]) + " / Ｘ " +
+                tightJoin(c[3]) + " / Ｘ^2 ";
+        break;
+    }
+    return text;
+}
+
+// Runs one group: equations firstNo..firstNo+3 over the bases 1..4. The data have been checked.
+void fitGroup(state::AppState &state, CalculationObserver &observer, FittedScale scale, int firstNo,
+              const std::array<const char *, 4> &labels)
+{
+    const int n = state.data.dataCount;
+    std::vector<double> &x = state.data.xValue;
+    std::vector<double> &v = state.data.yValue;
+    x.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    v.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const auto row = static_cast<std::size_t>(i - 1);
+        const double y = data::textValue(state.data.yText[row]);
+        x[static_cast<std::size_t>(i)] = data::textValue(state.data.xText[row]);
+        v[static_cast<std::size_t>(i)] = scale == FittedScale::Y ? y : std::log(y);
+    }
+    const MultiTermSums sums = sumsOf(x, v, n);
+
+    for (int form = 1; form <= 4; ++form) {
+        FitBlock block;
+        block.equationNo = firstNo + form - 1;
+        block.opening = BlockOpening::SeparatorUnlessLast;
+        block.header = std::string(labels[static_cast<std::size_t>(form - 1)]) +
+                       std::to_string(block.equationNo);
+        block.coefficients = solveForm(state, form, sums);
+
+        block.rows.reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            const double xi = x[static_cast<std::size_t>(i)];
+            const double vi = v[static_cast<std::size_t>(i)];
+            const double p = basisValue(form, block.coefficients, xi);
+            BlockRow row;
+            row.xObs = xi;
+            if (scale == FittedScale::Y) {
+                row.obs = vi;
+                row.cal = p;
+                row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
+            } else {
+                row.obs = std::exp(vi);
+                row.cal = std::exp(p);
+                row.denominator = row.obs;
+            }
+            block.rows.push_back(row);
+        }
+
+        block.equationText = equationTextOf(form, scale, block.coefficients);
+        block.equationLine = equationLine(block.equationNo, block.equationText);
+        appendFitBlock(state, observer, block);
+    }
+    observer.fitProcedureEnded();
+}
+
+struct DataConditions
+{
+    bool anyXZero = false;
+    bool anyYNotPositive = false;
+};
+
+DataConditions checkData(const state::AppState &state)
+{
+    DataConditions conditions;
+    for (int i = 0; i < state.data.dataCount; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        if (data::textValue(state.data.xText[row]) == 0.0)
+            conditions.anyXZero = true;
+        if (data::textValue(state.data.yText[row]) <= 0.0)
+            conditions.anyYNotPositive = true;
+    }
+    return conditions;
+}
+
+} // namespace
 
 void fitMultiTermA(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    if (checkData(state).anyXZero)
+        return;
+    fitGroup(state, observer, FittedScale::Y, 22,
+             {"<< A--1 >> ", "<< A--2 >> ", "<< A--3 >> ", "<< A--4 >> "});
 }
 
 void fitMultiTermB(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    const DataConditions conditions = checkData(state);
+    if (conditions.anyXZero || conditions.anyYNotPositive)
+        return;
+    // Equation 29 has always carried the label of equation 25; only its number tells them apart.
+    fitGroup(state, observer, FittedScale::LnY, 26,
+             {"<< B--1 >> ", "<< B--2 >> ", "<< B--3 >> ", "<< A--4 >> "});
 }
 
-}  // namespace engine
+} // namespace engine

@@ -1,0 +1,309 @@
+#include "engine/fit_multi_term.h"
+
+#include "engine/calculation.h"
+#include "engine/report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string exactText(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+state::AppState tableOf(const std::vector<double> &xs, const std::vector<double> &ys)
+{
+    state::AppState state;
+    state::applyStartValues(state);
+    state.data.dataCount = static_cast<int>(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        state.data.xText[i] = exactText(xs[i]);
+        state.data.yText[i] = exactText(ys[i]);
+    }
+    return state;
+}
+
+// The natural way in: the whole calculation with only the switch of groups A, B and 10 on.
+void calculateGroupFour(state::AppState &state)
+{
+    state.groupSwitch = {0, 0, 0, 0, 1, 0};
+    engine::CalculationObserver silent;
+    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "2026/01/01 0:00:00");
+}
+
+std::vector<int> equationNumbers(const state::AppState &state)
+{
+    return {state.fits.fitEquationNo.begin() + 1,
+            state.fits.fitEquationNo.begin() + 1 + state.fits.fitCount};
+}
+
+int slotOf(const state::AppState &state, int equationNo)
+{
+    for (int k = 1; k <= state.fits.fitCount; ++k) {
+        if (state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
+            return k;
+    }
+    return 0;
+}
+
+int lineOf(const state::AppState &state, const std::string &text)
+{
+    for (int k = 1; k <= state.listing.reportLineCount; ++k) {
+        if (state.listing.reportLines[static_cast<std::size_t>(k)] == text)
+            return k;
+    }
+    return 0;
+}
+
+std::vector<std::string> linesFrom(const state::AppState &state, int first, int count)
+{
+    return engine::reportRange(state, first, first + count - 1);
+}
+
+const std::vector<double> kX{1, 2, 3, 4, 5};
+const std::vector<double> kY{2, 3, 5, 4, 6};
+
+struct LawCase
+{
+    int equationNo;
+    bool lnY;
+    std::function<double(double)> basisSum; // the law's right-hand side
+    std::vector<double> coefficients;
+};
+
+class MultiTermLaw : public testing::TestWithParam<LawCase>
+{
+};
+
+TEST_P(MultiTermLaw, RecoversTheCoefficientsOfExactData)
+{
+    const LawCase &law = GetParam();
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int i = 1; i <= 8; ++i) {
+        const double x = 0.5 * i;
+        xs.push_back(x);
+        ys.push_back(law.lnY ? std::exp(law.basisSum(x)) : law.basisSum(x));
+    }
+    state::AppState state = tableOf(xs, ys);
+    calculateGroupFour(state);
+
+    const auto k = static_cast<std::size_t>(slotOf(state, law.equationNo));
+    ASSERT_NE(k, 0u);
+    const std::vector<double> got{state.fits.fitCoefA[k], state.fits.fitCoefB[k],
+                                  state.fits.fitCoefC[k], state.fits.fitCoefD[k]};
+    for (std::size_t j = 0; j < 4; ++j) {
+        const double want = j < law.coefficients.size() ? law.coefficients[j] : 0.0;
+        EXPECT_NEAR(got[j], want, 1e-8) << "coefficient " << j;
+    }
+    EXPECT_LT(state.fits.fitDev2[k], 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEquation, MultiTermLaw,
+    testing::Values(
+        LawCase{22, false, [](double x) { return 1 + 2 / x + 3 * x; }, {1, 2, 3}},
+        LawCase{23, false, [](double x) { return -1 + 0.5 / x + 0.25 * x * x; }, {-1, 0.5, 0.25}},
+        LawCase{24, false, [](double x) { return 2 * x * x - 3 * x + 4 / x; }, {2, -3, 4}},
+        LawCase{25,
+                false,
+                [](double x) { return 0.5 * x * x + x - 2 / x + 1.5 / (x * x); },
+                {0.5, 1, -2, 1.5}},
+        LawCase{26, true, [](double x) { return 0.3 - 0.2 / x + 0.4 * x; }, {0.3, -0.2, 0.4}},
+        LawCase{27, true, [](double x) { return 1 + 0.5 / x - 0.1 * x * x; }, {1, 0.5, -0.1}},
+        LawCase{
+            28, true, [](double x) { return 0.1 * x * x - 0.2 * x + 0.7 / x; }, {0.1, -0.2, 0.7}},
+        LawCase{29,
+                true,
+                [](double x) { return -0.05 * x * x + 0.6 * x + 0.3 / x - 0.2 / (x * x); },
+                {-0.05, 0.6, 0.3, -0.2}}));
+
+struct SkipCase
+{
+    const char *name;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    std::vector<int> equations;
+};
+
+class MultiTermSkip : public testing::TestWithParam<SkipCase>
+{
+};
+
+TEST_P(MultiTermSkip, FitsOnlyTheGroupsTheDataAllow)
+{
+    state::AppState state = tableOf(GetParam().xs, GetParam().ys);
+    state.listing.separatorLine = std::string(91, '-');
+    engine::CalculationObserver silent;
+    engine::fitMultiTermA(state, silent);
+    engine::fitMultiTermB(state, silent);
+    EXPECT_EQ(equationNumbers(state), GetParam().equations);
+    if (GetParam().equations.empty()) {
+        EXPECT_EQ(state.listing.reportLineCount, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataConditions, MultiTermSkip,
+    testing::Values(
+        SkipCase{"AllPositive", {1, 2, 3, 4, 5}, {2, 3, 5, 4, 6}, {22, 23, 24, 25, 26, 27, 28, 29}},
+        SkipCase{"ZeroX", {1, 0, 3, 4, 5}, {2, 3, 5, 4, 6}, {}},
+        SkipCase{"ZeroY", {1, 2, 3, 4, 5}, {2, 0, 5, 4, 6}, {22, 23, 24, 25}},
+        SkipCase{"NegativeY", {1, 2, 3, 4, 5}, {2, -3, 5, 4, 6}, {22, 23, 24, 25}},
+        SkipCase{
+            "NegativeX", {-1, 2, -3, 4, 5}, {2, 3, 5, 4, 6}, {22, 23, 24, 25, 26, 27, 28, 29}}),
+    [](const testing::TestParamInfo<SkipCase> &testCase) { return testCase.param.name; });
+
+TEST(MultiTermFit, WritesTheBlockOfEquation25)
+{
+    state::AppState state = tableOf(kX, kY);
+    calculateGroupFour(state);
+
+    const int header = lineOf(state, "<< A--4 >> 25");
+    ASSERT_GT(header, 1);
+    EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(header - 1)],
+              std::string(91, '-'));
+    const std::vector<std::string> expected{
+        "<< A--4 >> 25",
+        "   Ｘobs           Ｙobs          Ｙcal       Ｙcal-Ｙobs  (Ｙcal-Ｙobs)/Ｙobs",
+        " 1.00000E+00    2.00000E+00    1.97583E+00    -2.41743E-02    -1.20872E-02",
+        " 2.00000E+00    3.00000E+00    3.32142E+00     3.21416E-01     1.07139E-01",
+        " 3.00000E+00    5.00000E+00    4.09908E+00    -9.00918E-01    -1.80184E-01",
+        " 4.00000E+00    4.00000E+00    4.89343E+00     8.93428E-01     2.23357E-01",
+        " 5.00000E+00    6.00000E+00    5.70208E+00    -2.97923E-01    -4.96538E-02",
+        " ",
+        "(25) Ｙ＝ -1.84945E-02 Ｘ^2  + 1.10175E+00 Ｘ  + 3.87503E+00 / Ｘ -2.98246E+00 / Ｘ^2 ",
+        " ",
+        "    Dev1=  4.87572E-01    (max=  9.00918E-01)",
+        "    Dev2=  1.14484E-01    (max=  2.23357E-01)",
+        " ",
+    };
+    EXPECT_EQ(linesFrom(state, header, static_cast<int>(expected.size())), expected);
+
+    const auto k = static_cast<std::size_t>(slotOf(state, 25));
+    EXPECT_EQ(state.fits.fitEquationText[k],
+              "Ｙ＝ -1.84945E-02 Ｘ^2  + 1.10175E+00 Ｘ  + 3.87503E+00 / Ｘ -2.98246E+00 / Ｘ^2 ");
+    EXPECT_NEAR(state.fits.fitCoefD[k], -2.982457336382546, 1e-12);
+    EXPECT_NEAR(state.fits.fitMaxRelError[k], 0.2233570, 1e-6);
+}
+
+TEST(MultiTermFit, Equation29OnLnYCarriesTheLabelOfEquation25)
+{
+    state::AppState state = tableOf(kX, kY);
+    calculateGroupFour(state);
+
+    const int header = lineOf(state, "<< A--4 >> 29");
+    ASSERT_GT(header, 0);
+    const std::vector<std::string> expected{
+        "<< A--4 >> 29",
+        "   Ｘobs           Ｙobs          Ｙcal       Ｙcal-Ｙobs  (Ｙcal-Ｙobs)/Ｙobs",
+        " 1.00000E+00    2.00000E+00    1.98906E+00    -1.09370E-02    -5.46850E-03",
+        " 2.00000E+00    3.00000E+00    3.22689E+00     2.26893E-01     7.56310E-02",
+        " 3.00000E+00    5.00000E+00    4.07586E+00    -9.24144E-01    -1.84829E-01",
+        " 4.00000E+00    4.00000E+00    4.89861E+00     8.98615E-01     2.24654E-01",
+        " 5.00000E+00    6.00000E+00    5.60793E+00    -3.92074E-01    -6.53456E-02",
+        " ",
+        "(29) Ln(Ｙ)＝ -3.21137E-02 Ｘ^2  + 4.63910E-01 Ｘ  + 1.23275E+00 / Ｘ -9.76885E-01 / "
+        "Ｘ^2 ",
+        " ",
+        "    Dev1=  4.90533E-01    (max=  9.24144E-01)",
+        "    Dev2=  1.11186E-01    (max=  2.24654E-01)",
+        " ",
+    };
+    EXPECT_EQ(linesFrom(state, header, static_cast<int>(expected.size())), expected);
+}
+
+TEST(MultiTermFit, JoinsLaterCoefficientsWithTheirOwnSpacing)
+{
+    state::AppState state = tableOf(kX, kY);
+    calculateGroupFour(state);
+
+    // Spaced joins put " -" or " +" before the number's own sign space; the tight join of the
+    // third and fourth terms writes a minus sign with no space before it.
+    EXPECT_GT(lineOf(state, "(22) Ｙ＝  2.60791E+00 -1.29283E+00 / Ｘ  + 6.60827E-01 Ｘ "), 0);
+    EXPECT_GT(lineOf(state, "(23) Ｙ＝  4.14710E+00 -2.26185E+00 / Ｘ  + 8.05283E-02 Ｘ^2 "), 0);
+    EXPECT_GT(lineOf(state, "(24) Ｙ＝ -1.15599E-01 Ｘ^2  + 1.68570E+00 Ｘ  + 4.59235E-01 / Ｘ "),
+              0);
+    EXPECT_GT(lineOf(state, "(26) Ln(Ｙ)＝  1.35460E+00 -7.75175E-01 / Ｘ  + 1.05083E-01 Ｘ "), 0);
+}
+
+TEST(MultiTermFit, EveryBlockOpensWithOneSeparatorInCalculationOrder)
+{
+    state::AppState state = tableOf(kX, kY);
+    calculateGroupFour(state);
+
+    const std::vector<std::string> headers{"<< A--1 >> 22", "<< A--2 >> 23", "<< A--3 >> 24",
+                                           "<< A--4 >> 25", "<< B--1 >> 26", "<< B--2 >> 27",
+                                           "<< B--3 >> 28", "<< A--4 >> 29"};
+    int previous = 0;
+    for (const std::string &header : headers) {
+        const int at = lineOf(state, header);
+        ASSERT_GT(at, previous) << header;
+        EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(at - 1)],
+                  std::string(91, '-'));
+        if (previous != 0) { // a later block follows the blank line that ends the one before
+            EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(at - 2)], " ") << header;
+        }
+        previous = at;
+    }
+}
+
+TEST(MultiTermFit, NoSeparatorIsAddedAfterAnExistingOne)
+{
+    state::AppState state = tableOf(kX, kY);
+    state.listing.separatorLine = std::string(91, '-');
+    engine::CalculationObserver silent;
+    engine::appendReportLine(state, silent, state.listing.separatorLine);
+    engine::fitMultiTermA(state, silent);
+    EXPECT_EQ(state.listing.reportLines[2], "<< A--1 >> 22");
+}
+
+TEST(MultiTermFit, ZeroYIsDividedByTheTinySubstitute)
+{
+    state::AppState state = tableOf(kX, {0, 3, 5, 4, 6});
+    calculateGroupFour(state);
+
+    const int header = lineOf(state, "<< A--1 >> 22");
+    ASSERT_GT(header, 0);
+    EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(header + 2)],
+              " 1.00000E+00    0.00000E+00    1.17980E-02     1.17980E-02     1.17980E+28");
+    EXPECT_EQ(slotOf(state, 26), 0);
+}
+
+TEST(MultiTermFit, DegenerateTablesNeverPrintNonFiniteNumbers)
+{
+    const std::vector<std::pair<std::vector<double>, std::vector<double>>> tables{
+        {{2}, {3}},
+        {{1, 2}, {1, 4}},
+        {{3, 3, 3, 3}, {1, 2, 3, 4}},
+        {{1e200, 2e200, 3e200}, {1, 2, 3}},
+        {{1e-200, 2e-200, 3e-200}, {1, 2, 3}},
+        {{1, 2, 3}, {1e300, 1e-300, 1e300}},
+    };
+    for (const auto &[xs, ys] : tables) {
+        state::AppState state = tableOf(xs, ys);
+        calculateGroupFour(state);
+        for (int k = 1; k <= state.listing.reportLineCount; ++k) {
+            const std::string &line = state.listing.reportLines[static_cast<std::size_t>(k)];
+            EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+            EXPECT_EQ(line.find("INF"), std::string::npos) << line;
+        }
+        for (int k = 1; k <= state.fits.fitCount; ++k) {
+            const auto s = static_cast<std::size_t>(k);
+            EXPECT_TRUE(std::isfinite(state.fits.fitDev2[s]) &&
+                        std::isfinite(state.fits.fitCoefA[s]) &&
+                        std::isfinite(state.fits.fitCoefD[s]));
+        }
+    }
+}
+
+} // namespace
