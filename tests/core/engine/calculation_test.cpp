@@ -1,0 +1,89 @@
+#include "engine/calculation.h"
+
+#include "engine/report.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the results window would be told.
+class RecordingObserver final : public engine::CalculationObserver
+{
+public:
+    void reportLineAppended(const std::string &line) override { lines.push_back(line); }
+    void fitsFinished() override { ++finished; }
+
+    std::vector<std::string> lines;
+    int finished = 0;
+};
+
+state::AppState xFromZeroToTen()
+{
+    state::AppState state;
+    state::applyStartValues(state);
+    state.data.dataCount = 11;
+    for (int i = 0; i <= 10; ++i) {
+        state.data.xText[static_cast<std::size_t>(i)] = std::to_string(i);
+        state.data.yText[static_cast<std::size_t>(i)] = std::to_string(i * i);
+    }
+    return state;
+}
+
+TEST(CalculationCore, WithEverySwitchOffWritesTheHeaderAndAnEmptySummary)
+{
+    state::AppState state = xFromZeroToTen();
+    state.groupSwitch = {0, 0, 0, 0, 0, 0};
+    state.dataFilePath = "/data/test.dat";
+    state.listing.titleText = "冷却曲線";
+    RecordingObserver observer;
+    engine::runCalculation(state, engine::CalculationOrigin::Main, observer, "2026/12/13 9:41:05");
+
+    EXPECT_EQ(state.listing.reportLines[1], "Data File Name :/data/test.dat      (2026/12/13 9:41:05)");
+    EXPECT_EQ(state.listing.reportLines[2], "Title: 冷却曲線");
+    EXPECT_EQ(state.listing.reportLines[3], "\f");
+    EXPECT_EQ(state.listing.reportLineTotal, 10);
+    EXPECT_EQ(state.fits.fitCount, 0);
+    // The list mirrors every line but the page break.
+    EXPECT_EQ(observer.lines.size(), 9u);
+    EXPECT_EQ(observer.finished, 1);
+}
+
+TEST(CalculationCore, TheOriginDecidesTheDataExtent)
+{
+    struct Case
+    {
+        engine::CalculationOrigin origin;
+        float xMin, xMax, yMin, yMax, xMargin, yMargin;
+    };
+    for (const Case &c : {Case{engine::CalculationOrigin::Main, 0, 10, 0, 100, 1.5f, 15},
+                          Case{engine::CalculationOrigin::XyEntry, -1, 11, -15, 115, 1, 15}}) {
+        state::AppState state = xFromZeroToTen();
+        engine::computeDataExtent(state, c.origin);
+        EXPECT_FLOAT_EQ(state.plotXMin, c.xMin);
+        EXPECT_FLOAT_EQ(state.plotXMax, c.xMax);
+        EXPECT_FLOAT_EQ(state.plotYMin, c.yMin);
+        EXPECT_FLOAT_EQ(state.plotYMax, c.yMax);
+        EXPECT_FLOAT_EQ(state.plotXMargin, c.xMargin);
+        EXPECT_FLOAT_EQ(state.plotYMargin, c.yMargin);
+    }
+    state::AppState state = xFromZeroToTen();
+    state.plotXMax = 42;
+    engine::computeDataExtent(state, engine::CalculationOrigin::XyzEntry);
+    EXPECT_EQ(state.plotXMax, 42);
+}
+
+TEST(CalculationCore, ANewCalculationReplacesEverythingOfTheLastOne)
+{
+    state::AppState state = xFromZeroToTen();
+    engine::CalculationObserver silent;
+    state.groupSwitch = {1, 0, 0, 0, 0, 0};
+    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "t");
+    ASSERT_GT(state.fits.fitCount, 0);
+    state.groupSwitch = {0, 0, 0, 0, 0, 0};
+    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "t");
+    EXPECT_EQ(state.fits.fitCount, 0);
+    EXPECT_EQ(state.listing.reportLineTotal, 10);
+    EXPECT_EQ(state.listing.reportLines.size(), 11u);
+}
+
+}  // namespace
