@@ -47,11 +47,11 @@ protected:
     }
 
     // Runs the tool with SOURCE_DATE_EPOCH=0 and TZ=UTC, so line 1 is reproducible.
-    ToolRun run(const std::string &arguments)
+    ToolRun run(const std::string &arguments, const std::string &workingFolder = ".")
     {
         const std::string out = (m_folder / "stdout").string();
         const std::string err = (m_folder / "stderr").string();
-        const std::string command = "SOURCE_DATE_EPOCH=0 TZ=UTC " + std::string(ZALEN_FIT_PROGRAM) +
+        const std::string command = "cd '" + workingFolder + "' && SOURCE_DATE_EPOCH=0 TZ=UTC " + std::string(ZALEN_FIT_PROGRAM) +
                                     " " + arguments + " >" + out + " 2>" + err + " </dev/null";
         ToolRun result;
         const int raw = std::system(command.c_str());
@@ -215,6 +215,19 @@ TEST_F(ZalenFit, SurvivesHostileNumbersWithoutNanOrInfinity)
         EXPECT_TRUE(r.status == 0 || r.status == 1) << c.what;
         for (const char *bad : {"nan", "NaN", "inf", "INF"})
             EXPECT_EQ(r.out.find(bad), std::string::npos) << c.what << ": " << bad;
+    }
+}
+
+// The expected reports were computed by an independent reading of the report rules
+// (tests/tools/reference_polynomial_report.py), not by this program.
+TEST_F(ZalenFit, PolynomialReportsMatchTheGoldenFilesByteForByte)
+{
+    for (const char *name : {"cooling", "zero_x_zero_y", "pontius"}) {
+        const std::string folder = std::string(ZALEN_TEST_DATA_DIR) + "/golden";
+        const ToolRun r = run("--groups 0 " + std::string(name) + ".dat", folder);
+        ASSERT_EQ(r.status, 0) << name << r.err;
+        EXPECT_EQ(r.out, data::readWholeFile(folder + "/" + name + ".expected").value_or("?"))
+            << name;
     }
 }
 
