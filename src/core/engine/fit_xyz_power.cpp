@@ -1,11 +1,136 @@
 #include "engine/fit_xyz_power.h"
 
+#include "data/number_text.h"
+#include "engine/fit_block.h"
+#include "engine/report_text.h"
+#include "engine/solver.h"
+
+#include <cmath>
+
 namespace engine {
 
-void fitXyzPower(state::AppState &state, CalculationObserver &observer)
+namespace {
+
+inline constexpr const char *kXyzColumnHeader =
+    "    Ｘobs          Ｙobs          Ｚobs          Ｚcal       Ｚcal-Ｚobs  "
+    "(Ｚcal-Ｚobs)/Ｚobs";
+
+// Why the data cannot be fitted, or an empty text when they can. Z is tested first, then X,
+// then Y, each over the whole table.
+std::string unsuitableDataMessage(const state::DataTable &data, int n)
 {
-    (void)state;
-    (void)observer;
+    auto anyNotPositive = [n](const std::vector<double> &values) {
+        for (int i = 1; i <= n; ++i) {
+            if (!(values[static_cast<std::size_t>(i)] > 0.0))
+                return true;
+        }
+        return false;
+    };
+    if (anyNotPositive(data.zValue))
+        return "計算不能  Z_ﾃﾞｰﾀがゼロ以下";
+    if (anyNotPositive(data.xValue))
+        return "計算不能  X_ﾃﾞｰﾀがゼロ以下";
+    if (anyNotPositive(data.yValue))
+        return "計算不能  Y_ﾃﾞｰﾀがゼロ以下";
+    return {};
 }
 
-}  // namespace engine
+} // namespace
+
+// Z = a X^b Y^c is the plane Ln Z = Ln a + b Ln X + c Ln Y, fitted by least squares on the
+// logarithms; the errors are measured on Z itself.
+void fitXyzPower(state::AppState &state, CalculationObserver &observer)
+{
+    state::DataTable &data = state.data;
+    const int n = data.dataCount;
+    if (n <= 0)
+        return;
+
+    const auto size = static_cast<std::size_t>(n) + 1;
+    data.xValue.assign(size, 0.0);
+    data.yValue.assign(size, 0.0);
+    data.zValue.assign(size, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const auto row = static_cast<std::size_t>(i - 1);
+        data.xValue[static_cast<std::size_t>(i)] = data::textValue(data.xText[row]);
+        data.yValue[static_cast<std::size_t>(i)] = data::textValue(data.yText[row]);
+        data.zValue[static_cast<std::size_t>(i)] = data::textValue(data.zText[row]);
+    }
+    const std::string message = unsuitableDataMessage(data, n);
+    if (!message.empty()) {
+        observer.mainWindowMessage(message);
+        return;
+    }
+
+    // Normal equations of the plane, sums in row order:
+    //   | n    Σp    Σq   |   | Ln a |   | Σr   |
+    //   | Σp   Σp²   Σpq  | · | b    | = | Σpr  |   p = Ln x, q = Ln y, r = Ln z
+    //   | Σq   Σpq   Σq²  |   | c    |   | Σqr  |
+    double sumP = 0.0, sumQ = 0.0, sumPP = 0.0, sumPQ = 0.0, sumQQ = 0.0;
+    double sumR = 0.0, sumPR = 0.0, sumQR = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double p = std::log(data.xValue[k]);
+        const double q = std::log(data.yValue[k]);
+        const double r = std::log(data.zValue[k]);
+        sumP = sumP + p;
+        sumQ = sumQ + q;
+        sumPP = sumPP + p * p;
+        sumPQ = sumPQ + p * q;
+        sumQQ = sumQQ + q * q;
+        sumR = sumR + r;
+        sumPR = sumPR + p * r;
+        sumQR = sumQR + q * r;
+    }
+    prepareLinearSystem(state, 3);
+    auto m = [&state](int row, int column) -> double & {
+        return matrixElement(state, 3, row, column);
+    };
+    m(1, 1) = static_cast<double>(n);
+    m(1, 2) = sumP;
+    m(1, 3) = sumQ;
+    m(2, 1) = sumP;
+    m(2, 2) = sumPP;
+    m(2, 3) = sumPQ;
+    m(3, 1) = sumQ;
+    m(3, 2) = sumPQ;
+    m(3, 3) = sumQQ;
+    state.solverVector[1] = sumR;
+    state.solverVector[2] = sumPR;
+    state.solverVector[3] = sumQR;
+    // A singular system is used as elimination left it, without a message.
+    solveLinearSystem(state, 3);
+
+    const double a = std::exp(state.solverVector[1]);
+    const double b = state.solverVector[2];
+    const double c = state.solverVector[3];
+
+    FitBlock block;
+    block.equationNo = 50;
+    block.opening = BlockOpening::SeparatorUnlessLast;
+    // The label is shared with equation 40; the number keeps the blank of its sign.
+    block.header = "<< 11--1 >>  50";
+    block.columnHeader = kXyzColumnHeader;
+    block.xyzColumns = true;
+    block.rows.reserve(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = data.xValue[k];
+        const double y = data.yValue[k];
+        const double z = data.zValue[k];
+        const double zCal = a * std::pow(x, b) * std::pow(y, c);
+        block.rows.push_back(BlockRow{x, y, z, zCal, z});
+    }
+    block.equationText =
+        " Ｚ = " + formatSci(a) + " * Ｘ ^(" + formatSci(b) + ") * Ｙ ^(" + formatSci(c) + ")";
+    block.equationLine = "(50)" + block.equationText;
+    block.coefficients = {a, b, c, 0.0, 0.0};
+    block.endsWithDev2Line = true;
+
+    // An overflow anywhere (Exp of Ln a, the powers, the errors) abandons the fit: nothing of
+    // the block is written.
+    if (appendFitBlock(state, observer, block))
+        observer.fitProcedureEnded();
+}
+
+} // namespace engine
