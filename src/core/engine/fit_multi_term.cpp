@@ -228,7 +228,7 @@ DataConditions checkData(const state::AppState &state)
     return conditions;
 }
 
-} // namespace
+}  // namespace
 
 void fitMultiTermA(state::AppState &state, CalculationObserver &observer)
 {
@@ -248,4 +248,4 @@ void fitMultiTermB(state::AppState &state, CalculationObserver &observer)
              {"<< B--1 >> ", "<< B--2 >> ", "<< B--3 >> ", "<< A--4 >> "});
 }
 
-} // namespace engine
+}  // namespace engine

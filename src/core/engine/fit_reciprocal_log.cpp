@@ -1,17 +1,445 @@
 #include "engine/fit_reciprocal_log.h"
 
+#include "data/number_text.h"
+#include "engine/fit_block.h"
+#include "engine/report.h"
+#include "engine/report_text.h"
+#include "engine/solver.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
+
+namespace {
+
+// Ln(10): the base-10 line of 10--3 divides the natural-log coefficients by it.
+constexpr double kLn10 = 2.302585093;
+
+// The data as numbers, 1-based like the work arrays: x, y and Ln(x).
+struct Points
+{
+    int n = 0;
+    std::vector<double> x{0.0};
+    std::vector<double> y{0.0};
+    std::vector<double> lnX{0.0};
+};
+
+Points readPoints(const state::AppState &state, bool withLogarithms)
+{
+    Points p;
+    p.n = state.data.dataCount;
+    const auto size = static_cast<std::size_t>(p.n) + 1;
+    p.x.assign(size, 0.0);
+    p.y.assign(size, 0.0);
+    p.lnX.assign(size, 0.0);
+    for (int i = 1; i <= p.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        p.x[k] = data::textValue(state.data.xText[k - 1]);
+        p.y[k] = data::textValue(state.data.yText[k - 1]);
+        if (withLogarithms)
+            p.lnX[k] = std::log(p.x[k]);
+    }
+    return p;
+}
+
+// Fills the work arrays: xValue = X, yValue = w (Ln(Y) or Y, the fitted scale).
+void convertData(state::AppState &state, const Points &p, bool lnY)
+{
+    const auto size = static_cast<std::size_t>(p.n) + 1;
+    state.data.xValue.assign(size, 0.0);
+    state.data.yValue.assign(size, 0.0);
+    for (std::size_t k = 1; k < size; ++k) {
+        state.data.xValue[k] = p.x[k];
+        state.data.yValue[k] = lnY ? std::log(p.y[k]) : p.y[k];
+    }
+}
+
+// The sums of the normal equations for the basis 1, 1/x, Ln x, g(x), in row order, with w the
+// fitted scale (yValue) and L = Ln x. Those that do not involve g:
+struct BaseSums
+{
+    double n = 0.0;
+    double inv = 0.0;    // Σ1/x
+    double inv2 = 0.0;   // Σ1/x²
+    double ln = 0.0;     // ΣL
+    double lnInv = 0.0;  // ΣL/x
+    double ln2 = 0.0;    // Σ L²
+    double w = 0.0;      // Σw
+    double wInv = 0.0;   // Σw/x
+    double wLn = 0.0;    // Σw·L
+};
+
+// ... and those that do.
+struct TermSums
+{
+    double g = 0.0;     // Σg
+    double gInv = 0.0;  // Σg/x
+    double lnG = 0.0;   // ΣL·g
+    double g2 = 0.0;    // Σg²
+    double wG = 0.0;    // Σw·g
+};
+
+BaseSums baseSums(const state::AppState &state, const Points &p)
+{
+    const std::vector<double> &w = state.data.yValue;
+    BaseSums s;
+    s.n = static_cast<double>(p.n);
+    for (int i = 1; i <= p.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = p.x[k];
+        const double l = p.lnX[k];
+        s.inv = s.inv + 1.0 / x;
+        s.inv2 = s.inv2 + 1.0 / (x * x);
+        s.ln = s.ln + l;
+        s.lnInv = s.lnInv + l / x;
+        s.ln2 = s.ln2 + l * l;
+        s.w = s.w + w[k];
+        s.wInv = s.wInv + w[k] / x;
+        s.wLn = s.wLn + w[k] * l;
+    }
+    return s;
+}
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// Solves the 4 x 4 normal equations for (a, b, c, d) with the shared solver; a zero pivot stops
+// it silently and the coefficients are what elimination left. Rows:
+//   (n, Σ1/x, ΣL, Σg), (Σ1/x, Σ1/x², ΣL/x, Σg/x), (ΣL, ΣL/x, ΣL², ΣL·g), (Σg, Σg/x, ΣL·g, Σg²)
+//   right-hand side (Σw, Σw/x, Σw·L, Σw·g).
+std::array<double, 4> solveNormalEquations(state::AppState &state, const BaseSums &s,
+                                           const TermSums &t)
+{
+    const std::array<std::array<double, 4>, 4> rows{{{s.n, s.inv, s.ln, t.g},
+                                                     {s.inv, s.inv2, s.lnInv, t.gInv},
+                                                     {s.ln, s.lnInv, s.ln2, t.lnG},
+                                                     {t.g, t.gInv, t.lnG, t.g2}}};
+    const std::array<double, 4> rhs{s.w, s.wInv, s.wLn, t.wG};
+    prepareLinearSystem(state, 4);
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 4; ++c)
+            matrixElement(state, 4, r, c) =
+                rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+        state.solverVector[static_cast<std::size_t>(r)] = rhs[static_cast<std::size_t>(r - 1)];
+    }
+    solveLinearSystem(state, 4);
+    return {state.solverVector[1], state.solverVector[2], state.solverVector[3],
+            state.solverVector[4]};
+}
+
+// True when no element of the solver's scratch went non-finite during elimination.
+bool solverStayedFinite(const state::AppState &state)
+{
+    for (std::size_t k = 1; k < state.solverMatrix.size(); ++k) {
+        if (!std::isfinite(state.solverMatrix[k]))
+            return false;
+    }
+    for (std::size_t k = 1; k < state.solverVector.size(); ++k) {
+        if (!std::isfinite(state.solverVector[k]))
+            return false;
+    }
+    return true;
+}
+
+// " +" and the number (which brings its own leading space), or " -" and the number without its
+// sign: the joins of equations 37 and 38.
+std::string signedTerm(double value)
+{
+    if (value > 0)
+        return " +" + formatSci(value);
+    return " -" + formatSci(value).substr(1);
+}
+
+// 37 fits Ln(Y), 38 fits Y; both with g(x) = x.
+void fitLinearEquation(state::AppState &state, CalculationObserver &observer, const Points &p,
+                       bool lnY)
+{
+    convertData(state, p, lnY);
+    const std::vector<double> &w = state.data.yValue;
+    const BaseSums s = baseSums(state, p);
+    TermSums t;
+    t.gInv = s.n;  // Σx/x
+    for (int i = 1; i <= p.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = p.x[k];
+        t.g = t.g + x;
+        t.lnG = t.lnG + p.lnX[k] * x;
+        t.g2 = t.g2 + x * x;
+        t.wG = t.wG + w[k] * x;
+    }
+
+    FitBlock block;
+    block.equationNo = lnY ? 37 : 38;
+    block.opening = BlockOpening::SeparatorUnlessLast;
+    block.header =
+        std::string("<< 10--") + (lnY ? "1" : "2") + " >> " + std::to_string(block.equationNo);
+    const std::array<double, 4> c = solveNormalEquations(state, s, t);
+    block.coefficients = {c[0], c[1], c[2], c[3], 0.0};
+
+    block.rows.reserve(static_cast<std::size_t>(p.n));
+    for (int i = 1; i <= p.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = p.x[k];
+        const double value = c[0] + c[1] / x + c[2] * p.lnX[k] + c[3] * x;
+        BlockRow row;
+        row.xObs = x;
+        row.obs = p.y[k];
+        row.cal = lnY ? std::exp(value) : value;
+        row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
+        block.rows.push_back(row);
+    }
+
+    block.equationText = std::string(lnY ? "Ln(Ｙ)＝ " : "Ｙ＝ ") + formatSci(c[0]) +
+                         signedTerm(c[1]) + " / Ｘ " + signedTerm(c[2]) + "Ｌn（Ｘ） " +
+                         signedTerm(c[3]) + "Ｘ";
+    block.equationLine = equationLine(block.equationNo, block.equationText);
+    if (appendFitBlock(state, observer, block))
+        observer.fitProcedureEnded();
+}
+
+// One evaluation of the search on e: the linear coefficients for the current e and the ratio R.
+struct PowerEvaluation
+{
+    std::array<double, 4> coefficients{};
+    double ratio = 0.0;
+};
+
+// Solves the linear part for g = x^e and forms
+//   R = d(Σw·x^e·L − aΣx^e·L − bΣx^e·L/x) / (d·c·Σx^e·L² + d²·Σx^(2e)·L),
+// which is 1 where the squared error on Ln(Y) is stationary in e. Empty when anything on the
+// way is not finite or the denominator is 0: the arithmetic error that ends the procedure.
+std::optional<PowerEvaluation> evaluatePower(state::AppState &state, const Points &p,
+                                             const BaseSums &s, double e)
+{
+    const std::vector<double> &w = state.data.yValue;
+    TermSums t;
+    double wGLn = 0.0;    // Σw·x^e·L
+    double gLnInv = 0.0;  // Σx^e·L/x
+    double gLn2 = 0.0;    // Σx^e·L²
+    double g2Ln = 0.0;    // Σx^(2e)·L
+    for (int i = 1; i <= p.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = p.x[k];
+        const double l = p.lnX[k];
+        const double g = std::pow(x, e);
+        t.g = t.g + g;
+        t.gInv = t.gInv + g / x;
+        t.lnG = t.lnG + l * g;
+        t.g2 = t.g2 + g * g;
+        t.wG = t.wG + w[k] * g;
+        wGLn = wGLn + w[k] * g * l;
+        gLnInv = gLnInv + g * l / x;
+        gLn2 = gLn2 + g * (l * l);
+        g2Ln = g2Ln + g * g * l;
+    }
+    // A sum that is finite had only finite terms; an overflow anywhere shows up here.
+    if (!allFinite({s.inv, s.inv2, s.ln, s.lnInv, s.ln2, s.w, s.wInv, s.wLn, t.g, t.gInv, t.lnG,
+                    t.g2, t.wG, wGLn, gLnInv, gLn2, g2Ln}))
+        return std::nullopt;
+
+    PowerEvaluation ev;
+    ev.coefficients = solveNormalEquations(state, s, t);
+    if (!solverStayedFinite(state))
+        return std::nullopt;
+    const auto [a, b, c, d] = ev.coefficients;
+    // ΣL·g and Σx^e·L are the same sum.
+    const double numerator = d * (wGLn - a * t.lnG - b * gLnInv);
+    const double denominator = d * c * gLn2 + d * d * g2Ln;
+    if (!allFinite({numerator, denominator}) || denominator == 0.0)
+        return std::nullopt;
+    ev.ratio = numerator / denominator;
+    if (!std::isfinite(ev.ratio))
+        return std::nullopt;
+    return ev;
+}
+
+// The outcome of one pass of the search.
+struct PassResult
+{
+    std::array<double, 4> coefficients{};
+    double e = 0.0;
+    double errorSum = 0.0;  // Σ|(Ycal − Yobs)/Yobs|
+};
+
+// Values kept between the two passes: the secant phase's remembered pair is not reset.
+struct SecantMemory
+{
+    double ratio = 0.0;
+    double e = 0.0;
+};
+
+double lnYcal(const std::array<double, 4> &c, double e, const Points &p, std::size_t k)
+{
+    return c[0] + c[1] / p.x[k] + c[2] * p.lnX[k] + c[3] * std::pow(p.x[k], e);
+}
+
+// One pass from `startE`. The first ten evaluations step e ← e / R^2.5; the eleventh still takes
+// that step but first remembers (R, e); from the twelfth on the steps are secant steps toward
+// R = 1. The pass ends when |R − 1| < 1E-11 (e unchanged) or after evaluation 3001, which keeps
+// its coefficients with the e it has just updated. Empty on an arithmetic error.
+std::optional<PassResult> searchPass(state::AppState &state, const Points &p, double startE,
+                                     SecantMemory &memory)
+{
+    convertData(state, p, true);
+    const BaseSums s = baseSums(state, p);
+
+    PassResult result;
+    double e = startE;
+    bool secantPhase = false;
+    for (int k = 1;; ++k) {
+        const std::optional<PowerEvaluation> ev = evaluatePower(state, p, s, e);
+        if (!ev)
+            return std::nullopt;
+        result.coefficients = ev->coefficients;
+        const double r = ev->ratio;
+        if (1.0 - 1e-11 < r && r < 1.0 + 1e-11)
+            break;
+        if (!secantPhase) {
+            if (k > 10) {
+                memory.ratio = r;
+                memory.e = e;
+                secantPhase = true;
+            }
+            e = e / std::pow(r, 2.5);
+        } else {
+            const double next = e + (1.0 - r) * (e - memory.e) / (r - memory.ratio);
+            memory.ratio = r;
+            memory.e = e;
+            e = next;
+        }
+        if (!std::isfinite(e))
+            return std::nullopt;
+        if (k > 3000)
+            break;
+    }
+    result.e = e;
+
+    for (int i = 1; i <= p.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double ycal = std::exp(lnYcal(result.coefficients, e, p, k));
+        result.errorSum = result.errorSum + std::fabs((ycal - p.y[k]) / p.y[k]);
+    }
+    if (!std::isfinite(result.errorSum))
+        return std::nullopt;
+    return result;
+}
+
+// "(39)'Log (Ｙ) = ..." : the equation divided by Ln(10), so c stands beside Log(X).
+std::string baseTenLine(const std::array<double, 4> &c, const std::string &exponentText)
+{
+    return "(39)'Log (Ｙ) = " + formatSci(c[0] / kLn10) + " " + joinTerm(c[1] / kLn10) + " / Ｘ " +
+           joinTerm(c[2]) + " Log (Ｘ) " + joinTerm(c[3] / kLn10) + "Ｘ ^ (" + exponentText + ")";
+}
+
+// Writes the block of 10--3 whole, or nothing when a number of it is not finite.
+void writePowerBlock(state::AppState &state, CalculationObserver &observer, const Points &p,
+                     const PassResult &chosen)
+{
+    const std::array<double, 4> &c = chosen.coefficients;
+    const double e = chosen.e;
+
+    FitBlock block;
+    block.equationNo = 39;
+    block.header = "<< 10--3 >> 39";
+    block.coefficients = {c[0], c[1], c[2], c[3], e};
+    block.endsWithDev2Line = true;
+    block.rows.reserve(static_cast<std::size_t>(p.n));
+    for (int i = 1; i <= p.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        BlockRow row;
+        row.xObs = p.x[k];
+        row.obs = p.y[k];
+        row.cal = std::exp(lnYcal(c, e, p, k));
+        row.denominator = row.obs;
+        block.rows.push_back(row);
+    }
+
+    const std::string exponentText = e > 0 ? " " + formatSci(e) : "-" + formatSci(e).substr(1);
+    const std::string body =
+        " " + joinTerm(c[1]) + " / Ｘ " + joinTerm(c[2]) + " Ln(Ｘ) " + joinTerm(c[3]) + " Ｘ ^";
+    const std::string head = "Ln(Ｙ)＝ " + formatSci(c[0]) + body;
+    block.equationLine = "(39) " + head + " (" + exponentText + ")";
+    block.equationText = head + "(" + exponentText + ")";
+
+    const BlockMeasures measures = measureBlock(block.rows);
+    std::vector<std::string> lines = renderBlock(block, measures);
+    if (lines.empty())
+        return;
+    // The base-10 line follows the equation line: header, column header, rows, blank, equation.
+    const auto equationIndex = static_cast<std::ptrdiff_t>(p.n) + 3;
+    lines.insert(lines.begin() + equationIndex + 1, baseTenLine(c, exponentText));
+
+    appendReportLine(state, observer, kBlankLine);
+    appendReportLine(state, observer, state.listing.separatorLine);
+    for (const std::string &line : lines)
+        appendReportLine(state, observer, line);
+    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
+                  measures.maxRel);
+}
+
+}  // namespace
 
 void fitRecipLogLinear(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    const Points raw = readPoints(state, false);
+    for (int i = 1; i <= raw.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (raw.x[k] <= 0.0 || raw.y[k] <= 0.0)
+            return;
+    }
+    const Points p = readPoints(state, true);
+    fitLinearEquation(state, observer, p, true);
+    fitLinearEquation(state, observer, p, false);
 }
 
 void fitRecipLogPower(state::AppState &state, CalculationObserver &observer)
 {
-    (void)state;
-    (void)observer;
+    if (state.data.dataCount > 20)
+        state.data.wideEntryLayout = -1;
+
+    const Points raw = readPoints(state, false);
+    state.xNegativeFlag = 0;
+    state.yNegativeFlag = 0;
+    bool anyZero = false;
+    bool anyXFromTen = false;
+    for (int i = 1; i <= raw.n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (raw.x[k] < 0.0)
+            state.xNegativeFlag = 1;
+        if (raw.y[k] < 0.0)
+            state.yNegativeFlag = 1;
+        if (raw.x[k] == 0.0 || raw.y[k] == 0.0)
+            anyZero = true;
+        if (raw.x[k] >= 10.0)
+            anyXFromTen = true;
+    }
+    if (state.xNegativeFlag == 1 || state.yNegativeFlag == 1 || anyZero) {
+        observer.fitProcedureEnded();
+        return;
+    }
+
+    // Two searches from far-apart exponents; the one with the smaller sum of relative errors
+    // wins, pass 1 on a tie. An arithmetic error in either abandons the equation.
+    const Points p = readPoints(state, true);
+    SecantMemory memory;
+    const std::optional<PassResult> first =
+        searchPass(state, p, anyXFromTen ? 0.9 : 1.5103, memory);
+    std::optional<PassResult> second;
+    if (first)
+        second = searchPass(state, p, 0.01022, memory);
+    if (first && second)
+        writePowerBlock(state, observer, p, second->errorSum < first->errorSum ? *second : *first);
+    observer.fitProcedureEnded();
 }
 
 }  // namespace engine

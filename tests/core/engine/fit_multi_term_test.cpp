@@ -76,7 +76,7 @@ struct LawCase
 {
     int equationNo;
     bool lnY;
-    std::function<double(double)> basisSum; // the law's right-hand side
+    std::function<double(double)> basisSum;  // the law's right-hand side
     std::vector<double> coefficients;
 };
 
@@ -250,7 +250,7 @@ TEST(MultiTermFit, EveryBlockOpensWithOneSeparatorInCalculationOrder)
         ASSERT_GT(at, previous) << header;
         EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(at - 1)],
                   std::string(91, '-'));
-        if (previous != 0) { // a later block follows the blank line that ends the one before
+        if (previous != 0) {  // a later block follows the blank line that ends the one before
             EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(at - 2)], " ") << header;
         }
         previous = at;
@@ -306,4 +306,4 @@ TEST(MultiTermFit, DegenerateTablesNeverPrintNonFiniteNumbers)
     }
 }
 
-} // namespace
+}  // namespace
