@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ enum class FittedScale
 // The sums of the normal equations, accumulated in row order, with v the fitted scale:
 //   s1..s4 = Σx, Σx², Σx³, Σx⁴;   sm1..sm4 = Σ1/x, Σ1/x², Σ1/x³, Σ1/x⁴;
 //   t0 = Σv, t1 = Σv·x, t2 = Σv·x², tm1 = Σv/x, tm2 = Σv/x².
+// e^p, or not a number when p itself is not finite: an overflowed logarithm must not pass as
+// the 0 or infinity that e^p would make of it.
+double expOfFinite(double p)
+{
+    return std::isfinite(p) ? std::exp(p) : std::numeric_limits<double>::quiet_NaN();
+}
+
 struct MultiTermSums
 {
     double n = 0.0;
@@ -49,7 +57,7 @@ MultiTermSums sumsOf(const std::vector<double> &x, const std::vector<double> &v,
         s.sm4 = s.sm4 + 1.0 / (xi * xi * xi * xi);
         s.t0 = s.t0 + vi;
         s.t1 = s.t1 + vi * xi;
-        s.t2 = s.t2 + vi * (xi * xi);
+        s.t2 = s.t2 + vi * xi * xi;
         s.tm1 = s.tm1 + vi / xi;
         s.tm2 = s.tm2 + vi / (xi * xi);
     }
@@ -196,7 +204,7 @@ void fitGroup(state::AppState &state, CalculationObserver &observer, FittedScale
                 row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
             } else {
                 row.obs = std::exp(vi);
-                row.cal = std::exp(p);
+                row.cal = expOfFinite(p);
                 row.denominator = row.obs;
             }
             block.rows.push_back(row);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ namespace {
 
 // Ln(10): the base-10 line of 10--3 divides the natural-log coefficients by it.
 constexpr double kLn10 = 2.302585093;
+
+// e^p, or not a number when p itself is not finite: an overflowed logarithm must not pass as
+// the 0 or infinity that e^p would make of it.
+double expOfFinite(double p)
+{
+    return std::isfinite(p) ? std::exp(p) : std::numeric_limits<double>::quiet_NaN();
+}
 
 // The data as numbers, 1-based like the work arrays: x, y and Ln(x).
 struct Points
@@ -194,7 +202,7 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
         BlockRow row;
         row.xObs = x;
         row.obs = p.y[k];
-        row.cal = lnY ? std::exp(value) : value;
+        row.cal = lnY ? expOfFinite(value) : value;
         row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
         block.rows.push_back(row);
     }
@@ -239,7 +247,7 @@ std::optional<PowerEvaluation> evaluatePower(state::AppState &state, const Point
         t.wG = t.wG + w[k] * g;
         wGLn = wGLn + w[k] * g * l;
         gLnInv = gLnInv + g * l / x;
-        gLn2 = gLn2 + g * (l * l);
+        gLn2 = gLn2 + g * l * l;
         g2Ln = g2Ln + g * g * l;
     }
     // A sum that is finite had only finite terms; an overflow anywhere shows up here.
@@ -304,15 +312,24 @@ std::optional<PassResult> searchPass(state::AppState &state, const Points &p, do
         const double r = ev->ratio;
         if (1.0 - 1e-11 < r && r < 1.0 + 1e-11)
             break;
+        // Every intermediate of a step must be finite and every divisor non-zero; anything else
+        // is the arithmetic error that abandons the equation.
         if (!secantPhase) {
             if (k > 10) {
                 memory.ratio = r;
                 memory.e = e;
                 secantPhase = true;
             }
-            e = e / std::pow(r, 2.5);
+            const double divisor = std::pow(r, 2.5);  // not a number for R < 0
+            if (!std::isfinite(divisor) || divisor == 0.0)
+                return std::nullopt;
+            e = e / divisor;
         } else {
-            const double next = e + (1.0 - r) * (e - memory.e) / (r - memory.ratio);
+            const double rise = (1.0 - r) * (e - memory.e);
+            const double run = r - memory.ratio;
+            if (!allFinite({rise, run}) || run == 0.0)
+                return std::nullopt;
+            const double next = e + rise / run;
             memory.ratio = r;
             memory.e = e;
             e = next;
@@ -326,7 +343,7 @@ std::optional<PassResult> searchPass(state::AppState &state, const Points &p, do
 
     for (int i = 1; i <= p.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double ycal = std::exp(lnYcal(result.coefficients, e, p, k));
+        const double ycal = expOfFinite(lnYcal(result.coefficients, e, p, k));
         result.errorSum = result.errorSum + std::fabs((ycal - p.y[k]) / p.y[k]);
     }
     if (!std::isfinite(result.errorSum))
@@ -359,7 +376,7 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
         BlockRow row;
         row.xObs = p.x[k];
         row.obs = p.y[k];
-        row.cal = std::exp(lnYcal(c, e, p, k));
+        row.cal = expOfFinite(lnYcal(c, e, p, k));
         row.denominator = row.obs;
         block.rows.push_back(row);
     }
