@@ -1,0 +1,23 @@
+// The zalen program: one shared state, the window manager over it, and the main window.
+
+#include "state/app_state.h"
+#include "ui/folders.h"
+#include "ui/fonts.h"
+#include "ui/window_manager.h"
+#include "window_registry.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // The settings folder is the per-user configuration folder named after the program.
+    QApplication::setApplicationName("zalen");
+    ui::installProgramFonts();
+
+    state::AppState state;
+    ui::WindowManager windows(state, ui::Folders::standard());
+    gui::registerWindows(windows);
+    windows.showForm("Form1", 1);
+    return QApplication::exec();
+}

@@ -1,0 +1,544 @@
+#include "shell/main_window.h"
+
+#include "data/defaults_file.h"
+#include "data/number_text.h"
+#include "shell/name_boxes.h"
+#include "shell/startup.h"
+#include "ui/colours.h"
+#include "ui/controls.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
+#include "ui/hover_watch.h"
+#include "ui/input_method.h"
+#include "ui/notice_box.h"
+#include "ui/paths.h"
+#include "ui/twips.h"
+#include "ui/window_manager.h"
+#include "ui/window_timer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace shell {
+
+namespace {
+
+// Standard palette numbers of the name boxes' colours.
+constexpr int kBlack = 0;
+constexpr int kLightMagenta = 13;  // the names are those of the data in the table
+
+// Position slots of windows this window shows.
+constexpr int kMainSlot = 1;
+constexpr int kGroupSelectionSlot = 9;
+constexpr int kGroupSelectionShown = 7;
+
+const QString kProcessCaption = QStringLiteral("計算処理実行");
+const QString kNotCalculated = QStringLiteral("未計算！");
+
+QString fromState(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string toState(const QString &text)
+{
+    return text.toStdString();
+}
+
+std::string trimmed(const QString &text)
+{
+    return std::string(data::trimBlanks(toState(text)));
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                  int width, int height)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    ui::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                        int top, int width, int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    ui::placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, int left, int top, int width,
+                       int height)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    ui::placeTwips(box, left, top, width, height);
+    return box;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ui::WindowManager &windows, QWidget *parent)
+    : QWidget(parent), m_windows(windows), m_state(windows.state())
+{
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("回帰線近似初期画面"));
+    buildUi();
+    connectSignals();
+    connectHints();
+    load();
+}
+
+void MainWindow::buildUi()
+{
+    ui::fixClientSizeTwips(this, 9600, 5850);
+    buildHeader();
+    buildInputSection();
+    buildNameBoxes();
+    buildButtons();
+    buildNoticeBoxes();
+    m_hintTimer = new ui::WindowTimer(m_windows.clock(), 10000, this);
+    m_hintTimer->setObjectName("Timer1");
+    m_messageTimer = new ui::WindowTimer(m_windows.clock(), 5000, this);
+    m_messageTimer->setObjectName("Timer2");
+}
+
+void MainWindow::buildHeader()
+{
+    QLabel *title =
+        makeLabel(this, "Label3", QStringLiteral("回帰線近似描画プログラム"), 600, 120, 5850, 600);
+    title->setFont(ui::programFont(ui::Face::Mincho, 20, true));
+    ui::setTextColour(title, ui::paletteColour(1));
+    QLabel *product = makeLabel(this, "Label10", QStringLiteral("<ZALEN>"), 6720, 240, 1380, 420);
+    product->setFont(ui::programFont(ui::Face::Gothic, 14, true));
+    ui::setTextColour(product, ui::paletteColour(4));
+    makeLabel(this, "Label9", QStringLiteral("R3.10"), 8280, 330, 900, 300);
+
+    makeLabel(this, "Label7", QStringLiteral("Title:"), 300, 870, 660, 300);
+    m_title = makeTextBox(this, "Text1", 990, 810, 8310, 390);
+}
+
+void MainWindow::buildInputSection()
+{
+    QLabel *heading =
+        makeLabel(this, "Label4", QStringLiteral("データ入力方法の選択"), 990, 1350, 3300, 300);
+    heading->setFont(ui::programFont(ui::Face::ProportionalGothic, 10, true));
+    const QString numbers[] = {QStringLiteral("(1)"), QStringLiteral("(2)"), QStringLiteral("(3)")};
+    for (int i = 0; i < 3; ++i)
+        makeLabel(this, ui::elementName("Label5", i), numbers[i], 1050, 1800 + i * 540, 450, 300);
+    m_directInput = makeButton(this, "Command1", QStringLiteral("直接入力"), 1560, 1710, 2520, 450);
+    m_fileInput =
+        makeButton(this, "Command3", QStringLiteral("ファイル入力"), 1560, 2250, 2520, 450);
+    m_digitiser =
+        makeButton(this, "Command12", QStringLiteral("画像取込み"), 1560, 2790, 2520, 450);
+
+    m_xyOption = new QRadioButton(QStringLiteral("X-Yﾃﾞｰﾀ"), this);
+    m_xyOption->setObjectName("Option1");
+    ui::placeTwips(m_xyOption, 4440, 2250, 1380, 330);
+    m_xyOption->setChecked(true);
+    m_xyzOption = new QRadioButton(QStringLiteral("X-Y-Zﾃﾞｰﾀ"), this);
+    m_xyzOption->setObjectName("Option2");
+    ui::placeTwips(m_xyzOption, 4440, 2655, 1380, 330);
+}
+
+void MainWindow::buildNameBoxes()
+{
+    makeLabel(this, "Label1", QStringLiteral("ﾄﾞﾗｲﾌﾞ名"), 300, 3390, 840, 300);
+    m_folderBox = makeTextBox(this, "Text3", 1140, 3330, 3600, 390);
+    makeLabel(this, "Label2", QStringLiteral("ﾌｧｲﾙ名"), 4860, 3390, 720, 300);
+    m_fileNameBox = makeTextBox(this, "Text4", 5580, 3330, 1800, 390);
+    m_registerDefaults =
+        makeButton(this, "Command8", QStringLiteral("Default ﾌｧｲﾙ名 変更"), 7500, 3300, 1800, 450);
+}
+
+void MainWindow::buildButtons()
+{
+    m_groupSelection =
+        makeButton(this, "Command6", QStringLiteral("回帰式の選択"), 300, 4560, 2100, 450);
+    m_calculate = makeButton(this, "Command2", QStringLiteral("計算開始"), 2595, 4560, 2100, 450);
+    m_readAndCalculate =
+        makeButton(this, "Command10", QStringLiteral("連続計算実行"), 4890, 4560, 2100, 450);
+    m_showResults =
+        makeButton(this, "Command5", QStringLiteral("結果の表示"), 7185, 4560, 2100, 450);
+    m_print = makeButton(this, "Command7", QStringLiteral("プリンタ出力"), 300, 5130, 2100, 450);
+    m_hintsSwitch = makeButton(this, "Command11", QStringLiteral("Cmnt ON"), 4890, 5130, 2100, 450);
+    m_exit = makeButton(this, "Command4", QStringLiteral("終　了"), 7185, 5130, 2100, 450);
+}
+
+void MainWindow::buildNoticeBoxes()
+{
+    m_message = makeLabel(this, "Label6", QString(), 5895, 1710, 3405, 450);
+    m_message->setWordWrap(true);
+    m_message->hide();
+    m_hintRight = new ui::NoticeBox("Text5", ui::Tone::Hint, this);
+    ui::placeTwips(m_hintRight, 5895, 1035, 3405, 600);
+    m_hintWide = new ui::NoticeBox("Text6", ui::Tone::Hint, this);
+    ui::placeTwips(m_hintWide, 2115, 3915, 5400, 540);
+    m_hintWide->setText(QStringLiteral("入力データを用いて計算開始\n（X/Y入力画面でも実行可)"));
+    m_progress = new ui::NoticeBox("Text7", ui::Tone::Error, this);
+    ui::placeTwips(m_progress, 5895, 2190, 1635, 390);
+}
+
+void MainWindow::connectSignals()
+{
+    // "直接入力", "ファイル入力", "画像取込み", "計算開始" and "連続計算実行" open windows that
+    // this program does not have yet; they show their hints and do nothing else until then.
+    connect(m_groupSelection, &QPushButton::clicked, this, &MainWindow::openGroupSelection);
+    connect(m_showResults, &QPushButton::clicked, this, &MainWindow::showResults);
+    connect(m_print, &QPushButton::clicked, this, &MainWindow::openPrinting);
+    connect(m_registerDefaults, &QPushButton::clicked, this, &MainWindow::registerDefaults);
+    connect(m_hintsSwitch, &QPushButton::clicked, this, &MainWindow::toggleHints);
+    connect(m_exit, &QPushButton::clicked, &m_windows, &ui::WindowManager::endProgram);
+
+    connect(m_xyOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseXyMode();
+    });
+    connect(m_xyzOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseXyzMode();
+    });
+    connect(m_folderBox, &QLineEdit::textChanged, this, [this] { nameBoxChanged(m_folderBox); });
+    connect(m_fileNameBox, &QLineEdit::textChanged, this,
+            [this] { nameBoxChanged(m_fileNameBox); });
+    connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_state.listing.titleText = toState(text);
+        m_state.graphTexts[0] = toState(text);
+    });
+
+    // Focus and click events of the boxes and options.
+    for (QWidget *watched : std::initializer_list<QWidget *>{m_title, m_folderBox, m_fileNameBox,
+                                                             m_xyOption, m_xyzOption})
+        watched->installEventFilter(this);
+
+    connect(m_hintTimer, &ui::WindowTimer::timeout, this, [this] {
+        hideHints();
+        m_message->hide();
+    });
+    connect(m_messageTimer, &ui::WindowTimer::timeout, this, [this] {
+        m_progress->hide();
+        m_message->hide();
+        m_messageTimer->stop();
+    });
+}
+
+void MainWindow::connectHints()
+{
+    m_hover = new ui::HoverWatch(this);
+    const auto hint = [this](QWidget *control, ui::NoticeBox *box, int left, int top, int height,
+                             std::function<QString()> text) {
+        m_hover->watch(control, [=, this] {
+            if (m_state.hintsOff == 0)
+                showHint(box, left, top, text(), height);
+        });
+    };
+    const auto fixed = [](const QString &text) { return [text] { return text; }; };
+
+    hint(m_calculate, m_hintWide, 2115, 3915, 0,
+         fixed(QStringLiteral("既に呼込まれている入力データを用いて計算開始をします")));
+    hint(m_readAndCalculate, m_hintWide, 2115, 3915, 0, [this] {
+        return m_busy ? QStringLiteral("ファイルからデータの読み込みと計算実行処理をしています")
+                      : QStringLiteral("この画面で指定されたﾌｧｲﾙ名の読込みと計算を連続実行します");
+    });
+    hint(m_print, m_hintWide, 990, 1035, 0,
+         fixed(QStringLiteral("サマリー結果をプリンタに出力します")));
+    hint(m_groupSelection, m_hintWide, 990, 1035, 0, [this] {
+        m_progress->hide();
+        return QStringLiteral("計算対象とする方程式のグループを指定します");
+    });
+    hint(m_showResults, m_hintWide, 990, 1035, 0, [this] {
+        m_progress->hide();
+        return QStringLiteral("結果の表示画面から作図に移ることができます");
+    });
+    hint(m_directInput, m_hintRight, 5895, 1035, 600,
+         fixed(QStringLiteral(
+             "データの直接入力できます。また、指定ファイルからの呼込みも出来ます。")));
+    hint(m_fileInput, m_hintRight, 5895, 1035, 600,
+         fixed(QStringLiteral("下記のﾄﾞﾗｲﾌﾞ名＋ファイル名のデータを直接呼込みます。"
+                              "必要に応じ修正して下さい")));
+    hint(m_digitiser, m_hintRight, 5895, 1035, 600,
+         fixed(QStringLiteral("ＢＭＰ,ＪＰＧ等の画像ファイルからＸ,Ｙデータを取り込みます。")));
+    hint(m_xyzOption, m_hintRight, 5895, 2655, 600,
+         fixed(QStringLiteral("このオプションを選択した時は「回帰式の選択」で該当する回帰方程式"
+                              "を確認ください ")));
+
+    // The defaults hint stays away while the "を登録しました" message is shown in its place.
+    m_hover->watch(m_registerDefaults, [this] {
+        if (m_state.hintsOff == 0 && m_state.defaultsMessageShown != 1)
+            showHint(m_hintRight, 2205, 3780,
+                     QStringLiteral("このｺﾏﾝﾄﾞでﾄﾞﾗｲﾌﾞ名、及びファイル名をデフォルト値として"
+                                    "設定できます"),
+                     600);
+    });
+    // The switch's own hint is shown even while hints are off, so that the way back is found.
+    m_hover->watch(m_hintsSwitch, [this] {
+        showHint(m_hintWide, 2205, 3915,
+                 m_state.hintsOff == 1
+                     ? QStringLiteral("コメント表示をしない設定になっています")
+                     : QStringLiteral("画面上でのコメント表示のＯＮ／ＯＦＦを切り替えます"));
+    });
+    m_hover->watch(m_message, [this] { m_message->hide(); });
+    m_hover->watchClick(m_message, [this] { m_message->hide(); });
+    m_hover->watchBackground([this] {
+        hideHints();
+        m_state.defaultsMessageShown = 0;
+    });
+}
+
+void MainWindow::load()
+{
+    if (m_state.programmaticUpdate == 1)
+        return;
+    // The plot window's fit mark is cleared by the plot window itself once it exists.
+    m_hintRight->hide();
+
+    if (!m_state.dataFolder.empty()) {
+        m_folderBox->setText(fromState(m_state.dataFolder));
+    } else {
+        m_state.dataFolder = toState(m_folderBox->text());
+        m_state.tableFolder = m_state.lastGoodFolder;
+    }
+    if (m_state.dataFileName.empty()) {
+        m_state.dataFileName = state::kTempFileName;
+        m_state.tableFileName = m_state.dataFileName;
+    }
+    m_fileNameBox->setText(fromState(m_state.dataFileName));
+
+    if (m_state.firstLoadDone == 0)
+        applyFirstLoadValues(m_state, m_windows.folders(), ui::printerAvailable());
+    settleSettingsFolder(m_state, m_windows.folders());
+
+    if (const auto names = readDefaults(m_state)) {
+        m_folderBox->setText(fromState(names->folder));
+        m_fileNameBox->setText(fromState(names->fileName));
+        // A folder with a drive (an absolute path here) also names the X/Y entry window's file.
+        if (names->fromFile && QDir::isAbsolutePath(fromState(names->folder)) &&
+            m_windows.isRegistered("Form2"))
+            ui::setControlText(m_windows.form("Form2"), "Text3",
+                               fromState(ui::joinFolderAndName(names->folder, names->fileName)));
+    }
+    repairSwitches(m_state);
+
+    if (m_state.dataLoaded == 1) {
+        const bool sameFile = toState(m_fileNameBox->text()) == m_state.tableFileName;
+        colourNameBoxes(kLightMagenta, sameFile ? kLightMagenta : kBlack);
+    } else {
+        colourNameBoxes(kBlack, kBlack);
+    }
+
+    if (!m_state.listing.titleText.empty())
+        m_title->setText(fromState(m_state.listing.titleText));
+    if (m_state.data.xyzMode == 1)
+        m_xyzOption->setChecked(true);
+    else
+        m_xyOption->setChecked(true);
+    m_message->hide();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the start window through its frame ends the program like "終　了".
+    event->accept();
+    m_windows.endProgram();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn && (watched == m_folderBox || watched == m_fileNameBox)) {
+        ui::setImeMode(static_cast<QWidget *>(watched), ui::ImeMode::Off);
+    } else if (type == QEvent::MouseButtonPress && watched == m_title) {
+        ui::setImeMode(m_title, ui::ImeMode::Hiragana);
+    } else if (type == QEvent::FocusOut) {
+        if (watched == m_fileNameBox) {
+            leaveFileNameBox();
+        } else if (watched == m_folderBox) {
+            leaveFolderBox();
+        } else if (watched == m_title) {
+            ui::setImeMode(m_folderBox, ui::ImeMode::Off);
+            ui::setImeMode(m_fileNameBox, ui::ImeMode::Off);
+            if (QWidget *entry = m_windows.loadedForm("Form2")) {
+                for (int row = 0; row < state::kEntryRows; ++row) {
+                    for (const char *cells : {"Text1", "Text2"}) {
+                        if (auto *cell = ui::control<QLineEdit>(entry, ui::elementName(cells, row)))
+                            ui::setImeMode(cell, ui::ImeMode::Off);
+                    }
+                }
+            }
+        } else if (watched == m_xyOption || watched == m_xyzOption) {
+            colourNameBoxes(kBlack, kBlack);
+            if (watched == m_xyzOption)
+                m_state.data.dataCount = 0;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::openGroupSelection()
+{
+    m_state.dataFolder = toState(m_folderBox->text());
+    m_state.dataFileName = toState(m_fileNameBox->text());
+    rebuildDataFilePath(m_state);
+    m_state.returnWindow = 1;
+    m_state.previousReturnWindow = 1;
+    m_windows.storePosition(this, kMainSlot);
+    m_state.windowShown[kMainSlot] = 1;
+    hide();
+    m_windows.showForm("Form7", kGroupSelectionSlot, kGroupSelectionShown);
+}
+
+void MainWindow::showResults()
+{
+    if (m_state.listing.reportLineCount == 0) {
+        showTimedMessage(kNotCalculated);
+        return;
+    }
+    // The results window does not exist in this program yet; with results there is nothing
+    // more to do until it does.
+}
+
+void MainWindow::openPrinting()
+{
+    if (m_state.noPrinter != 0)
+        return;  // no printer: the button does nothing at all
+    if (m_state.listing.reportLineCount == 0) {
+        showTimedMessage(kNotCalculated);
+        return;
+    }
+    // The printing window does not exist in this program yet.
+}
+
+void MainWindow::registerDefaults()
+{
+    const std::string folder = trimmed(m_folderBox->text());
+    const std::string fileName = trimmed(m_fileNameBox->text());
+    if (folder.empty())
+        return;
+    // A file that cannot be written is passed over without a message; the confirmation is
+    // shown only for a file that was written.
+    if (!data::writeDefaultsFile(defaultsFilePath(m_state), {folder, fileName}))
+        return;
+    m_state.defaultsRead = 1;
+    m_state.defaultsMessageShown = 1;
+    m_hintTimer->stop();
+    m_hintRight->showAt(fromState(ui::joinFolderAndName(folder, fileName)) +
+                            QStringLiteral("を登録しました"),
+                        2205, 3780, 600);
+    m_hintTimer->start();
+}
+
+void MainWindow::toggleHints()
+{
+    m_state.hintsOff = m_state.hintsOff == 1 ? 0 : 1;
+    m_hintsSwitch->setText(m_state.hintsOff == 1 ? QStringLiteral("Cmnt OFF")
+                                                 : QStringLiteral("Cmnt ON"));
+}
+
+void MainWindow::chooseXyMode()
+{
+    m_digitiser->setEnabled(true);
+    if (m_state.data.xyzMode == 1) {
+        namesNeedProcessing();
+        colourNameBoxes(kBlack, kBlack);
+        m_folderBox->setText(
+            fromState(m_state.dataFolder.empty() ? m_state.lastGoodFolder : m_state.dataFolder));
+        m_fileNameBox->setText(fromState(m_state.dataFileName));
+    }
+    m_state.dataLoaded = 0;
+    m_state.data.xyzMode = 0;
+    for (const int box : {0, 1, 2, 4})
+        tickGroupBox(box);
+}
+
+void MainWindow::chooseXyzMode()
+{
+    if (m_state.data.xyzMode == 0) {
+        namesNeedProcessing();
+        colourNameBoxes(kBlack, kBlack);
+        if (m_folderBox->text().isEmpty())
+            m_folderBox->setText(fromState(m_state.settingsDrive));
+        m_state.dataFolder = toState(m_folderBox->text());
+        m_state.tableFolder = m_state.dataFolder;
+        if (m_fileNameBox->text().isEmpty())
+            m_fileNameBox->setText(QString::fromLatin1(state::kTempFileName));
+        m_state.dataFileName = toState(m_fileNameBox->text());
+        m_state.tableFileName = m_state.dataFileName;
+        rebuildDataFilePath(m_state);
+        tickGroupBox(3);
+    }
+    m_digitiser->setEnabled(false);
+    m_state.dataLoaded = 0;
+    m_state.data.xyzMode = 1;
+}
+
+void MainWindow::tickGroupBox(int box)
+{
+    // The group selection window is loaded (hidden) when it is not, and the tick runs its own
+    // click rules: box 3 excludes the others.
+    m_state.groupSwitch[static_cast<std::size_t>(box)] = 1;
+    if (auto *check =
+            ui::control<QCheckBox>(m_windows.form("Form7"), ui::elementName("Check1", box)))
+        check->setChecked(true);
+}
+
+void MainWindow::nameBoxChanged(QLineEdit *box)
+{
+    ui::setTextColour(box, ui::paletteColour(kBlack));
+    namesNeedProcessing();
+}
+
+void MainWindow::leaveFileNameBox()
+{
+    const LeaveOutcome outcome = shell::leaveFileNameBox(m_state, toState(m_fileNameBox->text()));
+    if (outcome.namesChanged)
+        namesNeedProcessing();
+    if (outcome.boxText)
+        m_fileNameBox->setText(fromState(*outcome.boxText));
+}
+
+void MainWindow::leaveFolderBox()
+{
+    const LeaveOutcome outcome = shell::leaveFolderBox(m_state, toState(m_folderBox->text()));
+    if (outcome.namesChanged)
+        namesNeedProcessing();
+    if (outcome.boxText)
+        m_folderBox->setText(fromState(*outcome.boxText));
+}
+
+void MainWindow::colourNameBoxes(int folderColour, int fileColour)
+{
+    ui::setTextColour(m_folderBox, ui::paletteColour(folderColour));
+    ui::setTextColour(m_fileNameBox, ui::paletteColour(fileColour));
+}
+
+void MainWindow::namesNeedProcessing()
+{
+    m_readAndCalculate->setText(kProcessCaption);
+}
+
+void MainWindow::showHint(ui::NoticeBox *box, int left, int top, const QString &text, int height)
+{
+    m_hintTimer->stop();
+    box->showAt(text, left, top, height);
+    m_hintTimer->start();
+}
+
+void MainWindow::hideHints()
+{
+    m_hintRight->hide();
+    m_hintWide->hide();
+}
+
+void MainWindow::showTimedMessage(const QString &text)
+{
+    ui::showMessage(m_message, text, ui::Tone::Error);
+    m_messageTimer->restart();
+}
+
+}  // namespace shell

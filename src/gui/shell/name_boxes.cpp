@@ -1,0 +1,43 @@
+#include "shell/name_boxes.h"
+
+#include "ui/paths.h"
+
+namespace shell {
+
+LeaveOutcome leaveFileNameBox(state::AppState &state, const std::string &boxText)
+{
+    LeaveOutcome outcome;
+    if (state.dataFileName.empty()) {
+        state.dataFileName = boxText;
+    } else if (boxText != state.lastGoodFileName) {
+        state.dataFileName = boxText;
+        outcome.namesChanged = true;
+    } else {
+        // The name of the last good file typed again: the box shows the current name instead.
+        outcome.boxText = state.dataFileName;
+    }
+    rebuildDataFilePath(state);
+    return outcome;
+}
+
+LeaveOutcome leaveFolderBox(state::AppState &state, const std::string &boxText)
+{
+    LeaveOutcome outcome;
+    if (state.dataFolder.empty()) {
+        state.dataFolder = boxText;
+    } else if (!boxText.empty()) {
+        state.dataFolder = boxText;
+        outcome.namesChanged = true;
+    } else {
+        outcome.boxText = state.dataFolder;  // an emptied drive box is filled again
+    }
+    rebuildDataFilePath(state);
+    return outcome;
+}
+
+void rebuildDataFilePath(state::AppState &state)
+{
+    state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
+}
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace ui {
+
+QString faceName(Face face)
+{
+    switch (face) {
+    case Face::Gothic:
+        return QStringLiteral("ＭＳ ゴシック");
+    case Face::ProportionalGothic:
+        return QStringLiteral("ＭＳ Ｐゴシック");
+    case Face::Mincho:
+        return QStringLiteral("ＭＳ 明朝");
+    case Face::ProportionalMincho:
+        return QStringLiteral("ＭＳ Ｐ明朝");
+    }
+    return {};
+}
+
+void installProgramFonts()
+{
+    QFont::insertSubstitutions(faceName(Face::Gothic),
+                               {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP"});
+    QFont::insertSubstitutions(faceName(Face::ProportionalGothic),
+                               {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP"});
+    QFont::insertSubstitutions(faceName(Face::Mincho),
+                               {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"});
+    QFont::insertSubstitutions(faceName(Face::ProportionalMincho),
+                               {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP"});
+    // The vertical face of the plot's Y caption is drawn upright here, one character a line.
+    QFont::insertSubstitutions("@" + faceName(Face::Gothic), {"IPAGothic", "IPAゴシック"});
+    QApplication::setFont(programFont(Face::ProportionalGothic, 9));
+}
+
+QFont programFont(Face face, double points, bool bold)
+{
+    QFont font(faceName(face));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace ui

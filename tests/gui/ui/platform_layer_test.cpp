@@ -1,0 +1,233 @@
+// The platform layer: the window clock and its timers, twips, window slots, return navigation.
+
+#include "gui_fixture.h"
+#include "gui_test_main.h"
+#include "shell/name_boxes.h"
+#include "ui/colours.h"
+#include "ui/twips.h"
+#include "ui/window_clock.h"
+#include "ui/window_timer.h"
+
+#include <QLabel>
+
+class PlatformLayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void manualClockFiresTimersOnlyWhenAdvanced()
+    {
+        ui::WindowClock clock(ui::WindowClock::Mode::Manual);
+        QObject owner;
+        ui::WindowTimer timer(clock, 5000, &owner);
+        int ticks = 0;
+        connect(&timer, &ui::WindowTimer::timeout, &owner, [&] { ++ticks; });
+
+        clock.advance(60000);
+        QCOMPARE(ticks, 0);  // a timer that was never enabled stays quiet
+
+        timer.start();
+        clock.advance(4999);
+        QCOMPARE(ticks, 0);
+        clock.advance(1);
+        QCOMPARE(ticks, 1);
+        clock.advance(10000);  // a repeating timer: two more intervals passed
+        QCOMPARE(ticks, 3);
+
+        timer.restart();  // the count starts anew
+        clock.advance(4000);
+        QCOMPARE(ticks, 3);
+        timer.stop();
+        clock.advance(10000);
+        QCOMPARE(ticks, 3);
+    }
+
+    void timersFireInTheOrderTheyFallDue()
+    {
+        ui::WindowClock clock(ui::WindowClock::Mode::Manual);
+        QObject owner;
+        ui::WindowTimer slow(clock, 3000, &owner);
+        ui::WindowTimer fast(clock, 1000, &owner);
+        QStringList order;
+        connect(&slow, &ui::WindowTimer::timeout, &owner, [&] {
+            order << "slow";
+            slow.stop();
+        });
+        connect(&fast, &ui::WindowTimer::timeout, &owner, [&] {
+            order << "fast";
+            if (order.count("fast") == 2)
+                fast.stop();  // a tick may stop its own timer
+        });
+        slow.start();
+        fast.start();
+        clock.advance(10000);
+        QCOMPARE(order, QStringList({"fast", "fast", "slow"}));
+    }
+
+    void realClockAlsoJumpsWhenAdvanced()
+    {
+        ui::WindowClock clock(ui::WindowClock::Mode::Real);
+        QObject owner;
+        ui::WindowTimer timer(clock, 30000, &owner);
+        int ticks = 0;
+        connect(&timer, &ui::WindowTimer::timeout, &owner, [&] { ++ticks; });
+        timer.start();
+        const qint64 before = clock.now();
+        clock.advance(30000);
+        QCOMPARE(ticks, 1);
+        QVERIFY(clock.now() >= before + 30000);
+    }
+
+    void aDeletedTimerLeavesTheClock()
+    {
+        ui::WindowClock clock(ui::WindowClock::Mode::Manual);
+        auto *owner = new QObject;
+        auto *timer = new ui::WindowTimer(clock, 1000, owner);
+        timer->start();
+        delete owner;
+        clock.advance(5000);  // must not touch the deleted timer
+    }
+
+    void twipsAreFifteenToAPixel()
+    {
+        QCOMPARE(ui::toPixels(1440), 96);
+        QCOMPARE(ui::toPixels(2205), 147);
+        QCOMPARE(ui::toPixels(2212), 147);
+        QCOMPARE(ui::toTwips(147), 2205);
+        QWidget parent;
+        QLabel label(&parent);
+        ui::placeTwips(&label, 615, 6210, 3600, 300);
+        QCOMPARE(label.geometry(), QRect(41, 414, 240, 20));
+    }
+
+    void coloursFollowThePaletteAndByteOrder()
+    {
+        QCOMPARE(ui::paletteColour(13), QColor(255, 0, 255));
+        QCOMPARE(ui::paletteColour(4), QColor(128, 0, 0));
+        QCOMPARE(ui::paletteColour(99), QColor(0, 0, 0));
+        QCOMPARE(ui::bgrColour(0x00BDFFDD), QColor(0xDD, 0xFF, 0xBD));
+    }
+
+    void positionsAreKeptAsTwipsTextsPerSlot()
+    {
+        GuiFixture fixture;
+        QWidget *main = fixture.startProgram();
+        main->move(100, 60);
+        fixture.windows().storePosition(main, 1);
+        QCOMPARE(fixture.state.windowLeft[1], std::string("1500"));
+        QCOMPARE(fixture.state.windowTop[1], std::string("900"));
+
+        main->move(0, 0);
+        fixture.windows().placeAt(main, 1);
+        QCOMPARE(main->pos(), QPoint(100, 60));
+
+        // An empty or unreadable slot leaves a window that was shown before where it is.
+        fixture.state.windowTop[1] = "abc";
+        main->move(7, 8);
+        fixture.windows().placeAt(main, 1);
+        QCOMPARE(main->pos(), QPoint(7, 8));
+    }
+
+    void closedWindowsAreBuiltAgainAndReturnFollowsReturnWindow()
+    {
+        GuiFixture fixture;
+        fixture.startProgram();
+        ui::WindowManager &windows = fixture.windows();
+        QWidget *exitWindow = windows.form("Form15");
+        QVERIFY(exitWindow && !exitWindow->isVisible());
+        QCOMPARE(windows.form("Form15"), exitWindow);  // loaded once
+        windows.closeForm("Form15");
+        QVERIFY(!windows.loadedForm("Form15"));
+        QVERIFY(windows.form("Form15") != nullptr);
+        QVERIFY(!windows.form("Form99"));
+
+        windows.loadedForm("Form1")->hide();
+        fixture.state.returnWindow = 1;
+        QVERIFY(windows.showReturnWindow());
+        QVERIFY(windows.loadedForm("Form1")->isVisible());
+        fixture.state.returnWindow = 4;  // the results window is not part of the program yet
+        QVERIFY(!windows.showReturnWindow());
+    }
+
+    void nameBoxRules_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");    // dataFolder or dataFileName before leaving
+        QTest::addColumn<QString>("lastGood");  // lastGoodFileName
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("putBack");  // the box's text afterwards, "-" = untouched
+        QTest::addColumn<bool>("changed");
+
+        QTest::newRow("file: empty name takes the box") << "file"
+                                                        << ""
+                                                        << ""
+                                                        << "a.txt"
+                                                        << "a.txt"
+                                                        << "-" << false;
+        QTest::newRow("file: new name") << "file"
+                                        << "a.txt"
+                                        << "old.txt"
+                                        << "b.txt"
+                                        << "b.txt"
+                                        << "-" << true;
+        QTest::newRow("file: last good name is put back") << "file"
+                                                          << "a.txt"
+                                                          << "old.txt"
+                                                          << "old.txt"
+                                                          << "a.txt"
+                                                          << "a.txt" << false;
+        QTest::newRow("folder: empty folder takes the box") << "folder"
+                                                            << ""
+                                                            << ""
+                                                            << "/d"
+                                                            << "/d"
+                                                            << "-" << false;
+        QTest::newRow("folder: new folder") << "folder"
+                                            << "/d"
+                                            << ""
+                                            << "/e"
+                                            << "/e"
+                                            << "-" << true;
+        QTest::newRow("folder: emptied box is filled again") << "folder"
+                                                             << "/d"
+                                                             << ""
+                                                             << ""
+                                                             << "/d"
+                                                             << "/d" << false;
+    }
+
+    void nameBoxRules()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, lastGood);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, putBack);
+        QFETCH(bool, changed);
+
+        state::AppState state;
+        state.lastGoodFileName = lastGood.toStdString();
+        shell::LeaveOutcome outcome;
+        if (box == "file") {
+            state.dataFolder = "/f";
+            state.dataFileName = before.toStdString();
+            outcome = shell::leaveFileNameBox(state, typed.toStdString());
+            QCOMPARE(QString::fromStdString(state.dataFileName), after);
+            QCOMPARE(QString::fromStdString(state.dataFilePath), "/f/" + after);
+        } else {
+            state.dataFileName = "x.txt";
+            state.dataFolder = before.toStdString();
+            outcome = shell::leaveFolderBox(state, typed.toStdString());
+            QCOMPARE(QString::fromStdString(state.dataFolder), after);
+            QCOMPARE(QString::fromStdString(state.dataFilePath), after + "/x.txt");
+        }
+        QCOMPARE(outcome.boxText ? QString::fromStdString(*outcome.boxText) : QString("-"),
+                 putBack);
+        QCOMPARE(outcome.namesChanged, changed);
+    }
+};
+
+ZALEN_GUI_TEST_MAIN(PlatformLayerTest)
+#include "platform_layer_test.moc"
