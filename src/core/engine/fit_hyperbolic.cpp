@@ -29,22 +29,22 @@ namespace {
 
 enum class Form
 {
-    LnShifted,         // 30: Ln(Y) = a + b/(X + c)
-    Shifted,           // 31: Y = a + b/(X + c)
-    LnShiftedExtended, // 32: Ln(Y) = a + b/(X + c) + dX + eLn(X)
+    LnShifted,          // 30: Ln(Y) = a + b/(X + c)
+    Shifted,            // 31: Y = a + b/(X + c)
+    LnShiftedExtended,  // 32: Ln(Y) = a + b/(X + c) + dX + eLn(X)
 };
 
 // How c is searched for one equation.
 struct ShiftSearch
 {
-    double firstStart;    // c at the start of pass 1
-    double secondStart;   // c at the start of pass 2
-    double tolerance;     // converged when 1 - t < R < 1 + t
-    bool stopOnSameRatio; // also converged when R equals the remembered R exactly
-    double stepPower;     // fixed-point step c <- c / R^power
-    int fixedPointSteps;  // the evaluation after this many switches to secant steps
-    int evaluationLimit;  // a pass ends when the evaluation count exceeds this
-    double firstRatio;    // the remembered R before pass 1
+    double firstStart;     // c at the start of pass 1
+    double secondStart;    // c at the start of pass 2
+    double tolerance;      // converged when 1 - t < R < 1 + t
+    bool stopOnSameRatio;  // also converged when R equals the remembered R exactly
+    double stepPower;      // fixed-point step c <- c / R^power
+    int fixedPointSteps;   // the evaluation after this many switches to secant steps
+    int evaluationLimit;   // a pass ends when the evaluation count exceeds this
+    double firstRatio;     // the remembered R before pass 1
 };
 
 struct Equation
@@ -100,12 +100,12 @@ bool allFinite(std::initializer_list<double> values)
 // R = (Σu²w - a·Σu²) / (b·Σu³), which is 1 where d/dc Σ(w - a - b·u)² = 0.
 std::optional<LinearFit> straightLineFor(const Points &points, double c)
 {
-    double s1 = 0.0; // Σu
-    double s2 = 0.0; // Σu²
-    double s3 = 0.0; // Σu·w
-    double s4 = 0.0; // Σw
-    double s5 = 0.0; // Σu²·w
-    double s6 = 0.0; // Σu³
+    double s1 = 0.0;  // Σu
+    double s2 = 0.0;  // Σu²
+    double s3 = 0.0;  // Σu·w
+    double s4 = 0.0;  // Σw
+    double s5 = 0.0;  // Σu²·w
+    double s6 = 0.0;  // Σu³
     const std::size_t n = points.x.size();
     for (std::size_t i = 0; i < n; ++i) {
         const double u = 1.0 / (points.x[i] + c);
@@ -131,14 +131,14 @@ std::optional<LinearFit> straightLineFor(const Points &points, double c)
 // The sums of 32 that do not depend on c.
 struct FixedSums
 {
-    double x = 0.0;    // Σx
-    double x2 = 0.0;   // Σx²
-    double lnX = 0.0;  // ΣLn x
-    double lnX2 = 0.0; // Σ(Ln x)²
-    double xLnX = 0.0; // Σx·Ln x
-    double w = 0.0;    // Σw
-    double xW = 0.0;   // Σx·w
-    double lnXW = 0.0; // ΣLn x·w
+    double x = 0.0;     // Σx
+    double x2 = 0.0;    // Σx²
+    double lnX = 0.0;   // ΣLn x
+    double lnX2 = 0.0;  // Σ(Ln x)²
+    double xLnX = 0.0;  // Σx·Ln x
+    double w = 0.0;     // Σw
+    double xW = 0.0;    // Σx·w
+    double lnXW = 0.0;  // ΣLn x·w
 };
 
 FixedSums fixedSums(const Points &points)
@@ -166,15 +166,15 @@ FixedSums fixedSums(const Points &points)
 std::optional<LinearFit> extendedFitFor(state::AppState &state, const Points &points,
                                         const FixedSums &fixed, double c)
 {
-    double su = 0.0;    // Σu
-    double su2 = 0.0;   // Σu²
-    double su3 = 0.0;   // Σu³
-    double sxu = 0.0;   // Σx·u
-    double slxu = 0.0;  // ΣLn x·u
-    double suw = 0.0;   // Σu·w
-    double su2w = 0.0;  // Σu²·w
-    double sxu2 = 0.0;  // Σx·u²
-    double slxu2 = 0.0; // ΣLn x·u²
+    double su = 0.0;     // Σu
+    double su2 = 0.0;    // Σu²
+    double su3 = 0.0;    // Σu³
+    double sxu = 0.0;    // Σx·u
+    double slxu = 0.0;   // ΣLn x·u
+    double suw = 0.0;    // Σu·w
+    double su2w = 0.0;   // Σu²·w
+    double sxu2 = 0.0;   // Σx·u²
+    double slxu2 = 0.0;  // ΣLn x·u²
     const std::size_t n = points.x.size();
     for (std::size_t i = 0; i < n; ++i) {
         const double x = points.x[i];
@@ -330,9 +330,9 @@ double relativeErrorSum(const std::vector<BlockRow> &rows)
 
 struct EquationTexts
 {
-    std::string line;    // the equation line
-    std::string logLine; // its base-10 form (30 and 32)
-    std::string text;    // fitEquationText
+    std::string line;     // the equation line
+    std::string logLine;  // its base-10 form (30 and 32)
+    std::string text;     // fitEquationText
 };
 
 EquationTexts equationTexts(const Equation &equation, const LinearFit &fit, double c)
@@ -500,7 +500,7 @@ void fitShifted(state::AppState &state, CalculationObserver &observer, const Equ
         writeBlock(state, observer, equation, *first, firstRows);
 }
 
-} // namespace
+}  // namespace
 
 void fitLnHyperbolic(state::AppState &state, CalculationObserver &observer)
 {
@@ -520,4 +520,4 @@ void fitLnHyperbolicExtended(state::AppState &state, CalculationObserver &observ
     observer.fitProcedureEnded();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -33,16 +33,16 @@ struct DataFlags
 struct LineSums
 {
     double n = 0.0;
-    double x = 0.0;         // Σx
-    double x2 = 0.0;        // Σx²
-    double inverseX = 0.0;  // Σ1/x
-    double inverseX2 = 0.0; // Σ1/x²
-    double lnX = 0.0;       // ΣLn x
-    double lnX2 = 0.0;      // Σ(Ln x)²
-    double lnY = 0.0;       // ΣLn y
-    double xLnY = 0.0;      // Σx·Ln y
-    double lnYOverX = 0.0;  // ΣLn y/x
-    double lnXLnY = 0.0;    // ΣLn x·Ln y
+    double x = 0.0;          // Σx
+    double x2 = 0.0;         // Σx²
+    double inverseX = 0.0;   // Σ1/x
+    double inverseX2 = 0.0;  // Σ1/x²
+    double lnX = 0.0;        // ΣLn x
+    double lnX2 = 0.0;       // Σ(Ln x)²
+    double lnY = 0.0;        // ΣLn y
+    double xLnY = 0.0;       // Σx·Ln y
+    double lnYOverX = 0.0;   // ΣLn y/x
+    double lnXLnY = 0.0;     // ΣLn x·Ln y
 };
 
 LineSums lineSums(const std::vector<double> &x, const std::vector<double> &y,
@@ -98,9 +98,9 @@ Line solveLine(state::AppState &state, double n, double sumT, double sumT2, doub
 
 enum class Law
 {
-    Power,         // 33: Y = a·X^b
-    ExpReciprocal, // 34: Y = a·EXP(b/X)
-    Exponential,   // 35: Y = a·b^X
+    Power,          // 33: Y = a·X^b
+    ExpReciprocal,  // 34: Y = a·EXP(b/X)
+    Exponential,    // 35: Y = a·b^X
 };
 
 double lawValue(Law law, double a, double b, double x)
@@ -172,13 +172,13 @@ std::optional<ExponentFit> fitForExponent(const std::vector<double> &x,
                                           const std::vector<double> &y, double p)
 {
     const double lnOfZero = std::log(1E-10);
-    double sxp = 0.0;   // Σx^p
-    double sx2p = 0.0;  // Σx^(2p), x^p·x^p
-    double sy = 0.0;    // Σy
-    double syxp = 0.0;  // Σy·x^p
-    double syxpl = 0.0; // Σy·x^p·Ln x
-    double sxpl = 0.0;  // Σx^p·Ln x
-    double sx2pl = 0.0; // Σx^(2p)·Ln x
+    double sxp = 0.0;    // Σx^p
+    double sx2p = 0.0;   // Σx^(2p), x^p·x^p
+    double sy = 0.0;     // Σy
+    double syxp = 0.0;   // Σy·x^p
+    double syxpl = 0.0;  // Σy·x^p·Ln x
+    double sxpl = 0.0;   // Σx^p·Ln x
+    double sx2pl = 0.0;  // Σx^(2p)·Ln x
     for (std::size_t i = 0; i < x.size(); ++i) {
         const double xp = std::pow(x[i], p);
         const double x2p = xp * xp;
@@ -313,7 +313,7 @@ void appendPowerWithConstant(state::AppState &state, CalculationObserver &observ
     appendFitBlock(state, observer, block);
 }
 
-} // namespace
+}  // namespace
 
 void fitPowerExponential(state::AppState &state, CalculationObserver &observer)
 {
@@ -361,4 +361,4 @@ void fitPowerExponential(state::AppState &state, CalculationObserver &observer)
     observer.fitProcedureEnded();
 }
 
-} // namespace engine
+}  // namespace engine
