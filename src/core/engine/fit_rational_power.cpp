@@ -19,9 +19,9 @@ namespace {
 // least-squares problem solved in closed form. So only (a, b) are searched, on a grid that
 // starts over many decades and is refined around the best pair.
 
-inline constexpr double kNoErrorYet = 1000000.0; // E* before any point is taken
-inline constexpr int kEvaluationLimit = 60000;   // ends the extra refinements
-inline constexpr int kHalfWidth = 23;            // refinement scans a* +- 23 steps
+inline constexpr double kNoErrorYet = 1000000.0;  // E* before any point is taken
+inline constexpr int kEvaluationLimit = 60000;    // ends the extra refinements
+inline constexpr int kHalfWidth = 23;             // refinement scans a* +- 23 steps
 
 // Decade starts of the coarse grid; the last entry closes the table (its interval is empty).
 inline constexpr std::array<double, 15> kCoarseA = {
@@ -59,17 +59,25 @@ GridLine stageLine(double start, double end, double step)
     return line;
 }
 
+// The divisions dominate an evaluation. Rows are therefore handled two at a time in straight
+// code that the compiler turns into paired divisions (each still rounded on its own, so the
+// results are those of one row at a time). The arrays are padded with a harmless row (x = y = 1)
+// to an even count, and the padding never enters a sum.
+inline constexpr std::size_t kLanes = 2;
+
 // The rows in contiguous arrays with what every evaluation reuses.
 struct Rows
 {
+    std::size_t count = 0;  // real rows
     std::vector<double> x, y;
-    std::vector<double> u;   // 1/x
-    std::vector<double> u2;  // u*u
-    std::vector<double> xx;  // x*x
-    std::vector<double> xb;  // x^b for the b being scanned
-    std::vector<double> axb; // a*x^b of the current evaluation
+    std::vector<double> u;     // 1/x
+    std::vector<double> u2;    // u*u
+    std::vector<double> xx;    // x*x
+    std::vector<double> xb;    // x^b for the b being scanned
+    std::vector<double> axb;   // a*x^b of the current evaluation
+    std::vector<double> term;  // per-row terms of the current sum
     double sumU2 = 0.0, sumU3 = 0.0, sumU4 = 0.0;
-    double det = 0.0; // D = U4*U2 - U3^2
+    double det = 0.0;  // D = U4*U2 - U3^2
 };
 
 struct Pair
@@ -86,43 +94,68 @@ public:
     // Sets x^b for every row; stays valid for every a evaluated with this b.
     void setExponent(double b)
     {
-        for (std::size_t i = 0; i < m_rows.x.size(); ++i)
+        for (std::size_t i = 0; i < m_rows.count; ++i)
             m_rows.xb[i] = std::pow(m_rows.x[i], b);
     }
 
-    // c and d for (a, b), with x^b already set: the least-squares fit of z - 1 = c u + d u^2.
+    // c and d for (a, b), with x^b already set: the least-squares fit of z - 1 = c u + d u^2,
+    // z = a x^b / y. Leaves a x^b of every row in axb. The sums run in row order.
     Pair solveCD(double a)
     {
         Rows &r = m_rows;
-        const std::size_t n = r.x.size();
-        for (std::size_t i = 0; i < n; ++i)
-            r.axb[i] = a * r.xb[i];
-        double p1 = 0.0; // Σ (z-1) u
-        double p2 = 0.0; // Σ (z-1) u^2
-        for (std::size_t i = 0; i < n; ++i) {
-            const double zm1 = r.axb[i] / r.y[i] - 1.0;
-            p1 = p1 + zm1 * r.u[i];
-            p2 = p2 + zm1 * r.u2[i];
+        const double *xb = r.xb.data();
+        const double *y = r.y.data();
+        double *axb = r.axb.data();
+        double *zMinus1 = r.term.data();
+        for (std::size_t i = 0; i < r.x.size(); i += kLanes) {
+            const double axb0 = a * xb[i];
+            const double axb1 = a * xb[i + 1];
+            const double z0 = axb0 / y[i] - 1.0;
+            const double z1 = axb1 / y[i + 1] - 1.0;
+            axb[i] = axb0;
+            axb[i + 1] = axb1;
+            zMinus1[i] = z0;
+            zMinus1[i + 1] = z1;
+        }
+        double p1 = 0.0;  // Σ (z-1) u
+        double p2 = 0.0;  // Σ (z-1) u^2
+        for (std::size_t i = 0; i < r.count; ++i) {
+            p1 = p1 + zMinus1[i] * r.u[i];
+            p2 = p2 + zMinus1[i] * r.u2[i];
         }
         return Pair{(r.sumU4 * p1 - r.sumU3 * p2) / r.det, (r.sumU2 * p2 - r.sumU3 * p1) / r.det};
     }
 
-    // E = Σ |(y - Ycal)/y| for (a, b). The terms are never negative, so once the partial sum
-    // reaches the best error the pair cannot win; the sum stops there with the same outcome.
+    // E = Σ |(y - Ycal)/y| for (a, b), Ycal = a x^b / (1 + c/x + d/x^2). The terms are never
+    // negative, so once the partial sum reaches `bound` the pair cannot win; the sum stops
+    // there, which changes no outcome.
     double evaluate(double a, double bound)
     {
         ++m_evaluations;
         const Pair cd = solveCD(a);
-        const Rows &r = m_rows;
-        const std::size_t n = r.x.size();
+        Rows &r = m_rows;
         double error = 0.0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double yCal = r.axb[i] / (1.0 + cd.c / r.x[i] + cd.d / r.xx[i]);
-            error = error + std::fabs((r.y[i] - yCal) / r.y[i]);
+        for (std::size_t i = 0; i < r.count; i += kLanes) {
+            relativeErrors(&r.x[i], &r.xx[i], &r.y[i], &r.axb[i], cd, &r.term[i]);
+            error = error + r.term[i];
+            if (i + 1 < r.count)
+                error = error + r.term[i + 1];
             if (error >= bound)
                 return error;
         }
         return error;
+    }
+
+    // |(y - Ycal)/y| of two neighbouring rows.
+    static void relativeErrors(const double *x, const double *xx, const double *y,
+                               const double *axb, const Pair &cd, double *term)
+    {
+        const double yCal0 = axb[0] / (1.0 + cd.c / x[0] + cd.d / xx[0]);
+        const double yCal1 = axb[1] / (1.0 + cd.c / x[1] + cd.d / xx[1]);
+        const double term0 = (y[0] - yCal0) / y[0];
+        const double term1 = (y[1] - yCal1) / y[1];
+        term[0] = std::fabs(term0);
+        term[1] = std::fabs(term1);
     }
 
     // Tries (a, b) against the best pair so far.
@@ -149,10 +182,10 @@ public:
             for (long ib = 0; ib <= bLine.last; ++ib) {
                 const double b = bLine.at(ib);
                 setExponent(b);
-                int intervalsDone = 0; // the counter i
+                int intervalsDone = 0;  // the counter i
                 for (std::size_t ma = 0; ma + 1 < kCoarseA.size(); ++ma) {
                     const GridLine aLine = coarseInterval(kCoarseA[ma], kCoarseA[ma + 1], fraction);
-                    int pointsDone = 0; // the counter k
+                    int pointsDone = 0;  // the counter k
                     for (long ia = 0; ia <= aLine.last; ++ia) {
                         take(aLine.at(ia), b);
                         if (m_bestError < 1.0) {
@@ -241,13 +274,18 @@ bool prepareRows(state::AppState &state, Rows &rows)
     }
 
     const auto count = static_cast<std::size_t>(n);
-    rows.x.assign(data.xValue.begin() + 1, data.xValue.end());
-    rows.y.assign(data.yValue.begin() + 1, data.yValue.end());
-    rows.u.resize(count);
-    rows.u2.resize(count);
-    rows.xx.resize(count);
-    rows.xb.assign(count, 0.0);
-    rows.axb.assign(count, 0.0);
+    const std::size_t padded = (count + kLanes - 1) / kLanes * kLanes;
+    rows.count = count;
+    rows.x.assign(padded, 1.0);
+    rows.y.assign(padded, 1.0);
+    std::copy(data.xValue.begin() + 1, data.xValue.end(), rows.x.begin());
+    std::copy(data.yValue.begin() + 1, data.yValue.end(), rows.y.begin());
+    rows.u.assign(padded, 1.0);
+    rows.u2.assign(padded, 1.0);
+    rows.xx.assign(padded, 1.0);
+    rows.xb.assign(padded, 1.0);
+    rows.axb.assign(padded, 0.0);
+    rows.term.assign(padded, 0.0);
     for (std::size_t i = 0; i < count; ++i) {
         const double u = 1.0 / rows.x[i];
         rows.u[i] = u;
@@ -258,9 +296,12 @@ bool prepareRows(state::AppState &state, Rows &rows)
         rows.sumU4 = rows.sumU4 + u * u * u * u;
     }
     rows.det = rows.sumU4 * rows.sumU2 - rows.sumU3 * rows.sumU3;
-    // D = 0 (all X equal, or no rows); an infinite D (X near 1E-100) leaves every error
-    // undefined, so the search could find nothing.
-    return rows.det != 0.0 && std::isfinite(rows.det);
+    // D vanishes when all X are equal (or there is no row), though rounding may leave a trace
+    // of it, which would make c and d meaningless. An infinite D (X near 1E-100) leaves every
+    // error undefined, so the search could find nothing.
+    const bool allXEqual = std::all_of(rows.x.begin(), rows.x.begin() + n,
+                                       [&rows](double x) { return x == rows.x[0]; });
+    return rows.det != 0.0 && !allXEqual && std::isfinite(rows.det);
 }
 
 // The exponent inside "Ｘ^(...)": a positive one keeps its blank and gets one more, any other
@@ -283,8 +324,8 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Row
     block.equationNo = 40;
     block.opening = BlockOpening::BlankThenSeparator;
     block.header = "<< 11--1 >> 40";
-    block.rows.reserve(rows.x.size());
-    for (std::size_t i = 0; i < rows.x.size(); ++i) {
+    block.rows.reserve(rows.count);
+    for (std::size_t i = 0; i < rows.count; ++i) {
         const double x = rows.x[i];
         const double y = rows.y[i];
         const double yCal = a * std::pow(x, b) / (1.0 + cd.c / x + cd.d / (x * x));
@@ -303,7 +344,7 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Row
     appendFitBlock(state, observer, block);
 }
 
-} // namespace
+}  // namespace
 
 void fitRationalPower(state::AppState &state, CalculationObserver &observer)
 {
@@ -377,4 +418,4 @@ void fitRationalPower(state::AppState &state, CalculationObserver &observer)
     observer.fitProcedureEnded();
 }
 
-} // namespace engine
+}  // namespace engine
