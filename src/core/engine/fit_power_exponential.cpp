@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -206,6 +207,13 @@ std::optional<ExponentFit> fitForExponent(const std::vector<double> &x,
     return fit;
 }
 
+// A value that single precision holds without overflow.
+bool fitsSingle(double v)
+{
+    return std::isfinite(v) &&
+           std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 // Σ|(y - A·x^p - C)/y|, with A·x^p + C as divisor where y = 0, accumulated in single precision.
 std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vector<double> &y,
                                     const ExponentFit &fit, double p)
@@ -215,9 +223,10 @@ std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vec
         const double xp = std::pow(x[i], p);
         const double divisor = y[i] == 0.0 ? fit.a * xp + fit.c : y[i];
         const double term = std::fabs((y[i] - fit.a * xp - fit.c) / divisor);
-        sum = static_cast<float>(static_cast<double>(sum) + term);
-        if (!std::isfinite(sum))
+        const double next = static_cast<double>(sum) + term;
+        if (!fitsSingle(next))
             return std::nullopt;
+        sum = static_cast<float>(next);
     }
     return sum;
 }
@@ -287,7 +296,7 @@ void appendPowerWithConstant(state::AppState &state, CalculationObserver &observ
     if (!exponent)
         return;
     const std::optional<ExponentFit> fit = fitForExponent(x, y, *exponent);
-    if (!fit)
+    if (!fit || !fitsSingle(fit->a) || !fitsSingle(*exponent) || !fitsSingle(fit->c))
         return;
     const auto a = static_cast<float>(fit->a);
     const auto b = static_cast<float>(*exponent);
