@@ -37,7 +37,8 @@ inline void calculateWithSwitches(benchmark::State &bench, std::initializer_list
         state.groupSwitch[static_cast<std::size_t>(s)] = 1;
     engine::CalculationObserver silent;
     for (auto _ : bench) {
-        engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "2026/01/01 0:00:00");
+        engine::runCalculation(state, engine::CalculationOrigin::Main, silent,
+                               "2026/01/01 0:00:00");
         benchmark::DoNotOptimize(state.listing.reportLineTotal);
     }
 }

@@ -49,13 +49,15 @@ std::string fitResultsJson(const state::AppState &state)
         const int equationNo = fits.fitEquationNo[slot];
         const auto gradeIndex = static_cast<std::size_t>(state.data.xyzMode == 1 ? equationNo : k);
         json += k == 1 ? "\n" : ",\n";
-        json += "  {\"slot\": " + std::to_string(k) + ", \"eq\": " + std::to_string(equationNo) +
-                ", \"a\": " + number(fits.fitCoefA[slot]) + ", \"b\": " + number(fits.fitCoefB[slot]) +
-                ", \"c\": " + number(fits.fitCoefC[slot]) + ", \"d\": " + number(fits.fitCoefD[slot]) +
-                ", \"e\": " + number(fits.fitCoefE[slot]) + ", \"dev2\": " + number(fits.fitDev2[slot]) +
-                ", \"maxrel\": " + number(fits.fitMaxRelError[slot]) +
-                ", \"text\": " + quoted(fits.fitEquationText[slot]) +
-                ", \"grade\": " + quoted(fits.fitGradeText[gradeIndex]) + "}";
+        json +=
+            "  {\"slot\": " + std::to_string(k) + ", \"eq\": " + std::to_string(equationNo) +
+            ", \"a\": " + number(fits.fitCoefA[slot]) + ", \"b\": " + number(fits.fitCoefB[slot]) +
+            ", \"c\": " + number(fits.fitCoefC[slot]) + ", \"d\": " + number(fits.fitCoefD[slot]) +
+            ", \"e\": " + number(fits.fitCoefE[slot]) +
+            ", \"dev2\": " + number(fits.fitDev2[slot]) +
+            ", \"maxrel\": " + number(fits.fitMaxRelError[slot]) +
+            ", \"text\": " + quoted(fits.fitEquationText[slot]) +
+            ", \"grade\": " + quoted(fits.fitGradeText[gradeIndex]) + "}";
     }
     json += fits.fitCount > 0 ? "\n]\n" : "]\n";
     return json;

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>

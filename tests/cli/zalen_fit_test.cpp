@@ -51,8 +51,9 @@ protected:
     {
         const std::string out = (m_folder / "stdout").string();
         const std::string err = (m_folder / "stderr").string();
-        const std::string command = "cd '" + workingFolder + "' && SOURCE_DATE_EPOCH=0 TZ=UTC " + std::string(ZALEN_FIT_PROGRAM) +
-                                    " " + arguments + " >" + out + " 2>" + err + " </dev/null";
+        const std::string command = "cd '" + workingFolder + "' && SOURCE_DATE_EPOCH=0 TZ=UTC " +
+                                    std::string(ZALEN_FIT_PROGRAM) + " " + arguments + " >" + out +
+                                    " 2>" + err + " </dev/null";
         ToolRun result;
         const int raw = std::system(command.c_str());
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -79,7 +80,8 @@ std::map<std::string, double> slotNumbers(const std::string &json, int equationN
         return numbers;
     const std::string text = match.str();
     const std::regex pair("\"([a-z0-9]+)\": (-?[0-9][0-9.e+-]*)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair);
+         it != std::sregex_iterator(); ++it)
         numbers[(*it)[1]] = std::strtod((*it)[2].str().c_str(), nullptr);
     return numbers;
 }
@@ -184,8 +186,9 @@ TEST_F(ZalenFit, RefusesBadInputWithOneMessageAndStatus)
 TEST_F(ZalenFit, UsageErrorsExitWithTwo)
 {
     const std::string data = write("line.dat", "1,2\r\n2,4\r\n3,6\r\n");
-    for (const std::string &arguments : std::vector<std::string>{"", "--groups 6 " + data, "--groups " + data,
-                                        "--frobnicate " + data, data + " " + data, "-o"}) {
+    for (const std::string &arguments :
+         std::vector<std::string>{"", "--groups 6 " + data, "--groups " + data,
+                                  "--frobnicate " + data, data + " " + data, "-o"}) {
         const ToolRun r = run(arguments);
         EXPECT_EQ(r.status, 2) << arguments;
         EXPECT_NE(r.err.find("Usage: zalen-fit"), std::string::npos) << arguments;
@@ -233,7 +236,8 @@ TEST_F(ZalenFit, PolynomialReportsMatchTheGoldenFilesByteForByte)
 
 TEST_F(ZalenFit, ReadsXyzRowsInXyzMode)
 {
-    const std::string data = write("xyz.dat", "1,1,2\r\n2,1,2.8284271247\r\n1,2,4.5947934199\r\n4,3,14.824\r\n");
+    const std::string data =
+        write("xyz.dat", "1,1,2\r\n2,1,2.8284271247\r\n1,2,4.5947934199\r\n4,3,14.824\r\n");
     const ToolRun r = run("--xyz " + data);
     ASSERT_EQ(r.status, 0) << r.err;
     const ToolRun missingZ = run("--xyz " + write("xy.dat", "1,2\r\n3,4\r\n"));

@@ -28,22 +28,22 @@ std::vector<std::string_view> splitLines(std::string_view text);
 enum class ReadFailure
 {
     None,
-    Missing,        // missing, unreadable or empty
-    NotDataFile,    // the first line fails the first-line test
-    BadLine,        // a line holds a character no data line may hold
-    TooManyRows,    // more lines than the caller's row limit
+    Missing,      // missing, unreadable or empty
+    NotDataFile,  // the first line fails the first-line test
+    BadLine,      // a line holds a character no data line may hold
+    TooManyRows,  // more lines than the caller's row limit
 };
 
 struct ReadResult
 {
-    std::vector<DataRow> rows;      // the rows read, also those before a bad line
+    std::vector<DataRow> rows;  // the rows read, also those before a bad line
     ReadFailure failure = ReadFailure::None;
-    long long failedLine = 0;       // 1-based line of a BadLine failure
+    long long failedLine = 0;  // 1-based line of a BadLine failure
 };
 
 struct ReadOptions
 {
-    std::optional<long long> rowLimit;   // the entry window's rows; none for the batch tool
+    std::optional<long long> rowLimit;  // the entry window's rows; none for the batch tool
     bool dropTrailingEmptyLines = false;
 };
 

@@ -81,8 +81,7 @@ double parseNumber(const std::string &number)
     // from_chars does not take a lone trailing point ("5."); such a text means 5.
     std::string text = number;
     const auto point = text.find('.');
-    if (point != std::string::npos &&
-        (point + 1 == text.size() || !isDigit(text[point + 1])))
+    if (point != std::string::npos && (point + 1 == text.size() || !isDigit(text[point + 1])))
         text.insert(point + 1, "0");
     if (!text.empty() && (text[0] == '.' || (text[0] == '-' && text.size() > 1 && text[1] == '.')))
         text.insert(text[0] == '-' ? 1 : 0, "0");

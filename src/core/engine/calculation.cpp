@@ -76,16 +76,20 @@ void computeDataExtent(state::AppState &state, CalculationOrigin origin)
     state.plotXMin = 1000000.0f;
     state.plotYMin = 1000000.0f;
     for (int i = 0; i < state.data.dataCount; ++i) {
-        const auto x = static_cast<float>(data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
-        const auto y = static_cast<float>(data::textValue(state.data.yText[static_cast<std::size_t>(i)]));
+        const auto x =
+            static_cast<float>(data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
+        const auto y =
+            static_cast<float>(data::textValue(state.data.yText[static_cast<std::size_t>(i)]));
         state.plotXMax = std::max(state.plotXMax, x);
         state.plotXMin = std::min(state.plotXMin, x);
         state.plotYMax = std::max(state.plotYMax, y);
         state.plotYMin = std::min(state.plotYMin, y);
     }
     const double xFactor = origin == CalculationOrigin::XyEntry ? 0.1 : 0.15;
-    state.plotXMargin = static_cast<float>(static_cast<double>(state.plotXMax - state.plotXMin) * xFactor);
-    state.plotYMargin = static_cast<float>(static_cast<double>(state.plotYMax - state.plotYMin) * 0.15);
+    state.plotXMargin =
+        static_cast<float>(static_cast<double>(state.plotXMax - state.plotXMin) * xFactor);
+    state.plotYMargin =
+        static_cast<float>(static_cast<double>(state.plotYMax - state.plotYMin) * 0.15);
     if (origin == CalculationOrigin::XyEntry) {
         state.plotXMax += state.plotXMargin;
         state.plotXMin -= state.plotXMargin;
@@ -94,8 +98,8 @@ void computeDataExtent(state::AppState &state, CalculationOrigin origin)
     }
 }
 
-void runCalculation(state::AppState &state, CalculationOrigin origin,
-                    CalculationObserver &observer, const std::string &dateTimeText)
+void runCalculation(state::AppState &state, CalculationOrigin origin, CalculationObserver &observer,
+                    const std::string &dateTimeText)
 {
     resetListing(state);
     appendReportLine(state, observer,

@@ -18,8 +18,8 @@ enum class CalculationOrigin
 // Runs every fit group whose switch holds exactly 1 over the data table and closes the report
 // with the summary. `dateTimeText` is the short date, a blank and the short time for report
 // line 1. Replaces the whole listing and every fit slot.
-void runCalculation(state::AppState &state, CalculationOrigin origin,
-                    CalculationObserver &observer, const std::string &dateTimeText);
+void runCalculation(state::AppState &state, CalculationOrigin origin, CalculationObserver &observer,
+                    const std::string &dateTimeText);
 
 // The data extent of the plot over rows 0..n-1, by origin (the X/Y/Z origin leaves it alone).
 void computeDataExtent(state::AppState &state, CalculationOrigin origin);

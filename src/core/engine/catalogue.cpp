@@ -79,10 +79,9 @@ int groupSwitchOf(int equationNo)
 
 int equationCountOfSwitch(int groupSwitch)
 {
-    return static_cast<int>(std::count_if(kCatalogue.begin(), kCatalogue.end(),
-                                           [&](const Equation &e) {
-                                               return e.groupSwitch == groupSwitch;
-                                           }));
+    return static_cast<int>(
+        std::count_if(kCatalogue.begin(), kCatalogue.end(),
+                      [&](const Equation &e) { return e.groupSwitch == groupSwitch; }));
 }
 
 }  // namespace engine

@@ -73,10 +73,10 @@ std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures 
     lines.push_back(kBlankLine);
     lines.push_back(block.equationLine);
     lines.push_back(kBlankLine);
-    lines.push_back("    Dev1= " + formatSci(measures.dev1) + "    (max= " +
-                    formatSci(measures.maxAbs) + ")");
-    lines.push_back("    Dev2= " + formatSci(measures.dev2) + "    (max= " +
-                    formatSci(measures.maxRel) + ")");
+    lines.push_back("    Dev1= " + formatSci(measures.dev1) +
+                    "    (max= " + formatSci(measures.maxAbs) + ")");
+    lines.push_back("    Dev2= " + formatSci(measures.dev2) +
+                    "    (max= " + formatSci(measures.maxRel) + ")");
     if (!block.endsWithDev2Line)
         lines.push_back(kBlankLine);
     return lines;
@@ -116,8 +116,9 @@ std::string equationLine(int equationNo, const std::string &equationText)
     return "(" + std::to_string(equationNo) + ") " + equationText;
 }
 
-void appendFitSlot(state::AppState &state, int equationNo, const std::array<double, 5> &coefficients,
-                   const std::string &equationText, double dev2, double maxRel)
+void appendFitSlot(state::AppState &state, int equationNo,
+                   const std::array<double, 5> &coefficients, const std::string &equationText,
+                   double dev2, double maxRel)
 {
     state::FitResult &fits = state.fits;
     ++fits.fitCount;

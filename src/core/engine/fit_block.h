@@ -16,9 +16,9 @@ inline constexpr const char *kColumnHeader =
 struct BlockRow
 {
     double xObs = 0.0;
-    double yData = 0.0;  // X-Y-Z blocks only
-    double obs = 0.0;    // Yobs (Zobs)
-    double cal = 0.0;    // Ycal (Zcal)
+    double yData = 0.0;        // X-Y-Z blocks only
+    double obs = 0.0;          // Yobs (Zobs)
+    double cal = 0.0;          // Ycal (Zcal)
     double denominator = 0.0;  // of the relative error: Yobs or the fit's substitute
 };
 
@@ -36,14 +36,14 @@ struct FitBlock
 {
     int equationNo = 0;
     BlockOpening opening = BlockOpening::SeparatorUnlessLast;
-    std::string header;                     // label and number, as the procedure composes it
+    std::string header;  // label and number, as the procedure composes it
     std::string columnHeader = kColumnHeader;
-    bool xyzColumns = false;                // data lines carry the Y column before Zobs
+    bool xyzColumns = false;  // data lines carry the Y column before Zobs
     std::vector<BlockRow> rows;
-    std::string equationLine;               // the whole line, "(No) ..."
-    std::string equationText;               // fitEquationText
-    std::array<double, 5> coefficients{};   // a..e, 0 where the equation has none
-    bool endsWithDev2Line = false;          // no blank line after the Dev2 line
+    std::string equationLine;              // the whole line, "(No) ..."
+    std::string equationText;              // fitEquationText
+    std::array<double, 5> coefficients{};  // a..e, 0 where the equation has none
+    bool endsWithDev2Line = false;         // no blank line after the Dev2 line
 };
 
 // The block's error figures, over i = 1..n in row order:
@@ -71,7 +71,8 @@ bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const
 std::string equationLine(int equationNo, const std::string &equationText);
 
 // Fills the next slot directly (for procedures that write their own lines).
-void appendFitSlot(state::AppState &state, int equationNo, const std::array<double, 5> &coefficients,
-                   const std::string &equationText, double dev2, double maxRel);
+void appendFitSlot(state::AppState &state, int equationNo,
+                   const std::array<double, 5> &coefficients, const std::string &equationText,
+                   double dev2, double maxRel);
 
 }  // namespace engine

@@ -97,8 +97,8 @@ double back(Transform transform, double value)
 struct PowerSums
 {
     double n = 0.0;
-    std::array<double, 7> u{};  // u[k] = sum of u^k, k = 1..6
-    std::array<double, 4> uv{}; // uv[k] = sum of u^k v, k = 0..3
+    std::array<double, 7> u{};   // u[k] = sum of u^k, k = 1..6
+    std::array<double, 4> uv{};  // uv[k] = sum of u^k v, k = 0..3
 };
 
 PowerSums powerSums(const state::DataTable &table, int n)
@@ -131,14 +131,17 @@ std::array<double, 5> solveDegree(state::AppState &state, const PowerSums &sums,
     for (int r = 1; r <= size; ++r) {
         for (int c = 1; c <= size; ++c) {
             const int power = 2 * degree + 2 - r - c;
-            matrixElement(state, size, r, c) = power == 0 ? sums.n : sums.u[static_cast<std::size_t>(power)];
+            matrixElement(state, size, r, c) =
+                power == 0 ? sums.n : sums.u[static_cast<std::size_t>(power)];
         }
-        state.solverVector[static_cast<std::size_t>(r)] = sums.uv[static_cast<std::size_t>(size - r)];
+        state.solverVector[static_cast<std::size_t>(r)] =
+            sums.uv[static_cast<std::size_t>(size - r)];
     }
     solveLinearSystem(state, size);
     std::array<double, 5> coefficients{};
     for (int k = 1; k <= size; ++k)
-        coefficients[static_cast<std::size_t>(k - 1)] = state.solverVector[static_cast<std::size_t>(k)];
+        coefficients[static_cast<std::size_t>(k - 1)] =
+            state.solverVector[static_cast<std::size_t>(k)];
     return coefficients;
 }
 
@@ -211,8 +214,10 @@ void fitPolynomials(state::AppState &state, CalculationObserver &observer)
     std::vector<double> y(static_cast<std::size_t>(n) + 1);
     DataFlags flags;
     for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] = data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
-        y[static_cast<std::size_t>(i)] = data::textValue(table.yText[static_cast<std::size_t>(i - 1)]);
+        x[static_cast<std::size_t>(i)] =
+            data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
+        y[static_cast<std::size_t>(i)] =
+            data::textValue(table.yText[static_cast<std::size_t>(i - 1)]);
         flags.anyXZero = flags.anyXZero || x[static_cast<std::size_t>(i)] == 0.0;
         flags.anyYZero = flags.anyYZero || y[static_cast<std::size_t>(i)] == 0.0;
         flags.anyXNotPositive = flags.anyXNotPositive || x[static_cast<std::size_t>(i)] <= 0.0;
@@ -227,8 +232,10 @@ void fitPolynomials(state::AppState &state, CalculationObserver &observer)
             !transformDefined(mode.yTransform, flags.anyYZero, flags.anyYNotPositive))
             continue;
         for (int i = 1; i <= n; ++i) {
-            table.xValue[static_cast<std::size_t>(i)] = forward(mode.xTransform, x[static_cast<std::size_t>(i)]);
-            table.yValue[static_cast<std::size_t>(i)] = forward(mode.yTransform, y[static_cast<std::size_t>(i)]);
+            table.xValue[static_cast<std::size_t>(i)] =
+                forward(mode.xTransform, x[static_cast<std::size_t>(i)]);
+            table.yValue[static_cast<std::size_t>(i)] =
+                forward(mode.yTransform, y[static_cast<std::size_t>(i)]);
         }
         appendSeparatorUnlessLast(state, observer);
         const PowerSums sums = powerSums(table, n);
@@ -238,7 +245,8 @@ void fitPolynomials(state::AppState &state, CalculationObserver &observer)
             FitBlock block;
             block.equationNo = equationNo;
             block.coefficients = solveDegree(state, sums, degree);
-            block.opening = degree == 1 ? BlockOpening::SeparatorUnlessLast : BlockOpening::Separator;
+            block.opening =
+                degree == 1 ? BlockOpening::SeparatorUnlessLast : BlockOpening::Separator;
             block.header = "<< " + std::to_string(mode.number) + "--" + std::to_string(degree) +
                            " >>" + rightAligned(equationNo, 3);
             block.rows = blockRows(table, n, mode, degree, block.coefficients);

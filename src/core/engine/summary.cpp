@@ -46,8 +46,7 @@ void writeSummary(state::AppState &state, CalculationObserver &observer)
         const auto slot = static_cast<std::size_t>(k);
         const int equationNo = fits.fitEquationNo[slot];
         const std::string grade = gradeText(fits.fitDev2[slot]);
-        const auto gradeIndex =
-            static_cast<std::size_t>(state.data.xyzMode == 1 ? equationNo : k);
+        const auto gradeIndex = static_cast<std::size_t>(state.data.xyzMode == 1 ? equationNo : k);
         if (fits.fitGradeText.size() <= gradeIndex)
             fits.fitGradeText.resize(gradeIndex + 1);
         fits.fitGradeText[gradeIndex] = grade;

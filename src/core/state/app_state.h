@@ -19,11 +19,11 @@ namespace state {
 
 using Flag = std::int16_t;
 
-inline constexpr int kEntryRows = 100;      // rows of the X/Y entry grid
-inline constexpr int kXyzEntryRows = 30;    // rows of the X/Y/Z entry grid
-inline constexpr int kWindowSlots = 32;     // window position slots (1..)
-inline constexpr int kGradeSlots = 51;      // grade texts by slot or by equation number (..50)
-inline constexpr int kGroupSwitches = 6;    // groupSwitch(0..5)
+inline constexpr int kEntryRows = 100;    // rows of the X/Y entry grid
+inline constexpr int kXyzEntryRows = 30;  // rows of the X/Y/Z entry grid
+inline constexpr int kWindowSlots = 32;   // window position slots (1..)
+inline constexpr int kGradeSlots = 51;    // grade texts by slot or by equation number (..50)
+inline constexpr int kGroupSwitches = 6;  // groupSwitch(0..5)
 inline constexpr const char *kTempFileName = "TEMP01.TXT";
 
 // The points that a calculation fits.

@@ -33,11 +33,10 @@ TEST_P(SplitDataLine, SplitsAtTheLinesSeparator)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitDataLine,
-    testing::Values(SplitCase{" 1.5 , 2.5 ", "1.5", "2.5", ""},
-                    SplitCase{"1\t2\t3", "1", "2", "3"}, SplitCase{"1\t2", "1", "2", ""},
-                    SplitCase{"1 2 3", "1", "2 3", ""},
+    testing::Values(SplitCase{" 1.5 , 2.5 ", "1.5", "2.5", ""}, SplitCase{"1\t2\t3", "1", "2", "3"},
+                    SplitCase{"1\t2", "1", "2", ""}, SplitCase{"1 2 3", "1", "2 3", ""},
                     SplitCase{"1\t2,3\t4", "1\t2", "3\t4", ""},  // commas win over TABs
-                    SplitCase{"1,2,3,4", "1", "2", "3,4"},      // a fourth field stays in Z
+                    SplitCase{"1,2,3,4", "1", "2", "3,4"},       // a fourth field stays in Z
                     SplitCase{"42", "42", "", ""}, SplitCase{"", "", "", ""},
                     SplitCase{"1,", "1", "", ""}));
 
@@ -90,7 +89,8 @@ protected:
     void SetUp() override
     {
         m_folder = std::filesystem::temp_directory_path() /
-                   ("zalen-data-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   ("zalen-data-file-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                     std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(m_folder);
     }

@@ -61,10 +61,10 @@ TEST(TextValue, ReadsWhatItCanAndNeverFails)
         const char *text;
         double value;
     };
-    for (const Case &c : {Case{"12abc", 12}, Case{"", 0}, Case{"abc", 0}, Case{"1 2", 12},
-                          Case{"1.5D2", 150}, Case{" - 3 . 5 ", -3.5}, Case{"2E", 2},
-                          Case{"2E+", 2}, Case{"1e3x", 1000}, Case{"1.2.3", 1.2},
-                          Case{"+4", 4}, Case{"-0", 0}, Case{".25", 0.25}}) {
+    for (const Case &c :
+         {Case{"12abc", 12}, Case{"", 0}, Case{"abc", 0}, Case{"1 2", 12}, Case{"1.5D2", 150},
+          Case{" - 3 . 5 ", -3.5}, Case{"2E", 2}, Case{"2E+", 2}, Case{"1e3x", 1000},
+          Case{"1.2.3", 1.2}, Case{"+4", 4}, Case{"-0", 0}, Case{".25", 0.25}}) {
         EXPECT_DOUBLE_EQ(textValue(c.text), c.value) << c.text;
     }
     EXPECT_TRUE(std::isinf(textValue("1E999")));

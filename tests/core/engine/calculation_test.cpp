@@ -38,7 +38,8 @@ TEST(CalculationCore, WithEverySwitchOffWritesTheHeaderAndAnEmptySummary)
     RecordingObserver observer;
     engine::runCalculation(state, engine::CalculationOrigin::Main, observer, "2026/12/13 9:41:05");
 
-    EXPECT_EQ(state.listing.reportLines[1], "Data File Name :/data/test.dat      (2026/12/13 9:41:05)");
+    EXPECT_EQ(state.listing.reportLines[1],
+              "Data File Name :/data/test.dat      (2026/12/13 9:41:05)");
     EXPECT_EQ(state.listing.reportLines[2], "Title: 冷却曲線");
     EXPECT_EQ(state.listing.reportLines[3], "\f");
     EXPECT_EQ(state.listing.reportLineTotal, 10);

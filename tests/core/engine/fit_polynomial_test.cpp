@@ -42,13 +42,17 @@ TEST(PolynomialFit, SkipsTheModesTheDataDoNotAllow)
     };
     const std::vector<Case> cases{
         {"all positive", {{"1", "2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}}, {}},
-        {"a zero X", {{"0", "2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
+        {"a zero X",
+         {{"0", "2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
          {1, 2, 3, 7, 8, 9, 16, 17, 18}},
-        {"a zero Y", {{"1", "0"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
+        {"a zero Y",
+         {{"1", "0"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
          {1, 2, 3, 4, 5, 6, 13, 14, 15}},
-        {"a negative X", {{"-1", "2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
+        {"a negative X",
+         {{"-1", "2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
          {1, 2, 3, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
-        {"a negative Y", {{"1", "-2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
+        {"a negative Y",
+         {{"1", "-2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}},
          {1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
     };
     for (const Case &c : cases) {
@@ -68,7 +72,8 @@ TEST(PolynomialFit, RecoversAnExactCubicInEveryTransform)
     std::vector<std::pair<std::string, std::string>> rows;
     for (int i = 1; i <= 8; ++i) {
         const double x = i;
-        rows.emplace_back(std::to_string(i), std::to_string(20 - 3 * x + 0.5 * x * x + 0.25 * x * x * x));
+        rows.emplace_back(std::to_string(i),
+                          std::to_string(20 - 3 * x + 0.5 * x * x + 0.25 * x * x * x));
     }
     state::AppState state = tableOf(rows);
     fittedEquations(state);
