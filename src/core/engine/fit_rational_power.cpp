@@ -351,9 +351,10 @@ void fitRationalPower(state::AppState &state, CalculationObserver &observer)
     Rows rows;
     if (!prepareRows(state, rows))
         return;
-    // The coarse grid needs a positive step no larger than its decades.
+    // The coarse grid steps by this fraction of each decade start (0.5 from start-up). Outside
+    // 0.01..1 the grid would be empty or endless, and the equation is left out.
     const double fraction = state.gridStepFraction;
-    if (!(fraction > 0.0 && fraction <= 1.0))
+    if (!(fraction >= 0.01 && fraction <= 1.0))
         return;
 
     Search search(rows, observer);
