@@ -35,7 +35,7 @@ std::string unsuitableDataMessage(const state::DataTable &data, int n)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 // Z = a X^b Y^c is the plane Ln Z = Ln a + b Ln X + c Ln Y, fitted by least squares on the
 // logarithms; the errors are measured on Z itself.
@@ -133,4 +133,4 @@ void fitXyzPower(state::AppState &state, CalculationObserver &observer)
         observer.fitProcedureEnded();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -169,7 +169,7 @@ TEST(RationalPowerFit, LeavesTheEquationOutWhereTheDataDoNotAllowIt)
     {
         const char *why;
         std::vector<Row> rows;
-        bool searched; // the search ran (and showed its progress) before giving up
+        bool searched;  // the search ran (and showed its progress) before giving up
     };
     const Case cases[] = {
         {"no rows", {}, false},
@@ -204,4 +204,4 @@ TEST(RationalPowerFit, NeedsAPositiveGridStep)
     EXPECT_TRUE(observer.progress.empty());
 }
 
-} // namespace
+}  // namespace

@@ -210,4 +210,4 @@ TEST(XyzPowerFit, SeparatorIsNotRepeatedWhenItIsAlreadyTheLastLine)
     EXPECT_EQ(state.listing.reportLines[4], "<< 11--1 >>  50");
 }
 
-} // namespace
+}  // namespace
