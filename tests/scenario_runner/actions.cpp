@@ -1,0 +1,392 @@
+// The actions of the scenario language: what a user does with the mouse and the keyboard, the
+// passing of time, and the fixtures a scenario prepares (files, the clipboard, state fields).
+
+#include "program.h"
+#include "state_fields.h"
+#include "steps.h"
+#include "ui/twips.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <cmath>
+
+namespace scenario {
+
+namespace {
+
+// The control named by the first word, or the problem.
+QWidget *targetWidget(Program &program, const Arguments &args, Outcome &problem)
+{
+    const std::optional<Target> target = parseTarget(args.value(0).text);
+    if (!target) {
+        problem =
+            Problem{"line", "a window or control like Form1.Text1(3)", quoted(args.value(0).text)};
+        return nullptr;
+    }
+    return program.widget(*target, problem);
+}
+
+// A click lands where a user's would: in the middle of the control.
+Outcome mouseClick(Program &program, const Arguments &args, Qt::MouseButton button, bool twice)
+{
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    if (twice)
+        QTest::mouseDClick(widget, button);
+    else
+        QTest::mouseClick(widget, button);
+    return std::nullopt;
+}
+
+Outcome click(Program &program, const Arguments &args)
+{
+    return mouseClick(program, args, Qt::LeftButton, false);
+}
+
+Outcome doubleClick(Program &program, const Arguments &args)
+{
+    return mouseClick(program, args, Qt::LeftButton, true);
+}
+
+Outcome rightClick(Program &program, const Arguments &args)
+{
+    return mouseClick(program, args, Qt::RightButton, false);
+}
+
+Outcome hover(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (widget)
+        QTest::mouseMove(widget, widget->rect().center());
+    return problem;
+}
+
+void focus(QWidget *widget)
+{
+    if (widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocus(Qt::MouseFocusReason);
+}
+
+// Every character as a key press and release carrying its text, so that key handlers and
+// input checks of the box run as they do for a user; line ends are the Return key.
+Outcome type(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    focus(widget);
+    const QString text = args.value(1).text;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (codePoint == '\r')
+            continue;
+        if (codePoint == '\n') {
+            QTest::keyClick(widget, Qt::Key_Return);
+            continue;
+        }
+        if (codePoint == '\t') {
+            QTest::keyClick(widget, Qt::Key_Tab);
+            continue;
+        }
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        const auto key = codePoint < 0x7F
+                             ? static_cast<Qt::Key>(QChar(codePoint).toUpper().unicode())
+                             : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, widget, key, character, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, character, Qt::NoModifier);
+    }
+    return std::nullopt;
+}
+
+// "Enter", "Esc", "Shift+Enter", "Ctrl+A", "Up", "F5": Qt's portable key names, with Enter as
+// the main keyboard's Return and Esc as Escape.
+std::optional<QKeyCombination> parseKey(QString name)
+{
+    name.replace(QStringLiteral("Enter"), QStringLiteral("Return"));
+    if (name == "Esc" || name.endsWith("+Esc"))
+        name += QStringLiteral("ape");
+    const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return std::nullopt;
+    return sequence[0];
+}
+
+Outcome key(Program &program, const Arguments &args)
+{
+    const std::optional<QKeyCombination> combination = parseKey(args.value(1).text);
+    if (!combination)
+        return Problem{"line", "a key like Enter, Esc, Shift+Enter, Up, Ctrl+A",
+                       quoted(args.value(1).text)};
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    focus(widget);
+    QTest::keyClick(widget, combination->key(), combination->keyboardModifiers());
+    return std::nullopt;
+}
+
+// The row of a list or combo box: a quoted text or a bare word is an item's text, a bare
+// number its index.
+int findRow(QWidget *widget, const Token &token)
+{
+    bool isNumber = false;
+    const int number = token.text.toInt(&isNumber);
+    if (isNumber && !token.quoted)
+        return number;
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->findText(token.text, Qt::MatchExactly);
+    auto *view = qobject_cast<QAbstractItemView *>(widget);
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                             token.text, 1, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : found.first().row();
+}
+
+Outcome select(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    const QString subject = args.value(0).text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const QString extension = args.value(2).text.toLower();
+    if (extension == "shift")
+        modifiers = Qt::ShiftModifier;
+    else if (extension == "ctrl")
+        modifiers = Qt::ControlModifier;
+    else if (args.size() > 2)
+        return Problem{"line", "shift or ctrl after the item", quoted(args.value(2).text)};
+
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    auto *view = qobject_cast<QAbstractItemView *>(widget);
+    if (!combo && !(view && view->model()))
+        return Problem{subject, "a list or combo box",
+                       QStringLiteral("a %1").arg(widget->metaObject()->className())};
+    const int row = findRow(widget, args.value(1));
+    const int count = combo ? combo->count() : view->model()->rowCount(view->rootIndex());
+    if (row < 0 || row >= count)
+        return Problem{subject, "an item " + quoted(args.value(1).text),
+                       QStringLiteral("%1 items").arg(count)};
+    if (combo) {
+        // What choosing from the drop-down list does.
+        combo->setCurrentIndex(row);
+        emit combo->activated(row);
+        emit combo->textActivated(combo->itemText(row));
+        return std::nullopt;
+    }
+    const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                      view->visualRect(index).center());
+    return std::nullopt;
+}
+
+Outcome check(Program &program, const Arguments &args)
+{
+    const std::optional<bool> wanted = parseSwitch(args.value(1).text);
+    if (!wanted)
+        return Problem{"line", "on or off", quoted(args.value(1).text)};
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button || !button->isCheckable())
+        return Problem{args.value(0).text, "a control that can be ticked",
+                       QStringLiteral("a %1").arg(widget->metaObject()->className())};
+    if (button->isChecked() != *wanted)
+        QTest::mouseClick(button, Qt::LeftButton);
+    Program::settle();
+    if (button->isChecked() != *wanted)
+        return Problem{args.value(0).text + " after a click", *wanted ? "on" : "off",
+                       button->isEnabled() ? (*wanted ? "off" : "on")
+                                           : QStringLiteral("unchanged: the control is disabled")};
+    return std::nullopt;
+}
+
+QString plainCaption(QString caption)
+{
+    return caption.remove('&');
+}
+
+Outcome menu(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *window = program.window(args.value(0).text, problem);
+    if (!window)
+        return problem;
+    auto *bar = window->findChild<QMenuBar *>();
+    if (!bar)
+        return Problem{args.value(0).text, "a menu bar", "none"};
+    QList<QAction *> actions = bar->actions();
+    QString path = args.value(0).text;
+    for (qsizetype at = 1; at < args.size(); ++at) {
+        const QString caption = args[at].text;
+        path += " > " + caption;
+        QAction *found = nullptr;
+        for (QAction *action : actions) {
+            if (plainCaption(action->text()) == caption)
+                found = action;
+        }
+        if (!found)
+            return Problem{path, "a menu item " + quoted(caption), "none"};
+        if (!found->isEnabled())
+            return Problem{path, "an enabled menu item", "it is disabled"};
+        if (at + 1 == args.size()) {
+            found->trigger();
+            return std::nullopt;
+        }
+        if (!found->menu())
+            return Problem{path, "a menu", "a menu item without items"};
+        actions = found->menu()->actions();
+    }
+    return std::nullopt;
+}
+
+Outcome mouse(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    bool xOk = false;
+    bool yOk = false;
+    const QPoint at(ui::toPixels(args.value(2).text.toInt(&xOk)),
+                    ui::toPixels(args.value(3).text.toInt(&yOk)));
+    if (!xOk || !yOk)
+        return Problem{"line", "x and y in twips",
+                       quoted(args.value(2).text + ' ' + args.value(3).text)};
+    const QString buttonName = args.size() > 4 ? args[4].text : QStringLiteral("left");
+    if (buttonName != "left" && buttonName != "right")
+        return Problem{"line", "left or right", quoted(buttonName)};
+    const Qt::MouseButton button = buttonName == "left" ? Qt::LeftButton : Qt::RightButton;
+    const QString motion = args.value(1).text;
+    if (motion == "press")
+        QTest::mousePress(widget, button, Qt::NoModifier, at);
+    else if (motion == "release")
+        QTest::mouseRelease(widget, button, Qt::NoModifier, at);
+    else if (motion == "move")
+        QTest::mouseMove(widget, at);
+    else
+        return Problem{"line", "press, move or release", quoted(motion)};
+    return std::nullopt;
+}
+
+// Closes the window through its frame, as its close box would.
+Outcome close(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *window = program.window(args.value(0).text, problem);
+    if (window)
+        window->close();
+    return problem;
+}
+
+// Shows a window as another window hands over to it, for windows whose opener is not built yet.
+Outcome open(Program &program, const Arguments &args)
+{
+    const QString name = args.value(0).text;
+    bool ok = true;
+    const int slot = args.size() > 1 ? args[1].text.toInt(&ok) : 0;
+    if (!ok)
+        return Problem{"line", "a position slot number", quoted(args[1].text)};
+    if (program.ended())
+        return Problem{name, "the program running", "the program has ended"};
+    if (!program.windows().isRegistered(name))
+        return Problem{name, "a window of the program", "no window named " + name};
+    if (QWidget *window = program.windows().showForm(name, slot))
+        (void)QTest::qWaitForWindowExposed(window, 1000);
+    return std::nullopt;
+}
+
+Outcome advance(Program &program, const Arguments &args)
+{
+    bool ok = false;
+    const double seconds = args.value(0).text.toDouble(&ok);
+    if (!ok || seconds < 0 || !std::isfinite(seconds))
+        return Problem{"line", "a number of seconds", quoted(args.value(0).text)};
+    program.windows().clock().advance(std::llround(seconds * 1000.0));
+    return std::nullopt;
+}
+
+Outcome set(Program &program, const Arguments &args)
+{
+    const FieldAccess access = writeField(program.state(), args.value(0).text.toStdString(),
+                                          args.value(1).text.toStdString());
+    if (!access.ok)
+        return Problem{"set " + args.value(0).text,
+                       "a field that takes " + quoted(args.value(1).text),
+                       QString::fromStdString(access.error)};
+    return std::nullopt;
+}
+
+Outcome file(Program &program, const Arguments &args)
+{
+    const QString path = program.homePath(args.value(0).text);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile output(path);
+    if (!output.open(QIODevice::WriteOnly) || output.write(args.value(1).text.toUtf8()) < 0)
+        return Problem{"file " + args.value(0).text, "a file written", output.errorString()};
+    return std::nullopt;
+}
+
+Outcome clipboard(Program &program, const Arguments &args)
+{
+    QClipboard *board = QGuiApplication::clipboard();
+    if (args.size() == 2 && args[0].text == "image" && !args[0].quoted) {
+        const QImage image(program.homePath(args[1].text));
+        if (image.isNull())
+            return Problem{"clipboard image " + args[1].text, "a picture file", "none readable"};
+        board->setImage(image);
+        return std::nullopt;
+    }
+    if (args.size() != 1)
+        return Problem{"line", "clipboard \"text\" or clipboard image PATH",
+                       QStringLiteral("%1 words").arg(args.size())};
+    board->setText(args[0].text);
+    return std::nullopt;
+}
+
+}  // namespace
+
+const QHash<QString, Step> &actionSteps()
+{
+    static const QHash<QString, Step> steps = {
+        {"click", {click, "click W.C", 1, 1}},
+        {"dblclick", {doubleClick, "dblclick W.C", 1, 1}},
+        {"rclick", {rightClick, "rclick W.C", 1, 1}},
+        {"hover", {hover, "hover W.C", 1, 1}},
+        {"type", {type, "type W.C \"text\"", 2, 2}},
+        {"key", {key, "key W.C KEY", 2, 2}},
+        {"select", {select, "select W.C ITEM-OR-INDEX [shift|ctrl]", 2, 3}},
+        {"check", {check, "check W.C on|off", 2, 2}},
+        {"menu", {menu, "menu W \"caption\" [\"caption\"...]", 2, 99}},
+        {"mouse", {mouse, "mouse W.C press|move|release X Y [left|right]", 4, 5}},
+        {"close", {close, "close W", 1, 1}},
+        {"open", {open, "open W [SLOT]", 1, 2}},
+        {"advance", {advance, "advance SECONDS", 1, 1}},
+        {"set", {set, "set FIELD VALUE", 2, 2}},
+        {"file", {file, "file PATH \"content\"", 2, 2, true}},
+        {"clipboard", {clipboard, "clipboard \"text\" | clipboard image PATH", 1, 2, true}},
+    };
+    return steps;
+}
+
+}  // namespace scenario

@@ -1,0 +1,85 @@
+#include "program.h"
+
+#include "window_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace scenario {
+
+Program::Program()
+{
+    QDir(m_root.path()).mkpath("home");
+}
+
+Program::~Program()
+{
+    m_windows.reset();
+    settle();
+}
+
+QString Program::homeFolder() const
+{
+    return m_root.filePath("home");
+}
+
+QString Program::configFolder() const
+{
+    return QDir(homeFolder()).filePath(".config/zalen");
+}
+
+QString Program::homePath(const QString &relative) const
+{
+    return QDir(homeFolder()).filePath(relative);
+}
+
+void Program::start()
+{
+    if (m_windows)
+        return;
+    m_windows = std::make_unique<ui::WindowManager>(
+        m_state, ui::Folders{homeFolder(), configFolder()}, ui::WindowClock::Mode::Manual);
+    gui::registerWindows(*m_windows);
+    m_windows->setEndProgramAction([this] { m_ended = true; });
+    if (QWidget *main = m_windows->showForm("Form1", 1))
+        (void)QTest::qWaitForWindowExposed(main, 1000);
+    settle();
+}
+
+QWidget *Program::window(const QString &formName, Outcome &problem)
+{
+    if (m_ended) {
+        problem = Problem{formName, "the program running", "the program has ended"};
+        return nullptr;
+    }
+    if (!m_windows->isRegistered(formName)) {
+        problem = Problem{formName, "a window of the program", "no window named " + formName};
+        return nullptr;
+    }
+    QWidget *form = m_windows->loadedForm(formName);
+    if (!form)
+        problem = Problem{formName, "the window loaded", "it is not loaded"};
+    return form;
+}
+
+QWidget *Program::widget(const Target &target, Outcome &problem)
+{
+    QWidget *form = window(target.window, problem);
+    if (!form || target.control.isEmpty())
+        return form;
+    QWidget *control = form->findChild<QWidget *>(target.control);
+    if (!control) {
+        problem = Problem{target.display(),
+                          "a control named " + target.control + " in " + target.window, "none"};
+    }
+    return control;
+}
+
+void Program::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace scenario

@@ -1,0 +1,55 @@
+#pragma once
+
+// One run of the program for one scenario: a fresh AppState, the window manager with every
+// window registered exactly as `zalen` builds them, on a manual clock, and fresh temporary home
+// and configuration folders (the configuration folder is ".config/zalen" inside the home
+// folder). Ending the program is recorded instead of leaving the process.
+
+#include "problem.h"
+#include "script_text.h"
+#include "state/app_state.h"
+#include "ui/window_manager.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace scenario {
+
+class Program
+{
+public:
+    Program();
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    QString homeFolder() const;
+    QString configFolder() const;
+    // A scenario's path, relative to the home folder.
+    QString homePath(const QString &relative) const;
+
+    // Shows the main window as the program does on start; later calls do nothing.
+    void start();
+    bool started() const { return m_windows != nullptr; }
+    bool ended() const { return m_ended; }
+
+    ui::WindowManager &windows() { return *m_windows; }
+    state::AppState &state() { return m_state; }
+
+    // The window named, when it is loaded and the program still runs; otherwise the problem.
+    QWidget *window(const QString &formName, Outcome &problem);
+    // The control (or the window itself for a bare window name), or the problem.
+    QWidget *widget(const Target &target, Outcome &problem);
+
+    // Lets queued work of the windows run, and closed windows go.
+    static void settle();
+
+private:
+    QTemporaryDir m_root;
+    state::AppState m_state;
+    std::unique_ptr<ui::WindowManager> m_windows;
+    bool m_ended = false;
+};
+
+}  // namespace scenario

@@ -1,0 +1,226 @@
+// The runner's plain parts (words of a line, names, state fields) and the failures it reports.
+
+#include "scenario_runner.h"
+#include "script_text.h"
+#include "state_fields.h"
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using scenario::Token;
+
+class ScenarioRunnerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tokenisesWordsAndQuotedTexts_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<Token>>("tokens");
+
+        QTest::newRow("words") << "click  Form1.Command6"
+                               << QList<Token>{{"click", false}, {"Form1.Command6", false}};
+        QTest::newRow("comment") << "  # a note" << QList<Token>{};
+        QTest::newRow("comment after words")
+            << "advance 5 # Timer2" << QList<Token>{{"advance", false}, {"5", false}};
+        QTest::newRow("hash inside quotes")
+            << "type W.C \"a # b\""
+            << QList<Token>{{"type", false}, {"W.C", false}, {"a # b", true}};
+        QTest::newRow("escapes") << "file a \"x\\r\\ny\\t\\\"q\\\"\\\\\""
+                                 << QList<Token>{
+                                        {"file", false}, {"a", false}, {"x\r\ny\t\"q\"\\", true}};
+        QTest::newRow("empty quoted text")
+            << "expect F.T text \"\""
+            << QList<Token>{{"expect", false}, {"F.T", false}, {"text", false}, {"", true}};
+        QTest::newRow("full-width text") << "expect Form1.Command4 caption \"終　了\""
+                                         << QList<Token>{{"expect", false},
+                                                         {"Form1.Command4", false},
+                                                         {"caption", false},
+                                                         {"終　了", true}};
+    }
+
+    void tokenisesWordsAndQuotedTexts()
+    {
+        QFETCH(QString, line);
+        QFETCH(QList<Token>, tokens);
+        const auto found = scenario::tokenise(line);
+        QVERIFY(found);
+        QCOMPARE(*found, tokens);
+    }
+
+    void refusesBrokenQuotes()
+    {
+        QString error;
+        QVERIFY(!scenario::tokenise("type W.C \"open", &error));
+        QCOMPARE(error, QString("a quoted text is not closed"));
+        QVERIFY(!scenario::tokenise("type W.C \"a\\q\"", &error));
+        QCOMPARE(error, QString("unknown escape \\q"));
+    }
+
+    void namesWindowsControlsAndElements()
+    {
+        const auto control = scenario::parseTarget("Form7.Check1(3)");
+        QVERIFY(control);
+        QCOMPARE(control->window, QString("Form7"));
+        QCOMPARE(control->control, QString("Check1(3)"));
+        const auto window = scenario::parseTarget("Form15");
+        QVERIFY(window && window->control.isEmpty());
+        for (const char *bad :
+             {"", "Form1.", ".Text1", "Form1.Text1(", "Form1.Text1(x)", "Form1.A.B"})
+            QVERIFY2(!scenario::parseTarget(bad), bad);
+
+        const auto element = scenario::parseElementName("xText(3)");
+        QVERIFY(element && element->index == 3);
+        QCOMPARE(element->name, QString("xText"));
+        QVERIFY(!scenario::parseElementName("xText")->index);
+        QVERIFY(!scenario::parseElementName("xText(-1)"));
+    }
+
+    void readsAndWritesStateFieldsByName()
+    {
+        state::AppState state;
+        state.data.xText[3] = "1.5";
+        state.hintsOff = 1;
+        state.gridStepFraction = 0.5f;
+        state.groupSwitch = {1, 1, 1, 0, 1, 0};
+        QCOMPARE(scenario::readField(state, "xText(3)").value, std::string("1.5"));
+        QCOMPARE(scenario::readField(state, "hintsOff").value, std::string("1"));
+        QCOMPARE(scenario::readField(state, "gridStepFraction").value, std::string("0.5"));
+        QCOMPARE(scenario::readField(state, "groupSwitch").value, std::string("1,1,1,0,1,0"));
+        QCOMPARE(scenario::readField(state, "groupSwitch(3)").value, std::string("0"));
+
+        QVERIFY(scenario::writeField(state, "groupSwitch", "0,0,0,1,0,-1").ok);
+        QCOMPARE(state.groupSwitch, (std::array<state::Flag, 6>{0, 0, 0, 1, 0, -1}));
+        QVERIFY(scenario::writeField(state, "dataFolder", "/a b").ok);
+        QCOMPARE(state.dataFolder, std::string("/a b"));
+        QVERIFY(scenario::writeField(state, "yText(99)", "7").ok);
+        QCOMPARE(state.data.yText[99], std::string("7"));
+        QVERIFY(scenario::writeField(state, "plotXMax", "2.25").ok);
+        QCOMPARE(state.plotXMax, 2.25f);
+    }
+
+    void refusesUnknownFieldsAndBadValues_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("unknown") << "noSuchField"
+                                 << "1"
+                                 << "no AppState field named noSuchField";
+        QTest::newRow("not a number") << "hintsOff"
+                                      << "x"
+                                      << "\"x\" is not a value of this field";
+        QTest::newRow("too large for a flag") << "hintsOff"
+                                              << "70000"
+                                              << "\"70000\" is not a value of this field";
+        QTest::newRow("index on a plain field") << "hintsOff(1)"
+                                                << "1"
+                                                << "this field is not an array";
+        QTest::newRow("outside a fixed array") << "groupSwitch(6)"
+                                               << "1"
+                                               << "index 6 outside 0..5";
+        QTest::newRow("wrong element count") << "groupSwitch"
+                                             << "1,1"
+                                             << "this field holds 6 elements";
+        QTest::newRow("broken element name") << "xText(3"
+                                             << "1"
+                                             << "\"xText(3\" is not a field name or an "
+                                                "element like xText(3)";
+    }
+
+    void refusesUnknownFieldsAndBadValues()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        state::AppState state;
+        const auto access = scenario::writeField(state, field.toStdString(), value.toStdString());
+        QVERIFY(!access.ok);
+        QCOMPARE(QString::fromStdString(access.error), error);
+    }
+
+    // The messages a reader of a failed run sees, with the file, the line and the line itself.
+    void reportsTheFirstFailure_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("wrong text")
+            << "# start-up\nexpect Form1.Command4 caption \"終了\"\nexpect Form1 caption \"x\"\n"
+            << "s.scn:2: Form1.Command4 caption: expected \"終了\", found \"終　了\"\n"
+               "    2 | expect Form1.Command4 caption \"終了\"";
+        QTest::newRow("missing control")
+            << "click Form1.Command99\n"
+            << "s.scn:1: Form1.Command99: expected a control named Command99 in Form1, found "
+               "none\n    1 | click Form1.Command99";
+        QTest::newRow("unknown window")
+            << "expect-window Form99 shown\n"
+            << "s.scn:1: window Form99: expected a window of the program, found no window "
+               "named Form99\n    1 | expect-window Form99 shown";
+        QTest::newRow("window not loaded")
+            << "click Form7.Command1\n"
+            << "s.scn:1: Form7: expected the window loaded, found it is not loaded\n"
+               "    1 | click Form7.Command1";
+        QTest::newRow("hidden window") << "\r\nexpect-window Form1 hidden\r\n"
+                                       << "s.scn:2: window Form1: expected hidden, found shown\n"
+                                          "    2 | expect-window Form1 hidden";
+        QTest::newRow("state") << "expect-state xText(3) \"2\"\n"
+                               << "s.scn:1: state xText(3): expected \"2\", found \"\"\n"
+                                  "    1 | expect-state xText(3) \"2\"";
+        QTest::newRow("file")
+            << "expect-file .config/zalen/ZALEN.DAT \"a\\r\\n\"\n"
+            << "s.scn:1: file .config/zalen/ZALEN.DAT: expected \"a\\r\\n\", found no such file\n"
+               "    1 | expect-file .config/zalen/ZALEN.DAT \"a\\r\\n\"";
+        QTest::newRow("unknown verb")
+            << "clik Form1.Command4\n"
+            << "s.scn:1: line: expected an action or expectation, found \"clik\"\n"
+               "    1 | clik Form1.Command4";
+        QTest::newRow("too few words")
+            << "type Form1.Text1\n"
+            << "s.scn:1: line: expected usage: type W.C \"text\", found 1 words after type\n"
+               "    1 | type Form1.Text1";
+        QTest::newRow("after the end")
+            << "click Form1.Command4\nclick Form1.Command6\n"
+            << "s.scn:2: Form1: expected the program running, found the program has ended\n"
+               "    2 | click Form1.Command6";
+    }
+
+    void reportsTheFirstFailure()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, message);
+        const auto failure = scenario::runScenario("s.scn", script);
+        QVERIFY(failure);
+        QCOMPARE(failure->format(), message);
+    }
+
+    void passesAScenarioThatHoldsAndStartsFresh()
+    {
+        const QString script = "type Form1.Text1 \"Run A\"\n"
+                               "expect-state titleText \"Run A\"\n"
+                               "click Form1.Command6\n"
+                               "expect-window Form7 shown\n"
+                               "expect-window Form1 hidden\n";
+        QVERIFY(!scenario::runScenario("a.scn", script));
+        // A second scenario sees none of the first one's state or windows.
+        QVERIFY(!scenario::runScenario("b.scn", "expect-state titleText \"\"\n"
+                                                "expect-window Form7 absent\n"
+                                                "expect-window Form1 shown\n"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("zalen");
+    ui::installProgramFonts();
+    ScenarioRunnerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "runner_test.moc"
