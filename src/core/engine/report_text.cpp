@@ -1,7 +1,7 @@
 #include "engine/report_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -15,14 +15,20 @@ std::string formatSci(double value)
             return value > 0 ? " INF" : "-INF";
         return " 0.00000E+00";  // also for -0
     }
-    // 15 significant digits: "d.dddddddddddddde+XX".
-    char text[40];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+    // 15 significant digits, "d.dddddddddddddde+XX": std::to_chars rounds exactly as printf's
+    // "%.14e" does, but ignores the locale and is much faster.
+    char text[40] = {};
+    std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific,
+                  14);
     char digits[16];
     digits[0] = text[0];
     for (int i = 1; i < 15; ++i)
         digits[i] = text[i + 1];
-    int exponent = std::atoi(text + 17);
+    int exponent = 0;
+    for (const char *c = text + 18; *c >= '0' && *c <= '9'; ++c)
+        exponent = exponent * 10 + (*c - '0');
+    if (text[17] == '-')
+        exponent = -exponent;
 
     // Six significant digits, half away from zero (the 15-digit text is already rounded).
     int kept[6];
@@ -40,22 +46,32 @@ std::string formatSci(double value)
         }
     }
 
-    std::string out(value < 0 ? "-" : " ");
-    out += static_cast<char>('0' + kept[0]);
-    out += '.';
+    char out[16];
+    int length = 0;
+    out[length++] = value < 0 ? '-' : ' ';
+    out[length++] = static_cast<char>('0' + kept[0]);
+    out[length++] = '.';
     for (int i = 1; i < 6; ++i)
-        out += static_cast<char>('0' + kept[i]);
-    char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
-                  std::abs(exponent));
-    return out + exponentText;
+        out[length++] = static_cast<char>('0' + kept[i]);
+    out[length++] = 'E';
+    out[length++] = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude >= 100)
+        out[length++] = static_cast<char>('0' + magnitude / 100);
+    out[length++] = static_cast<char>('0' + magnitude / 10 % 10);
+    out[length++] = static_cast<char>('0' + magnitude % 10);
+    return std::string(out, static_cast<std::size_t>(length));
 }
 
 std::string formatSciSingle(float value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6e", static_cast<double>(value));
-    return formatSci(std::strtod(text, nullptr));
+    // The 7-digit text of the single value, read back as a double.
+    char text[32] = {};
+    const auto written =
+        std::to_chars(text, text + sizeof text - 1, value, std::chars_format::scientific, 6);
+    double decimal = 0.0;
+    std::from_chars(text, written.ptr, decimal);
+    return formatSci(decimal);
 }
 
 std::string joinTerm(double value)
