@@ -103,6 +103,12 @@ Outcome expectFile(Program &program, const Arguments &args)
 {
     const QString subject = "file " + args.value(0).text;
     const std::optional<QByteArray> bytes = fileBytes(program.homePath(args.value(0).text));
+    // A bare word absent: the file must not exist.
+    if (!args.value(1).quoted && args.value(1).text == "absent") {
+        if (!bytes)
+            return std::nullopt;
+        return Problem{subject, "no such file", quoted(QString::fromUtf8(*bytes))};
+    }
     if (!bytes)
         return Problem{subject, quoted(args.value(1).text), "no such file"};
     if (*bytes == args.value(1).text.toUtf8())
@@ -158,7 +164,7 @@ const QHash<QString, Step> &expectationSteps()
         {"expect-window",
          {expectWindow, "expect-window W shown|hidden|enabled|disabled|absent", 2, 2}},
         {"expect-state", {expectState, "expect-state FIELD VALUE", 2, 2}},
-        {"expect-file", {expectFile, "expect-file PATH \"content\"", 2, 2}},
+        {"expect-file", {expectFile, "expect-file PATH \"content\"|absent", 2, 2}},
         {"expect-file-lines", {expectFileLines, "expect-file-lines PATH N", 2, 2}},
         {"expect-clipboard", {expectClipboard, "expect-clipboard \"text\"", 1, 1}},
         {"shot", {shot, "shot W FILE.png", 2, 2}},

@@ -3,6 +3,7 @@
 #include "window_registry.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QTest>
 
@@ -11,6 +12,9 @@ namespace scenario {
 Program::Program()
 {
     QDir(m_root.path()).mkpath("home");
+    // The pointer rests where the last scenario left it; put it where no window stands, so
+    // that no hint appears before a scenario asks for one.
+    QCursor::setPos(-1000, -1000);
 }
 
 Program::~Program()
