@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
     // The settings folder is the per-user configuration folder named after the program.
     QApplication::setApplicationName("zalen");
     ui::installProgramFonts();
+    // Windows hide and show each other; the program ends only through "終　了" or "Zalen終了".
+    QApplication::setQuitOnLastWindowClosed(false);
 
     state::AppState state;
     ui::WindowManager windows(state, ui::Folders::standard());

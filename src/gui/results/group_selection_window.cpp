@@ -26,7 +26,7 @@ constexpr int kTextLeft = 960;
 constexpr int kRowPitch = 255;
 
 // Top of each group's first line (twips), by box.
-constexpr std::array<int, state::kGroupSwitches> kGroupTops = {840, 1680, 2520, 3090, 3780, 5700};
+constexpr std::array<int, state::kGroupSwitches> kGroupTops = {840, 1680, 2520, 3150, 3780, 5700};
 
 enum class Role
 {
@@ -127,7 +127,7 @@ void GroupSelectionWindow::buildUi()
     title->setFont(ui::programFont(ui::Face::ProportionalGothic, 14, true));
     makeLabel(this, "Label2", QStringLiteral(" SELECT"), 240, 540, 960, 270);
     makeLabel(this, "Label3", QStringLiteral("回      帰      式"), 2640, 540, 3000, 270);
-    for (const int top : {810, 1605, 2445, 3015, 3705, 5580})
+    for (const int top : {810, 1605, 2445, 3075, 3705, 5580})
         addRule(this, top);
 
     for (int box = 0; box < state::kGroupSwitches; ++box)
