@@ -3,8 +3,8 @@
 
 #include "batch_options.h"
 #include "json_output.h"
-#include "report_clock.h"
 
+#include "data/clock_text.h"
 #include "data/data_file.h"
 #include "data/number_text.h"
 #include "data/row_check.h"
@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -123,28 +124,28 @@ int main(int argc, char **argv)
     {
         TerminalProgress progress;
         engine::runCalculation(state, engine::CalculationOrigin::Main, progress,
-                               cli::reportDateTimeText());
+                               data::reportDateTimeText());
     }
 
+    // The lines are written straight from the listing: a million-row report is gigabytes.
     const int first = options.summaryOnly ? state.listing.summaryStartLine : 1;
-    const std::vector<std::string> lines =
-        engine::reportRange(state, first, state.listing.reportLineTotal);
+    const std::span<const std::string> lines(
+        state.listing.reportLines.data() + first,
+        static_cast<std::size_t>(state.listing.reportLineTotal - first + 1));
     if (options.resultFile) {
-        const std::string error =
-            data::writeFileAtomically(*options.resultFile, data::crlfText(lines));
+        const std::string error = data::writeLinesAtomically(*options.resultFile, lines);
         if (!error.empty())
             return fail(*options.resultFile, "書込めません。 (" + error + ")");
     }
 
-    std::string out;
     if (options.json) {
-        out = cli::fitResultsJson(state);
+        const std::string json = cli::fitResultsJson(state);
+        std::fwrite(json.data(), 1, json.size(), stdout);
     } else {
         for (const std::string &line : lines) {
-            out += line;
-            out += '\n';
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -27,7 +27,10 @@ std::optional<std::string> readWholeFile(const std::string &path)
     return text;
 }
 
-std::string writeFileAtomically(const std::string &path, const std::string &text)
+namespace {
+
+// Writes through `fill` into a temporary file beside `path`, then renames it over `path`.
+template <class Fill> std::string replaceFile(const std::string &path, Fill fill)
 {
     namespace fs = std::filesystem;
     const fs::path target(path);
@@ -38,7 +41,7 @@ std::string writeFileAtomically(const std::string &path, const std::string &text
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
             return std::strerror(errno);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        fill(out);
         out.flush();
         if (!out) {
             std::error_code ignored;
@@ -54,6 +57,25 @@ std::string writeFileAtomically(const std::string &path, const std::string &text
         return error.message();
     }
     return {};
+}
+
+}  // namespace
+
+std::string writeFileAtomically(const std::string &path, const std::string &text)
+{
+    return replaceFile(path, [&](std::ofstream &out) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    });
+}
+
+std::string writeLinesAtomically(const std::string &path, std::span<const std::string> lines)
+{
+    return replaceFile(path, [&](std::ofstream &out) {
+        for (const std::string &line : lines) {
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+            out.write("\r\n", 2);
+        }
+    });
 }
 
 std::string crlfText(const std::vector<std::string> &lines)

@@ -5,6 +5,7 @@
 // leaves the old file as it was.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ std::optional<std::string> readWholeFile(const std::string &path);
 
 // Writes `text` to `path` atomically; returns an empty text on success, else the reason.
 std::string writeFileAtomically(const std::string &path, const std::string &text);
+
+// Writes each line followed by CR LF to `path` atomically; an empty text on success.
+std::string writeLinesAtomically(const std::string &path, std::span<const std::string> lines);
 
 // Lines joined with CR LF after each one.
 std::string crlfText(const std::vector<std::string> &lines);
