@@ -2,95 +2,32 @@
 
 #include "engine/report_text.h"
 #include "engine/summary.h"
+#include "fit_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string kSeparator(91, '-');
-
-struct Row
-{
-    std::string x;
-    std::string y;
-};
-
-state::AppState tableOf(const std::vector<Row> &rows)
-{
-    state::AppState state;
-    state::applyStartValues(state);
-    state.listing.separatorLine = kSeparator;
-    state.data.dataCount = static_cast<int>(rows.size());
-    if (rows.size() > state.data.xText.size()) {
-        state.data.xText.resize(rows.size());
-        state.data.yText.resize(rows.size());
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        state.data.xText[i] = rows[i].x;
-        state.data.yText[i] = rows[i].y;
-    }
-    return state;
-}
-
-std::string numberText(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
-
-// Rows "X,Y" of a reference data file (CR LF line ends).
-std::vector<Row> readRefData(const std::string &name)
-{
-    std::ifstream file(std::string(ZALEN_REFDATA_DIR) + "/" + name);
-    std::vector<Row> rows;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        const auto comma = line.find(',');
-        rows.push_back({line.substr(0, comma), line.substr(comma + 1)});
-    }
-    return rows;
-}
-
-class EndCounter : public engine::CalculationObserver
-{
-public:
-    void fitProcedureEnded() override { ++ended; }
-    int ended = 0;
-};
+using fittest::EndCounter;
+using fittest::exactText;
+using fittest::kSeparator;
+using fittest::listing;
+using fittest::readRefData;
+using fittest::Row;
+using fittest::slotOf;
+using fittest::tableOf;
 
 void runGroup(state::AppState &state, engine::CalculationObserver &observer)
 {
     engine::fitLnHyperbolic(state, observer);
     engine::fitHyperbolic(state, observer);
     engine::fitLnHyperbolicExtended(state, observer);
-}
-
-std::vector<std::string> listing(const state::AppState &state)
-{
-    const auto &lines = state.listing.reportLines;
-    return {lines.begin() + 1, lines.begin() + 1 + state.listing.reportLineCount};
-}
-
-int slotOf(const state::AppState &state, int equationNo)
-{
-    for (int k = 1; k <= state.fits.fitCount; ++k) {
-        if (state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
-            return k;
-    }
-    return 0;
 }
 
 // The listing with every block folded to "[No]": blank lines read "_", separators "-".
@@ -154,7 +91,7 @@ TEST(HyperbolicFit, EquationLinesOfThePlainAndExtendedForms)
     std::vector<Row> rows;
     for (int i = 1; i <= 10; ++i) {
         const double x = i;
-        rows.push_back({numberText(x), numberText(2.0 + 30.0 / (x + 4.0))});
+        rows.push_back({exactText(x), exactText(2.0 + 30.0 / (x + 4.0))});
     }
     state::AppState state = tableOf(rows);
     EndCounter observer;
@@ -280,8 +217,8 @@ TEST(HyperbolicFit, RecoversThePoleShiftOfExactAntoineData)
     // Ln P = 18.5 - 3985/(T + 233.4)
     std::vector<Row> rows;
     for (int t = 10; t <= 100; t += 10)
-        rows.push_back({numberText(t),
-                        numberText(std::exp(18.5 - 3985.0 / (static_cast<double>(t) + 233.4)))});
+        rows.push_back(
+            {exactText(t), exactText(std::exp(18.5 - 3985.0 / (static_cast<double>(t) + 233.4)))});
     state::AppState state = tableOf(rows);
     EndCounter observer;
     engine::fitLnHyperbolic(state, observer);
@@ -363,8 +300,8 @@ TEST(HyperbolicFit, NoNumberThatIsNotFiniteReachesTheReport)
     for (int run = 0; run < 400; ++run) {
         std::vector<Row> rows(static_cast<std::size_t>(rowCount(random)));
         for (Row &row : rows) {
-            row.x = numberText(std::fabs(value()) + 0.5);
-            row.y = numberText(value());
+            row.x = exactText(std::fabs(value()) + 0.5);
+            row.y = exactText(value());
         }
         state::AppState state = tableOf(rows);
         EndCounter observer;

@@ -1,68 +1,23 @@
 #include "engine/fit_multi_term.h"
 
-#include "engine/calculation.h"
 #include "engine/report.h"
+#include "fit_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string exactText(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
-state::AppState tableOf(const std::vector<double> &xs, const std::vector<double> &ys)
-{
-    state::AppState state;
-    state::applyStartValues(state);
-    state.data.dataCount = static_cast<int>(xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        state.data.xText[i] = exactText(xs[i]);
-        state.data.yText[i] = exactText(ys[i]);
-    }
-    return state;
-}
-
-// The natural way in: the whole calculation with only the switch of groups A, B and 10 on.
-void calculateGroupFour(state::AppState &state)
-{
-    state.groupSwitch = {0, 0, 0, 0, 1, 0};
-    engine::CalculationObserver silent;
-    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "2026/01/01 0:00:00");
-}
-
-std::vector<int> equationNumbers(const state::AppState &state)
-{
-    return {state.fits.fitEquationNo.begin() + 1,
-            state.fits.fitEquationNo.begin() + 1 + state.fits.fitCount};
-}
-
-int slotOf(const state::AppState &state, int equationNo)
-{
-    for (int k = 1; k <= state.fits.fitCount; ++k) {
-        if (state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
-            return k;
-    }
-    return 0;
-}
-
-int lineOf(const state::AppState &state, const std::string &text)
-{
-    for (int k = 1; k <= state.listing.reportLineCount; ++k) {
-        if (state.listing.reportLines[static_cast<std::size_t>(k)] == text)
-            return k;
-    }
-    return 0;
-}
+using fittest::calculateGroupFour;
+using fittest::equationNumbers;
+using fittest::expectNoNonFiniteText;
+using fittest::lineOf;
+using fittest::slotOf;
+using fittest::tableOf;
 
 std::vector<std::string> linesFrom(const state::AppState &state, int first, int count)
 {
@@ -142,7 +97,6 @@ class MultiTermSkip : public testing::TestWithParam<SkipCase>
 TEST_P(MultiTermSkip, FitsOnlyTheGroupsTheDataAllow)
 {
     state::AppState state = tableOf(GetParam().xs, GetParam().ys);
-    state.listing.separatorLine = std::string(91, '-');
     engine::CalculationObserver silent;
     engine::fitMultiTermA(state, silent);
     engine::fitMultiTermB(state, silent);
@@ -292,11 +246,7 @@ TEST(MultiTermFit, DegenerateTablesNeverPrintNonFiniteNumbers)
     for (const auto &[xs, ys] : tables) {
         state::AppState state = tableOf(xs, ys);
         calculateGroupFour(state);
-        for (int k = 1; k <= state.listing.reportLineCount; ++k) {
-            const std::string &line = state.listing.reportLines[static_cast<std::size_t>(k)];
-            EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
-            EXPECT_EQ(line.find("INF"), std::string::npos) << line;
-        }
+        expectNoNonFiniteText(state);
         for (int k = 1; k <= state.fits.fitCount; ++k) {
             const auto s = static_cast<std::size_t>(k);
             EXPECT_TRUE(std::isfinite(state.fits.fitDev2[s]) &&

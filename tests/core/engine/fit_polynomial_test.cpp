@@ -2,6 +2,7 @@
 
 #include "engine/calculation.h"
 #include "engine/report.h"
+#include "fit_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,17 @@
 
 namespace {
 
-state::AppState tableOf(const std::vector<std::pair<std::string, std::string>> &rows)
-{
-    state::AppState state;
-    state::applyStartValues(state);
-    state.groupSwitch = {1, 0, 0, 0, 0, 0};
-    state.data.dataCount = static_cast<int>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        state.data.xText[i] = rows[i].first;
-        state.data.yText[i] = rows[i].second;
-    }
-    return state;
-}
+using fittest::equationNumbers;
+using fittest::Row;
+using fittest::tableOf;
 
+// The whole calculation with only the polynomial groups on; the equations fitted, in order.
 std::vector<int> fittedEquations(state::AppState &state)
 {
+    state.groupSwitch = {1, 0, 0, 0, 0, 0};
     engine::CalculationObserver silent;
     engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "d t");
-    return {state.fits.fitEquationNo.begin() + 1,
-            state.fits.fitEquationNo.begin() + 1 + state.fits.fitCount};
+    return equationNumbers(state);
 }
 
 TEST(PolynomialFit, SkipsTheModesTheDataDoNotAllow)
@@ -37,7 +30,7 @@ TEST(PolynomialFit, SkipsTheModesTheDataDoNotAllow)
     struct Case
     {
         const char *what;
-        std::vector<std::pair<std::string, std::string>> rows;
+        std::vector<Row> rows;
         std::vector<int> equations;
     };
     const std::vector<Case> cases{
@@ -69,11 +62,11 @@ TEST(PolynomialFit, SkipsTheModesTheDataDoNotAllow)
 TEST(PolynomialFit, RecoversAnExactCubicInEveryTransform)
 {
     // Y = 20 - 3X + 0.5X^2 + 0.25X^3 is met exactly by equation 3.
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<Row> rows;
     for (int i = 1; i <= 8; ++i) {
         const double x = i;
-        rows.emplace_back(std::to_string(i),
-                          std::to_string(20 - 3 * x + 0.5 * x * x + 0.25 * x * x * x));
+        rows.push_back(
+            {std::to_string(i), std::to_string(20 - 3 * x + 0.5 * x * x + 0.25 * x * x * x)});
     }
     state::AppState state = tableOf(rows);
     fittedEquations(state);

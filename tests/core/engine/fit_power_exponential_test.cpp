@@ -1,12 +1,11 @@
 #include "engine/fit_power_exponential.h"
 
 #include "engine/summary.h"
+#include "fit_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -15,37 +14,14 @@
 
 namespace {
 
-const std::string kSeparator(91, '-');
-
-struct Row
-{
-    std::string x;
-    std::string y;
-};
-
-state::AppState tableOf(const std::vector<Row> &rows)
-{
-    state::AppState state;
-    state::applyStartValues(state);
-    state.listing.separatorLine = kSeparator;
-    state.data.dataCount = static_cast<int>(rows.size());
-    if (rows.size() > state.data.xText.size()) {
-        state.data.xText.resize(rows.size());
-        state.data.yText.resize(rows.size());
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        state.data.xText[i] = rows[i].x;
-        state.data.yText[i] = rows[i].y;
-    }
-    return state;
-}
-
-std::string numberText(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
+using fittest::EndCounter;
+using fittest::exactText;
+using fittest::kSeparator;
+using fittest::listing;
+using fittest::readRefData;
+using fittest::Row;
+using fittest::slotOf;
+using fittest::tableOf;
 
 // Ten rows X = 0.7·i from i = first on (0.7, 1.4, ..., 7.0 by default) and Y = law(X).
 std::vector<Row> rowsOf(const std::function<double(double)> &law, int first = 1)
@@ -53,48 +29,9 @@ std::vector<Row> rowsOf(const std::function<double(double)> &law, int first = 1)
     std::vector<Row> rows;
     for (int i = first; i < first + 10; ++i) {
         const double x = 0.7 * i;
-        rows.push_back({numberText(x), numberText(law(x))});
+        rows.push_back({exactText(x), exactText(law(x))});
     }
     return rows;
-}
-
-// Rows "X,Y" of a reference data file (CR LF line ends).
-std::vector<Row> readRefData(const std::string &name)
-{
-    std::ifstream file(std::string(ZALEN_REFDATA_DIR) + "/" + name);
-    std::vector<Row> rows;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        const auto comma = line.find(',');
-        rows.push_back({line.substr(0, comma), line.substr(comma + 1)});
-    }
-    return rows;
-}
-
-class EndCounter : public engine::CalculationObserver
-{
-public:
-    void fitProcedureEnded() override { ++ended; }
-    int ended = 0;
-};
-
-std::vector<std::string> listing(const state::AppState &state)
-{
-    const auto &lines = state.listing.reportLines;
-    return {lines.begin() + 1, lines.begin() + 1 + state.listing.reportLineCount};
-}
-
-int slotOf(const state::AppState &state, int equationNo)
-{
-    for (int k = 1; k <= state.fits.fitCount; ++k) {
-        if (state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
-            return k;
-    }
-    return 0;
 }
 
 std::set<int> reported(const state::AppState &state)
@@ -282,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Ln(b) = 750: b would overflow, so 35 is left out.
         SkipCase{"ExponentialOverflows",
                  {{"0.01", "1"},
-                  {"0.02", numberText(std::exp(7.5))},
-                  {"0.03", numberText(std::exp(15.0))}},
+                  {"0.02", exactText(std::exp(7.5))},
+                  {"0.03", exactText(std::exp(15.0))}},
                  {33, 34},
                  {35}},
         SkipCase{"NoRows", {}, {}, {33, 34, 35, 36}}),
@@ -331,8 +268,8 @@ TEST(PowerExponentialFit, NoNumberThatIsNotFiniteReachesTheReport)
     for (int run = 0; run < 400; ++run) {
         std::vector<Row> rows(static_cast<std::size_t>(pick(random)));
         for (Row &row : rows) {
-            row.x = numberText(value());
-            row.y = numberText(value());
+            row.x = exactText(value());
+            row.y = exactText(value());
         }
         state::AppState state = tableOf(rows);
         EndCounter observer;

@@ -1,19 +1,22 @@
 #include "engine/fit_rational_power.h"
 
 #include "engine/report.h"
+#include "fit_test_support.h"
 #include "state/app_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using Row = std::pair<std::string, std::string>;
+using fittest::addHeaderLines;
+using fittest::exactText;
+using fittest::Row;
+using fittest::tableOf;
 
 class RecordingObserver : public engine::CalculationObserver
 {
@@ -33,23 +36,9 @@ public:
 // A table whose report so far holds the two header lines.
 state::AppState xyTable(const std::vector<Row> &rows)
 {
-    state::AppState state;
-    state::applyStartValues(state);
-    state.data.dataCount = static_cast<int>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        std::tie(state.data.xText[i], state.data.yText[i]) = rows[i];
-    state.listing.separatorLine = std::string(91, '-');
-    engine::CalculationObserver silent;
-    engine::appendReportLine(state, silent, "Data File Name :T.TXT      (d t)");
-    engine::appendReportLine(state, silent, "Title: ");
+    state::AppState state = tableOf(rows);
+    addHeaderLines(state);
     return state;
-}
-
-std::string fullText(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
 }
 
 // Y = a X^b / (1 + c/X + d/X^2) at X = 1..n, written at full precision.
@@ -58,7 +47,7 @@ std::vector<Row> rationalPowerLaw(double a, double b, double c, double d, int n)
     std::vector<Row> rows;
     for (int i = 1; i <= n; ++i) {
         const double x = i;
-        rows.emplace_back(fullText(x), fullText(a * std::pow(x, b) / (1 + c / x + d / (x * x))));
+        rows.push_back({exactText(x), exactText(a * std::pow(x, b) / (1 + c / x + d / (x * x)))});
     }
     return rows;
 }

@@ -1,80 +1,22 @@
 #include "engine/fit_reciprocal_log.h"
 
-#include "engine/calculation.h"
 #include "engine/report.h"
+#include "fit_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string exactText(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
-state::AppState tableOf(const std::vector<double> &xs, const std::vector<double> &ys)
-{
-    state::AppState state;
-    state::applyStartValues(state);
-    state.data.dataCount = static_cast<int>(xs.size());
-    state.data.xText.resize(std::max<std::size_t>(xs.size(), state.data.xText.size()));
-    state.data.yText.resize(state.data.xText.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        state.data.xText[i] = exactText(xs[i]);
-        state.data.yText[i] = exactText(ys[i]);
-    }
-    state.listing.separatorLine = std::string(91, '-');
-    return state;
-}
-
-// The whole calculation with only the switch of groups A, B and 10 on.
-void calculateGroupFour(state::AppState &state)
-{
-    state.groupSwitch = {0, 0, 0, 0, 1, 0};
-    engine::CalculationObserver silent;
-    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "2026/01/01 0:00:00");
-}
-
-class EndCounter : public engine::CalculationObserver
-{
-public:
-    void fitProcedureEnded() override { ++ended; }
-    int ended = 0;
-};
-
-int slotOf(const state::AppState &state, int equationNo)
-{
-    for (int k = 1; k <= state.fits.fitCount; ++k) {
-        if (state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
-            return k;
-    }
-    return 0;
-}
-
-int lineOf(const state::AppState &state, const std::string &text)
-{
-    for (int k = 1; k <= state.listing.reportLineCount; ++k) {
-        if (state.listing.reportLines[static_cast<std::size_t>(k)] == text)
-            return k;
-    }
-    return 0;
-}
-
-void expectNoNonFiniteText(const state::AppState &state)
-{
-    for (int k = 1; k <= state.listing.reportLineCount; ++k) {
-        const std::string &line = state.listing.reportLines[static_cast<std::size_t>(k)];
-        EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
-        EXPECT_EQ(line.find("INF"), std::string::npos) << line;
-    }
-}
+using fittest::calculateGroupFour;
+using fittest::EndCounter;
+using fittest::expectNoNonFiniteText;
+using fittest::lineOf;
+using fittest::slotOf;
+using fittest::tableOf;
 
 std::vector<double> onePointFive(int count)
 {

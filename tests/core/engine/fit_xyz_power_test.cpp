@@ -1,19 +1,22 @@
 #include "engine/fit_xyz_power.h"
 
 #include "engine/report.h"
+#include "fit_test_support.h"
 #include "state/app_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
 
-using Row = std::tuple<std::string, std::string, std::string>;
+using fittest::addHeaderLines;
+using fittest::exactText;
+using fittest::readRefData;
+using fittest::Row;
+using fittest::tableOf;
 
 class RecordingObserver : public engine::CalculationObserver
 {
@@ -28,19 +31,9 @@ public:
 // A table in X-Y-Z mode whose report so far holds the two header lines.
 state::AppState xyzTable(const std::vector<Row> &rows)
 {
-    state::AppState state;
-    state::applyStartValues(state);
+    state::AppState state = tableOf(rows);
     state.data.xyzMode = 1;
-    state.data.dataCount = static_cast<int>(rows.size());
-    state.data.xText.resize(std::max<std::size_t>(rows.size(), state::kEntryRows));
-    state.data.yText.resize(state.data.xText.size());
-    state.data.zText.resize(state.data.xText.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        std::tie(state.data.xText[i], state.data.yText[i], state.data.zText[i]) = rows[i];
-    state.listing.separatorLine = std::string(91, '-');
-    engine::CalculationObserver silent;
-    engine::appendReportLine(state, silent, "Data File Name :T.TXT      (d t)");
-    engine::appendReportLine(state, silent, "Title: ");
+    addHeaderLines(state);
     return state;
 }
 
@@ -106,12 +99,9 @@ TEST(XyzPowerFit, RecoversExactPowerLawAndWritesNegativeExponentsWithTheirSign)
     for (const Law &law : laws) {
         std::vector<Row> rows;
         for (double x : {1.0, 2.5, 4.0, 7.0})
-            for (double y : {0.5, 3.0, 10.0}) {
-                char z[40];
-                std::snprintf(z, sizeof z, "%.17g",
-                              law.a * std::pow(x, law.b) * std::pow(y, law.c));
-                rows.emplace_back(std::to_string(x), std::to_string(y), z);
-            }
+            for (double y : {0.5, 3.0, 10.0})
+                rows.push_back({std::to_string(x), std::to_string(y),
+                                exactText(law.a * std::pow(x, law.b) * std::pow(y, law.c))});
         state::AppState state = xyzTable(rows);
         RecordingObserver observer;
         engine::fitXyzPower(state, observer);
@@ -129,20 +119,7 @@ TEST(XyzPowerFit, RecoversExactPowerLawAndWritesNegativeExponentsWithTheirSign)
 // Cobb and Douglas (1928): labour, capital and output of US manufacturing, 1899-1922.
 TEST(XyzPowerFit, ReproducesThePublishedCobbDouglasExponents)
 {
-    std::ifstream file(std::string(ZALEN_REFDATA_DIR) + "/cobb_douglas_1899_1922.dat");
-    ASSERT_TRUE(file) << "reference data missing";
-    std::vector<Row> rows;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        const std::size_t first = line.find(',');
-        const std::size_t second = line.find(',', first + 1);
-        rows.emplace_back(line.substr(0, first), line.substr(first + 1, second - first - 1),
-                          line.substr(second + 1));
-    }
+    const std::vector<Row> rows = readRefData("cobb_douglas_1899_1922.dat");
     ASSERT_EQ(rows.size(), 24u);
 
     state::AppState state = xyzTable(rows);
