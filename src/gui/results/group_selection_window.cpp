@@ -2,6 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "ui/colours.h"
+#include "ui/control_factory.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/hover_watch.h"
@@ -88,15 +89,6 @@ QString countText(int box)
     return QStringLiteral("[合計%1方程式] ").arg(fullWidth(engine::equationCountOfSwitch(box)));
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                  int width, int height)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    ui::placeTwips(label, left, top, width, height);
-    return label;
-}
-
 void addRule(QWidget *parent, int top)
 {
     auto *rule = new QFrame(parent);
@@ -123,10 +115,11 @@ GroupSelectionWindow::GroupSelectionWindow(ui::WindowManager &windows, QWidget *
 void GroupSelectionWindow::buildUi()
 {
     ui::fixClientSizeTwips(this, 9000, 6960);
-    QLabel *title = makeLabel(this, "Label1", QStringLiteral("回帰式の選択"), 240, 90, 3600, 420);
+    QLabel *title =
+        ui::makeLabel(this, "Label1", QStringLiteral("回帰式の選択"), 240, 90, 3600, 420);
     title->setFont(ui::programFont(ui::Face::ProportionalGothic, 14, true));
-    makeLabel(this, "Label2", QStringLiteral(" SELECT"), 240, 540, 960, 270);
-    makeLabel(this, "Label3", QStringLiteral("回      帰      式"), 2640, 540, 3000, 270);
+    ui::makeLabel(this, "Label2", QStringLiteral(" SELECT"), 240, 540, 960, 270);
+    ui::makeLabel(this, "Label3", QStringLiteral("回      帰      式"), 2640, 540, 3000, 270);
     for (const int top : {810, 1605, 2445, 3075, 3705, 5580})
         addRule(this, top);
 
@@ -152,15 +145,15 @@ void GroupSelectionWindow::buildGroup(int box, int top)
     for (const GroupText &text : kGroupTexts) {
         if (text.box != box)
             continue;
-        QLabel *label = makeLabel(this, ui::elementName("Label4", m_textLabelCount++),
-                                  QString::fromUtf8(text.text), text.left, top + text.topOffset,
-                                  text.left == kTextLeft ? 3900 : 1380, 255);
+        QLabel *label = ui::makeLabel(this, ui::elementName("Label4", m_textLabelCount++),
+                                      QString::fromUtf8(text.text), text.left, top + text.topOffset,
+                                      text.left == kTextLeft ? 3900 : 1380, 255);
         if (text.role == Role::ReplaceX)
             m_replacementLabels[0] = label;
         else if (text.role == Role::ReplaceY)
             m_replacementLabels[1] = label;
     }
-    makeLabel(this, ui::elementName("Label5", box), countText(box), 7080, top, 1800, 255);
+    ui::makeLabel(this, ui::elementName("Label5", box), countText(box), 7080, top, 1800, 255);
 }
 
 void GroupSelectionWindow::connectSignals()

@@ -5,6 +5,7 @@
 #include "shell/name_boxes.h"
 #include "shell/startup.h"
 #include "ui/colours.h"
+#include "ui/control_factory.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
@@ -55,33 +56,6 @@ std::string trimmed(const QString &text)
     return std::string(data::trimBlanks(toState(text)));
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                  int width, int height)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    ui::placeTwips(label, left, top, width, height);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
-                        int top, int width, int height)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    ui::placeTwips(button, left, top, width, height);
-    return button;
-}
-
-QLineEdit *makeTextBox(QWidget *parent, const QString &name, int left, int top, int width,
-                       int height)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    ui::placeTwips(box, left, top, width, height);
-    return box;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(ui::WindowManager &windows, QWidget *parent)
@@ -111,32 +85,35 @@ void MainWindow::buildUi()
 
 void MainWindow::buildHeader()
 {
-    QLabel *title =
-        makeLabel(this, "Label3", QStringLiteral("回帰線近似描画プログラム"), 600, 120, 5850, 600);
+    QLabel *title = ui::makeLabel(this, "Label3", QStringLiteral("回帰線近似描画プログラム"), 600,
+                                  120, 5850, 600);
     title->setFont(ui::programFont(ui::Face::Mincho, 20, true));
     ui::setTextColour(title, ui::paletteColour(1));
-    QLabel *product = makeLabel(this, "Label10", QStringLiteral("<ZALEN>"), 6720, 240, 1380, 420);
+    QLabel *product =
+        ui::makeLabel(this, "Label10", QStringLiteral("<ZALEN>"), 6720, 240, 1380, 420);
     product->setFont(ui::programFont(ui::Face::Gothic, 14, true));
     ui::setTextColour(product, ui::paletteColour(4));
-    makeLabel(this, "Label9", QStringLiteral("R3.10"), 8280, 330, 900, 300);
+    ui::makeLabel(this, "Label9", QStringLiteral("R3.10"), 8280, 330, 900, 300);
 
-    makeLabel(this, "Label7", QStringLiteral("Title:"), 300, 870, 660, 300);
-    m_title = makeTextBox(this, "Text1", 990, 810, 8310, 390);
+    ui::makeLabel(this, "Label7", QStringLiteral("Title:"), 300, 870, 660, 300);
+    m_title = ui::makeTextBox(this, "Text1", 990, 810, 8310, 390);
 }
 
 void MainWindow::buildInputSection()
 {
     QLabel *heading =
-        makeLabel(this, "Label4", QStringLiteral("データ入力方法の選択"), 990, 1350, 3300, 300);
+        ui::makeLabel(this, "Label4", QStringLiteral("データ入力方法の選択"), 990, 1350, 3300, 300);
     heading->setFont(ui::programFont(ui::Face::ProportionalGothic, 10, true));
     const QString numbers[] = {QStringLiteral("(1)"), QStringLiteral("(2)"), QStringLiteral("(3)")};
     for (int i = 0; i < 3; ++i)
-        makeLabel(this, ui::elementName("Label5", i), numbers[i], 1050, 1800 + i * 540, 450, 300);
-    m_directInput = makeButton(this, "Command1", QStringLiteral("直接入力"), 1560, 1710, 2520, 450);
+        ui::makeLabel(this, ui::elementName("Label5", i), numbers[i], 1050, 1800 + i * 540, 450,
+                      300);
+    m_directInput =
+        ui::makeButton(this, "Command1", QStringLiteral("直接入力"), 1560, 1710, 2520, 450);
     m_fileInput =
-        makeButton(this, "Command3", QStringLiteral("ファイル入力"), 1560, 2250, 2520, 450);
+        ui::makeButton(this, "Command3", QStringLiteral("ファイル入力"), 1560, 2250, 2520, 450);
     m_digitiser =
-        makeButton(this, "Command12", QStringLiteral("画像取込み"), 1560, 2790, 2520, 450);
+        ui::makeButton(this, "Command12", QStringLiteral("画像取込み"), 1560, 2790, 2520, 450);
 
     m_xyOption = new QRadioButton(QStringLiteral("X-Yﾃﾞｰﾀ"), this);
     m_xyOption->setObjectName("Option1");
@@ -149,31 +126,34 @@ void MainWindow::buildInputSection()
 
 void MainWindow::buildNameBoxes()
 {
-    makeLabel(this, "Label1", QStringLiteral("ﾄﾞﾗｲﾌﾞ名"), 300, 3390, 840, 300);
-    m_folderBox = makeTextBox(this, "Text3", 1140, 3330, 3600, 390);
-    makeLabel(this, "Label2", QStringLiteral("ﾌｧｲﾙ名"), 4860, 3390, 720, 300);
-    m_fileNameBox = makeTextBox(this, "Text4", 5580, 3330, 1800, 390);
-    m_registerDefaults =
-        makeButton(this, "Command8", QStringLiteral("Default ﾌｧｲﾙ名 変更"), 7500, 3300, 1800, 450);
+    ui::makeLabel(this, "Label1", QStringLiteral("ﾄﾞﾗｲﾌﾞ名"), 300, 3390, 840, 300);
+    m_folderBox = ui::makeTextBox(this, "Text3", 1140, 3330, 3600, 390);
+    ui::makeLabel(this, "Label2", QStringLiteral("ﾌｧｲﾙ名"), 4860, 3390, 720, 300);
+    m_fileNameBox = ui::makeTextBox(this, "Text4", 5580, 3330, 1800, 390);
+    m_registerDefaults = ui::makeButton(this, "Command8", QStringLiteral("Default ﾌｧｲﾙ名 変更"),
+                                        7500, 3300, 1800, 450);
 }
 
 void MainWindow::buildButtons()
 {
     m_groupSelection =
-        makeButton(this, "Command6", QStringLiteral("回帰式の選択"), 300, 4560, 2100, 450);
-    m_calculate = makeButton(this, "Command2", QStringLiteral("計算開始"), 2595, 4560, 2100, 450);
+        ui::makeButton(this, "Command6", QStringLiteral("回帰式の選択"), 300, 4560, 2100, 450);
+    m_calculate =
+        ui::makeButton(this, "Command2", QStringLiteral("計算開始"), 2595, 4560, 2100, 450);
     m_readAndCalculate =
-        makeButton(this, "Command10", QStringLiteral("連続計算実行"), 4890, 4560, 2100, 450);
+        ui::makeButton(this, "Command10", QStringLiteral("連続計算実行"), 4890, 4560, 2100, 450);
     m_showResults =
-        makeButton(this, "Command5", QStringLiteral("結果の表示"), 7185, 4560, 2100, 450);
-    m_print = makeButton(this, "Command7", QStringLiteral("プリンタ出力"), 300, 5130, 2100, 450);
-    m_hintsSwitch = makeButton(this, "Command11", QStringLiteral("Cmnt ON"), 4890, 5130, 2100, 450);
-    m_exit = makeButton(this, "Command4", QStringLiteral("終　了"), 7185, 5130, 2100, 450);
+        ui::makeButton(this, "Command5", QStringLiteral("結果の表示"), 7185, 4560, 2100, 450);
+    m_print =
+        ui::makeButton(this, "Command7", QStringLiteral("プリンタ出力"), 300, 5130, 2100, 450);
+    m_hintsSwitch =
+        ui::makeButton(this, "Command11", QStringLiteral("Cmnt ON"), 4890, 5130, 2100, 450);
+    m_exit = ui::makeButton(this, "Command4", QStringLiteral("終　了"), 7185, 5130, 2100, 450);
 }
 
 void MainWindow::buildNoticeBoxes()
 {
-    m_message = makeLabel(this, "Label6", QString(), 5895, 1710, 3405, 450);
+    m_message = ui::makeLabel(this, "Label6", QString(), 5895, 1710, 3405, 450);
     m_message->setWordWrap(true);
     m_message->hide();
     m_hintRight = new ui::NoticeBox("Text5", ui::Tone::Hint, this);
