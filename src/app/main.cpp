@@ -3,8 +3,7 @@
 #include "state/app_state.h"
 #include "ui/folders.h"
 #include "ui/fonts.h"
-#include "ui/window_manager.h"
-#include "window_registry.h"
+#include "windows.h"
 
 #include <QApplication>
 
@@ -18,8 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     state::AppState state;
-    ui::WindowManager windows(state, ui::Folders::standard());
-    gui::registerWindows(windows);
-    windows.showForm("Form1", 1);
+    gui::Windows windows(state, ui::Folders::standard());
+    windows.show(gui::Form::Main);
     return QApplication::exec();
 }

@@ -1,7 +1,5 @@
 #include "gui_fixture.h"
 
-#include "window_registry.h"
-
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -21,12 +19,11 @@ void GuiFixture::writeDefaults(const QByteArray &content) const
         file.write(content);
 }
 
-ui::WindowManager &GuiFixture::windows()
+gui::Windows &GuiFixture::windows()
 {
     if (!m_windows) {
-        m_windows = std::make_unique<ui::WindowManager>(
-            state, ui::Folders{homeFolder(), configFolder()}, ui::WindowClock::Mode::Manual);
-        gui::registerWindows(*m_windows);
+        m_windows = std::make_unique<gui::Windows>(state, ui::Folders{homeFolder(), configFolder()},
+                                                   ui::WindowClock::Mode::Manual);
         m_windows->setEndProgramAction([this] { ++endProgramCalls; });
     }
     return *m_windows;
@@ -34,7 +31,7 @@ ui::WindowManager &GuiFixture::windows()
 
 QWidget *GuiFixture::startProgram()
 {
-    QWidget *main = windows().showForm("Form1", 1);
+    QWidget *main = windows().show(gui::Form::Main);
     if (!QTest::qWaitForWindowExposed(main))
         qWarning("main window not exposed");
     return main;

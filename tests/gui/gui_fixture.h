@@ -5,9 +5,10 @@
 // ending the program.
 
 #include "state/app_state.h"
-#include "ui/window_manager.h"
+#include "windows.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -26,10 +27,11 @@ public:
     void writeDefaults(const QByteArray &content) const;
 
     // The manager, built on first use so that a test can prepare files and state first.
-    ui::WindowManager &windows();
+    gui::Windows &windows();
     // Shows the main window as the program does and waits until it is exposed.
     QWidget *startProgram();
-    QWidget *form(const QString &name) { return windows().loadedForm(name); }
+    // The window when it is loaded, else nullptr.
+    QWidget *form(gui::Form form) { return windows().loaded(form); }
 
     state::AppState state;
     int endProgramCalls = 0;
@@ -37,16 +39,21 @@ public:
 private:
     QTemporaryDir m_root;
     QString m_configFolder;
-    std::unique_ptr<ui::WindowManager> m_windows;
+    std::unique_ptr<gui::Windows> m_windows;
 };
 
-// The control `name` of window `form`; fails the test when it is missing.
+// The control `name` of window `form`. A missing window or control fails the test, naming it.
 template <class Control> Control *find(QWidget *form, const QString &name)
 {
     Control *control = form ? form->findChild<Control *>(name) : nullptr;
-    if (!control)
-        qWarning("control %s not found", qPrintable(name));
-    return control;
+    if (control)
+        return control;
+    const QString where = form ? form->objectName() : QStringLiteral("a window that is not loaded");
+    QTest::qFail(qPrintable(QStringLiteral("no control %1 in %2").arg(name, where)), __FILE__,
+                 __LINE__);
+    // The test goes on with a hidden control of the same kind that belongs to no window, so it
+    // fails on the message above instead of crashing the whole binary.
+    return new Control();
 }
 
 // Moves the pointer onto the middle of `control` (or onto `at` inside it).

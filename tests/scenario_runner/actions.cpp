@@ -299,19 +299,16 @@ Outcome close(Program &program, const Arguments &args)
     return problem;
 }
 
-// Shows a window as another window hands over to it, for windows whose opener is not built yet.
+// Shows a window at its own position slot as another window hands over to it, for windows whose
+// opener is not built yet.
 Outcome open(Program &program, const Arguments &args)
 {
     const QString name = args.value(0).text;
-    bool ok = true;
-    const int slot = args.size() > 1 ? args[1].text.toInt(&ok) : 0;
-    if (!ok)
-        return Problem{"line", "a position slot number", quoted(args[1].text)};
     if (program.ended())
         return Problem{name, "the program running", "the program has ended"};
     if (!program.windows().isRegistered(name))
         return Problem{name, "a window of the program", "no window named " + name};
-    if (QWidget *window = program.windows().showForm(name, slot))
+    if (QWidget *window = program.windows().showForm(name))
         (void)QTest::qWaitForWindowExposed(window, 1000);
     return std::nullopt;
 }

@@ -1,7 +1,5 @@
 #include "program.h"
 
-#include "window_registry.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -42,11 +40,10 @@ void Program::start()
 {
     if (m_windows)
         return;
-    m_windows = std::make_unique<ui::WindowManager>(
-        m_state, ui::Folders{homeFolder(), configFolder()}, ui::WindowClock::Mode::Manual);
-    gui::registerWindows(*m_windows);
+    m_windows = std::make_unique<gui::Windows>(m_state, ui::Folders{homeFolder(), configFolder()},
+                                               ui::WindowClock::Mode::Manual);
     m_windows->setEndProgramAction([this] { m_ended = true; });
-    if (QWidget *main = m_windows->showForm("Form1", 1))
+    if (QWidget *main = m_windows->show(gui::Form::Main))
         (void)QTest::qWaitForWindowExposed(main, 1000);
     settle();
 }

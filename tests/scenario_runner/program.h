@@ -8,7 +8,7 @@
 #include "problem.h"
 #include "script_text.h"
 #include "state/app_state.h"
-#include "ui/window_manager.h"
+#include "windows.h"
 
 #include <QTemporaryDir>
 
@@ -34,7 +34,7 @@ public:
     bool started() const { return m_windows != nullptr; }
     bool ended() const { return m_ended; }
 
-    ui::WindowManager &windows() { return *m_windows; }
+    gui::Windows &windows() { return *m_windows; }
     state::AppState &state() { return m_state; }
 
     // The window named, when it is loaded and the program still runs; otherwise the problem.
@@ -48,7 +48,7 @@ public:
 private:
     QTemporaryDir m_root;
     state::AppState m_state;
-    std::unique_ptr<ui::WindowManager> m_windows;
+    std::unique_ptr<gui::Windows> m_windows;
     bool m_ended = false;
 };
 

@@ -1,28 +1,26 @@
 #include "results/group_selection_window.h"
 
 #include "engine/catalogue.h"
+#include "shell/main_window.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
-#include "ui/hover_watch.h"
+#include "ui/hint_board.h"
 #include "ui/notice_box.h"
 #include "ui/twips.h"
-#include "ui/window_manager.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace results {
 
 namespace {
 
-constexpr int kXyzBox = 3;
-constexpr int kOwnSlot = 9;
-constexpr int kMainSlot = 1;
 constexpr int kTextLeft = 960;
 constexpr int kRowPitch = 255;
 
@@ -99,17 +97,20 @@ void addRule(QWidget *parent, int top)
 
 }  // namespace
 
-GroupSelectionWindow::GroupSelectionWindow(ui::WindowManager &windows, QWidget *parent)
+GroupSelectionWindow::GroupSelectionWindow(gui::Windows &windows, QWidget *parent)
     : QWidget(parent), m_windows(windows), m_state(windows.state())
 {
-    setObjectName("Form7");
+    setObjectName(gui::formRow(kForm).name);
     setWindowTitle(QStringLiteral("回帰式選択"));
     // Fixed border, no control box: the window is left only through "戻 る".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildUi();
     connectSignals();
     connectHints();
-    syncOnLoad();
+    GroupTicks loaded = ticks();
+    syncOnLoad(loaded);
+    apply(loaded);
+    colourReplacementLabels();
 }
 
 void GroupSelectionWindow::buildUi()
@@ -128,9 +129,7 @@ void GroupSelectionWindow::buildUi()
 
     m_hint = new ui::NoticeBox("Text1", ui::Tone::Hint, this);
     ui::placeTwips(m_hint, 615, 6210, 3600, 300);
-    m_back = new QPushButton(QStringLiteral("戻 る"), this);
-    m_back->setObjectName("Command1");
-    ui::placeTwips(m_back, 7320, 6270, 1440, 450);
+    m_back = ui::makeButton(this, "Command1", QStringLiteral("戻 る"), 7320, 6270, 1440, 450);
 }
 
 void GroupSelectionWindow::buildGroup(int box, int top)
@@ -138,8 +137,7 @@ void GroupSelectionWindow::buildGroup(int box, int top)
     auto *check = new QCheckBox(this);
     check->setObjectName(ui::elementName("Check1", box));
     ui::placeTwips(check, 480, top - 15, 360, 270);
-    // Ticked as designed: every group but the X-Y-Z fit and the slow rational power fit.
-    check->setChecked(box != kXyzBox && box != 5);
+    check->setChecked(GroupTicks{}.boxes[static_cast<std::size_t>(box)]);
     m_boxes[static_cast<std::size_t>(box)] = check;
 
     for (const GroupText &text : kGroupTexts) {
@@ -160,29 +158,29 @@ void GroupSelectionWindow::connectSignals()
 {
     for (int box = 0; box < state::kGroupSwitches; ++box) {
         connect(m_boxes[static_cast<std::size_t>(box)], &QCheckBox::toggled, this,
-                [this, box](bool ticked) { boxChanged(box, ticked); });
+                [this, box](bool ticked) { boxClicked(box, ticked); });
     }
     connect(m_back, &QPushButton::clicked, this, &GroupSelectionWindow::goBack);
 }
 
 void GroupSelectionWindow::connectHints()
 {
-    auto *hover = new ui::HoverWatch(this);
-    hover->watch(m_boxes[5], [this] {
-        if (m_state.hintsOff == 0)
-            m_hint->showAt(QStringLiteral("収束に時間がかかります"), 615, 6210);
+    // No hint timer here: a hint stays until the pointer moves onto the background.
+    auto *hints = new ui::HintBoard(this, m_state.hintsOff);
+    hints->add({
+        {m_boxes[5], m_hint, {615, 6210}, QStringLiteral("収束に時間がかかります")},
+        {m_boxes[kXyzBox], m_hint, {615, 3420}, QStringLiteral("X-Y-Zのﾃﾞｰﾀが必要です")},
     });
-    hover->watch(m_boxes[kXyzBox], [this] {
-        if (m_state.hintsOff == 0)
-            m_hint->showAt(QStringLiteral("X-Y-Zのﾃﾞｰﾀが必要です"), 615, 3420);
-    });
-    hover->watchBackground([this] { m_hint->hide(); });
+    hints->onBackground([this] { m_hint->hide(); });
 }
 
 void GroupSelectionWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    syncOnShow();
+    GroupTicks shown = ticks();
+    syncOnShow(shown);
+    apply(shown);
+    colourReplacementLabels();
 }
 
 void GroupSelectionWindow::closeEvent(QCloseEvent *event)
@@ -192,91 +190,64 @@ void GroupSelectionWindow::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-void GroupSelectionWindow::syncOnLoad()
+GroupTicks GroupSelectionWindow::ticks() const
 {
-    if (m_state.data.xyzMode != 0) {
-        selectXyzOnly();
-        return;
-    }
-    for (const int box : {0, 1, 2, 4, 5})
-        setBox(box, m_state.groupSwitch[static_cast<std::size_t>(box)] == 1);
-    setBox(kXyzBox, false);
-    colourReplacementLabels();
+    GroupTicks ticks;
+    for (std::size_t box = 0; box < m_boxes.size(); ++box)
+        ticks.boxes[box] = m_boxes[box]->isChecked();
+    ticks.switches = m_state.groupSwitch;
+    ticks.xyzMode = m_state.data.xyzMode;
+    return ticks;
 }
 
-void GroupSelectionWindow::syncOnShow()
+void GroupSelectionWindow::apply(const GroupTicks &ticks)
 {
-    if (m_state.data.xyzMode != 0) {
-        selectXyzOnly();
-        return;
+    for (std::size_t box = 0; box < m_boxes.size(); ++box) {
+        const QSignalBlocker quiet(m_boxes[box]);
+        m_boxes[box]->setChecked(ticks.boxes[box]);
     }
-    // On coming to the front a box whose switch is off is left as it stands.
-    for (const int box : {0, 1, 2, 4, 5}) {
-        if (m_state.groupSwitch[static_cast<std::size_t>(box)] == 1)
-            setBox(box, true);
-    }
-    if (m_state.groupSwitch[kXyzBox] == 1)
-        setBox(kXyzBox, false);
-    colourReplacementLabels();
+    m_state.groupSwitch = ticks.switches;
+    m_state.data.xyzMode = ticks.xyzMode;
 }
 
-void GroupSelectionWindow::selectXyzOnly()
+void GroupSelectionWindow::boxClicked(int box, bool ticked)
 {
-    setBox(kXyzBox, true);
-    m_state.groupSwitch[kXyzBox] = 1;
-    m_state.data.xyzMode = 1;
-    for (const int box : {0, 1, 2, 4, 5})
-        setBox(box, false);
+    // The box has changed already; the rules start from the state it had.
+    GroupTicks changed = ticks();
+    changed.boxes[static_cast<std::size_t>(box)] = !ticked;
+    setBox(changed, box, ticked);
+    apply(changed);
+}
+
+void GroupSelectionWindow::tickBox(int box)
+{
+    m_state.groupSwitch[static_cast<std::size_t>(box)] = 1;
+    GroupTicks ticked = ticks();
+    setBox(ticked, box, true);
+    apply(ticked);
 }
 
 void GroupSelectionWindow::colourReplacementLabels()
 {
+    // The replacement labels of box 0 are coloured in X-Y mode only.
+    if (m_state.data.xyzMode != 0)
+        return;
     for (QLabel *label : m_replacementLabels)
         ui::setTextColour(label, QColor(160, 0, 0));
 }
 
-void GroupSelectionWindow::boxChanged(int box, bool ticked)
-{
-    // -1 marks a switch the user turned off here; "戻 る" writes it as 0.
-    m_state.groupSwitch[static_cast<std::size_t>(box)] = ticked ? 1 : -1;
-    if (!ticked)
-        return;
-    if (box == kXyzBox) {
-        for (const int other : {0, 1, 2, 4, 5}) {
-            setBox(other, false);
-            m_state.groupSwitch[static_cast<std::size_t>(other)] = -1;
-        }
-        m_state.groupSwitch[kXyzBox] = 1;
-        m_state.data.xyzMode = 1;
-    } else {
-        setBox(kXyzBox, false);
-        m_state.groupSwitch[kXyzBox] = -1;
-        m_state.data.xyzMode = 0;
-    }
-}
-
-void GroupSelectionWindow::setBox(int box, bool ticked)
-{
-    m_boxes[static_cast<std::size_t>(box)]->setChecked(ticked);
-}
-
 void GroupSelectionWindow::goBack()
 {
-    bool anyTicked = false;
-    for (const QCheckBox *check : m_boxes)
-        anyTicked = anyTicked || check->isChecked();
-    if (!anyTicked)
+    const std::optional<Switches> switches = switchesOnLeave(ticks());
+    if (!switches)
         return;  // the window cannot be left without a group
-    for (std::size_t box = 0; box < m_boxes.size(); ++box)
-        m_state.groupSwitch[box] = m_boxes[box]->isChecked() ? 1 : 0;
+    m_state.groupSwitch = *switches;
 
-    if (QWidget *main = m_windows.loadedForm("Form1")) {
-        ui::setControlText(main, "Text4", QString::fromStdString(m_state.dataFileName));
-        ui::setControlText(main, "Text3", QString::fromStdString(m_state.dataFolder));
-    }
-    m_windows.storePosition(this, kOwnSlot);
-    m_windows.closeForm(objectName());
-    m_windows.showForm("Form1", kMainSlot);
+    if (auto *main = m_windows.loaded<shell::MainWindow>())
+        main->showDataNames();
+    m_windows.storePosition(kForm);
+    m_windows.close(kForm);
+    m_windows.show(gui::Form::Main);
 }
 
 }  // namespace results

@@ -5,7 +5,9 @@
 // fit) excludes all the others. The window cannot be left with no group ticked; leaving it
 // writes every switch as exactly 1 or 0.
 
+#include "results/group_ticks.h"
 #include "state/app_state.h"
+#include "windows.h"
 
 #include <QWidget>
 
@@ -17,7 +19,6 @@ class QPushButton;
 
 namespace ui {
 class NoticeBox;
-class WindowManager;
 }  // namespace ui
 
 namespace results {
@@ -26,7 +27,13 @@ class GroupSelectionWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit GroupSelectionWindow(ui::WindowManager &windows, QWidget *parent = nullptr);
+    static constexpr gui::Form kForm = gui::Form::GroupSelection;
+
+    explicit GroupSelectionWindow(gui::Windows &windows, QWidget *parent = nullptr);
+
+    // Turns the box's switch on and ticks the box, with the click rules: the main window's data
+    // options choose their groups this way.
+    void tickBox(int box);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -38,18 +45,14 @@ private:
     void connectSignals();
     void connectHints();
 
-    // Boxes from switches when the window is loaded, and each time it comes to the front.
-    void syncOnLoad();
-    void syncOnShow();
-    void selectXyzOnly();
+    // The boxes and switches as they stand, and the same after a rule has run.
+    GroupTicks ticks() const;
+    void apply(const GroupTicks &ticks);
+    void boxClicked(int box, bool ticked);
     void colourReplacementLabels();
-
-    // The click rules, run for a user's click and for a change the program makes.
-    void boxChanged(int box, bool ticked);
-    void setBox(int box, bool ticked);
     void goBack();
 
-    ui::WindowManager &m_windows;
+    gui::Windows &m_windows;
     state::AppState &m_state;
     std::array<QCheckBox *, state::kGroupSwitches> m_boxes{};
     std::array<QLabel *, 2> m_replacementLabels{};  // "Ｘ の変わりに ", "Ｙ の変わりに "

@@ -3,13 +3,11 @@
 // The exit confirmation window (Form15), opened from the plot window: "Zalen終了" ends the
 // program, "ｷｬﾝｾﾙ" closes the window and shows the plot window again.
 
+#include "windows.h"
+
 #include <QWidget>
 
 class QPushButton;
-
-namespace ui {
-class WindowManager;
-}
 
 namespace shell {
 
@@ -17,7 +15,9 @@ class ExitWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ExitWindow(ui::WindowManager &windows, QWidget *parent = nullptr);
+    static constexpr gui::Form kForm = gui::Form::Exit;
+
+    explicit ExitWindow(gui::Windows &windows, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -25,7 +25,7 @@ protected:
 private:
     void cancel();
 
-    ui::WindowManager &m_windows;
+    gui::Windows &m_windows;
     QPushButton *m_end = nullptr;     // Command1
     QPushButton *m_cancel = nullptr;  // Command2
 };

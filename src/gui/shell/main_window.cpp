@@ -2,24 +2,22 @@
 
 #include "data/defaults_file.h"
 #include "data/number_text.h"
-#include "shell/name_boxes.h"
+#include "results/group_selection_window.h"
 #include "shell/startup.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
+#include "ui/hint_board.h"
 #include "ui/hover_watch.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
 #include "ui/paths.h"
 #include "ui/twips.h"
-#include "ui/window_manager.h"
 #include "ui/window_timer.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,15 +27,10 @@ namespace shell {
 
 namespace {
 
-// Standard palette numbers of the name boxes' colours.
-constexpr int kBlack = 0;
-constexpr int kLightMagenta = 13;  // the names are those of the data in the table
+// Where the defaults button's hint and its confirmation stand.
+constexpr ui::HintPlace kDefaultsPlace{2205, 3780, 600};
 
-// Position slots of windows this window shows.
-constexpr int kMainSlot = 1;
-constexpr int kGroupSelectionSlot = 9;
-constexpr int kGroupSelectionShown = 7;
-
+const QString kReadAndCalculateCaption = QStringLiteral("連続計算実行");
 const QString kProcessCaption = QStringLiteral("計算処理実行");
 const QString kNotCalculated = QStringLiteral("未計算！");
 
@@ -58,10 +51,10 @@ std::string trimmed(const QString &text)
 
 }  // namespace
 
-MainWindow::MainWindow(ui::WindowManager &windows, QWidget *parent)
-    : QWidget(parent), m_windows(windows), m_state(windows.state())
+MainWindow::MainWindow(gui::Windows &windows, QWidget *parent)
+    : QWidget(parent), m_windows(windows), m_state(windows.state()), m_commands(windows)
 {
-    setObjectName("Form1");
+    setObjectName(gui::formRow(kForm).name);
     setWindowTitle(QStringLiteral("回帰線近似初期画面"));
     buildUi();
     connectSignals();
@@ -141,7 +134,7 @@ void MainWindow::buildButtons()
     m_calculate =
         ui::makeButton(this, "Command2", QStringLiteral("計算開始"), 2595, 4560, 2100, 450);
     m_readAndCalculate =
-        ui::makeButton(this, "Command10", QStringLiteral("連続計算実行"), 4890, 4560, 2100, 450);
+        ui::makeButton(this, "Command10", kReadAndCalculateCaption, 4890, 4560, 2100, 450);
     m_showResults =
         ui::makeButton(this, "Command5", QStringLiteral("結果の表示"), 7185, 4560, 2100, 450);
     m_print =
@@ -167,8 +160,10 @@ void MainWindow::buildNoticeBoxes()
 
 void MainWindow::connectSignals()
 {
-    // "直接入力", "ファイル入力", "画像取込み", "計算開始" and "連続計算実行" open windows that
-    // this program does not have yet; they show their hints and do nothing else until then.
+    // TODO(#9, #13): "直接入力", "ファイル入力" and "画像取込み" open the entry windows and the
+    // digitiser; until those exist they show their hints and do nothing else.
+    connect(m_calculate, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(m_readAndCalculate, &QPushButton::clicked, this, &MainWindow::readAndCalculate);
     connect(m_groupSelection, &QPushButton::clicked, this, &MainWindow::openGroupSelection);
     connect(m_showResults, &QPushButton::clicked, this, &MainWindow::showResults);
     connect(m_print, &QPushButton::clicked, this, &MainWindow::openPrinting);
@@ -210,65 +205,81 @@ void MainWindow::connectSignals()
 
 void MainWindow::connectHints()
 {
-    m_hover = new ui::HoverWatch(this);
-    const auto hint = [this](QWidget *control, ui::NoticeBox *box, int left, int top, int height,
-                             std::function<QString()> text) {
-        m_hover->watch(control, [=, this] {
-            if (m_state.hintsOff == 0)
-                showHint(box, left, top, text(), height);
-        });
-    };
-    const auto fixed = [](const QString &text) { return [text] { return text; }; };
-
-    hint(m_calculate, m_hintWide, 2115, 3915, 0,
-         fixed(QStringLiteral("既に呼込まれている入力データを用いて計算開始をします")));
-    hint(m_readAndCalculate, m_hintWide, 2115, 3915, 0, [this] {
-        return m_busy ? QStringLiteral("ファイルからデータの読み込みと計算実行処理をしています")
-                      : QStringLiteral("この画面で指定されたﾌｧｲﾙ名の読込みと計算を連続実行します");
+    const auto hideProgress = [this] { m_progress->hide(); };
+    const ui::HintPlace wideAbove{990, 1035};
+    const ui::HintPlace wideBelow{2115, 3915};
+    const ui::HintPlace right{5895, 1035, 600};
+    m_hints = new ui::HintBoard(this, m_state.hintsOff, m_hintTimer);
+    m_hints->add({
+        {m_calculate, m_hintWide, wideBelow,
+         QStringLiteral("既に呼込まれている入力データを用いて計算開始をします")},
+        {m_readAndCalculate,
+         m_hintWide,
+         wideBelow,
+         {},
+         [this] {
+             return m_busy
+                        ? QStringLiteral("ファイルからデータの読み込みと計算実行処理をしています")
+                        : QStringLiteral(
+                              "この画面で指定されたﾌｧｲﾙ名の読込みと計算を連続実行します");
+         }},
+        {m_print, m_hintWide, wideAbove, QStringLiteral("サマリー結果をプリンタに出力します")},
+        {m_groupSelection,
+         m_hintWide,
+         wideAbove,
+         QStringLiteral("計算対象とする方程式のグループを指定します"),
+         {},
+         hideProgress},
+        {m_showResults,
+         m_hintWide,
+         wideAbove,
+         QStringLiteral("結果の表示画面から作図に移ることができます"),
+         {},
+         hideProgress},
+        {m_directInput, m_hintRight, right,
+         QStringLiteral("データの直接入力できます。また、指定ファイルからの呼込みも出来ます。")},
+        {m_fileInput, m_hintRight, right,
+         QStringLiteral("下記のﾄﾞﾗｲﾌﾞ名＋ファイル名のデータを直接呼込みます。"
+                        "必要に応じ修正して下さい")},
+        {m_digitiser, m_hintRight, right,
+         QStringLiteral("ＢＭＰ,ＪＰＧ等の画像ファイルからＸ,Ｙデータを取り込みます。")},
+        {m_xyzOption,
+         m_hintRight,
+         {5895, 2655, 600},
+         QStringLiteral("このオプションを選択した時は「回帰式の選択」で該当する回帰方程式"
+                        "を確認ください ")},
+        // Stays away while the "を登録しました" message is shown in its place.
+        {m_registerDefaults,
+         m_hintRight,
+         kDefaultsPlace,
+         {},
+         [this] {
+             return m_state.defaultsMessageShown == 1
+                        ? QString()
+                        : QStringLiteral("このｺﾏﾝﾄﾞでﾄﾞﾗｲﾌﾞ名、及びファイル名をデフォルト値として"
+                                         "設定できます");
+         }},
+        // The switch's own hint is shown even while hints are off, so the way back is found.
+        {m_hintsSwitch,
+         m_hintWide,
+         {2205, 3915},
+         {},
+         [this] {
+             return m_state.hintsOff == 1
+                        ? QStringLiteral("コメント表示をしない設定になっています")
+                        : QStringLiteral("画面上でのコメント表示のＯＮ／ＯＦＦを切り替えます");
+         },
+         {},
+         ui::HintWhen::Always},
     });
-    hint(m_print, m_hintWide, 990, 1035, 0,
-         fixed(QStringLiteral("サマリー結果をプリンタに出力します")));
-    hint(m_groupSelection, m_hintWide, 990, 1035, 0, [this] {
-        m_progress->hide();
-        return QStringLiteral("計算対象とする方程式のグループを指定します");
-    });
-    hint(m_showResults, m_hintWide, 990, 1035, 0, [this] {
-        m_progress->hide();
-        return QStringLiteral("結果の表示画面から作図に移ることができます");
-    });
-    hint(m_directInput, m_hintRight, 5895, 1035, 600,
-         fixed(QStringLiteral(
-             "データの直接入力できます。また、指定ファイルからの呼込みも出来ます。")));
-    hint(m_fileInput, m_hintRight, 5895, 1035, 600,
-         fixed(QStringLiteral("下記のﾄﾞﾗｲﾌﾞ名＋ファイル名のデータを直接呼込みます。"
-                              "必要に応じ修正して下さい")));
-    hint(m_digitiser, m_hintRight, 5895, 1035, 600,
-         fixed(QStringLiteral("ＢＭＰ,ＪＰＧ等の画像ファイルからＸ,Ｙデータを取り込みます。")));
-    hint(m_xyzOption, m_hintRight, 5895, 2655, 600,
-         fixed(QStringLiteral("このオプションを選択した時は「回帰式の選択」で該当する回帰方程式"
-                              "を確認ください ")));
-
-    // The defaults hint stays away while the "を登録しました" message is shown in its place.
-    m_hover->watch(m_registerDefaults, [this] {
-        if (m_state.hintsOff == 0 && m_state.defaultsMessageShown != 1)
-            showHint(m_hintRight, 2205, 3780,
-                     QStringLiteral("このｺﾏﾝﾄﾞでﾄﾞﾗｲﾌﾞ名、及びファイル名をデフォルト値として"
-                                    "設定できます"),
-                     600);
-    });
-    // The switch's own hint is shown even while hints are off, so that the way back is found.
-    m_hover->watch(m_hintsSwitch, [this] {
-        showHint(m_hintWide, 2205, 3915,
-                 m_state.hintsOff == 1
-                     ? QStringLiteral("コメント表示をしない設定になっています")
-                     : QStringLiteral("画面上でのコメント表示のＯＮ／ＯＦＦを切り替えます"));
-    });
-    m_hover->watch(m_message, [this] { m_message->hide(); });
-    m_hover->watchClick(m_message, [this] { m_message->hide(); });
-    m_hover->watchBackground([this] {
+    m_hints->onBackground([this] {
         hideHints();
         m_state.defaultsMessageShown = 0;
     });
+
+    auto *messageWatch = new ui::HoverWatch(this);
+    messageWatch->watch(m_message, [this] { m_message->hide(); });
+    messageWatch->watchClick(m_message, [this] { m_message->hide(); });
 }
 
 void MainWindow::load()
@@ -297,20 +308,11 @@ void MainWindow::load()
     if (const auto names = readDefaults(m_state)) {
         m_folderBox->setText(fromState(names->folder));
         m_fileNameBox->setText(fromState(names->fileName));
-        // A folder with a drive (an absolute path here) also names the X/Y entry window's file.
-        if (names->fromFile && QDir::isAbsolutePath(fromState(names->folder)) &&
-            m_windows.isRegistered("Form2"))
-            ui::setControlText(m_windows.form("Form2"), "Text3",
-                               fromState(ui::joinFolderAndName(names->folder, names->fileName)));
+        // TODO(#9): a folder with a drive (an absolute path here) also names the X/Y entry
+        // window's file, through that window's path box.
     }
     repairSwitches(m_state);
-
-    if (m_state.dataLoaded == 1) {
-        const bool sameFile = toState(m_fileNameBox->text()) == m_state.tableFileName;
-        colourNameBoxes(kLightMagenta, sameFile ? kLightMagenta : kBlack);
-    } else {
-        colourNameBoxes(kBlack, kBlack);
-    }
+    setNameColours(coloursOnLoad(m_state, toState(m_fileNameBox->text())));
 
     if (!m_state.listing.titleText.empty())
         m_title->setText(fromState(m_state.listing.titleText));
@@ -343,21 +345,59 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         } else if (watched == m_title) {
             ui::setImeMode(m_folderBox, ui::ImeMode::Off);
             ui::setImeMode(m_fileNameBox, ui::ImeMode::Off);
-            if (QWidget *entry = m_windows.loadedForm("Form2")) {
-                for (int row = 0; row < state::kEntryRows; ++row) {
-                    for (const char *cells : {"Text1", "Text2"}) {
-                        if (auto *cell = ui::control<QLineEdit>(entry, ui::elementName(cells, row)))
-                            ui::setImeMode(cell, ui::ImeMode::Off);
-                    }
-                }
-            }
+            // TODO(#9): the X and Y cells of the X/Y entry window too.
         } else if (watched == m_xyOption || watched == m_xyzOption) {
-            colourNameBoxes(kBlack, kBlack);
+            setNameColours({});
             if (watched == m_xyzOption)
                 m_state.data.dataCount = 0;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showDataNames()
+{
+    m_fileNameBox->setText(fromState(m_state.dataFileName));
+    m_folderBox->setText(fromState(m_state.dataFolder));
+}
+
+void MainWindow::setNameColours(NameBoxColours colours)
+{
+    ui::setTextColour(m_folderBox, ui::paletteColour(paletteNumber(colours.folder)));
+    ui::setTextColour(m_fileNameBox, ui::paletteColour(paletteNumber(colours.file)));
+}
+
+void MainWindow::calculate()
+{
+    m_busy = true;
+    m_hintTimer->stop();
+    m_hintWide->hide();
+    if (const auto refusal = calculateRefusal(m_state, toState(m_fileNameBox->text()))) {
+        showTimedMessage(fromState(*refusal));
+        return;
+    }
+    m_message->hide();
+    m_commands.calculateFromMain(toState(m_folderBox->text()), toState(m_fileNameBox->text()));
+    setNameColours({NameColour::TableData, NameColour::TableData});
+}
+
+void MainWindow::readAndCalculate()
+{
+    m_messageTimer->stop();
+    m_readAndCalculate->setEnabled(false);
+    m_busy = true;
+    m_hintTimer->stop();
+    m_hintWide->hide();
+    m_message->clear();
+    m_readAndCalculate->setText(QStringLiteral("連続計算実行中"));
+    if (const auto refusal = readAndCalculateRefusal(toState(m_fileNameBox->text()))) {
+        ui::showMessage(m_message, fromState(*refusal), ui::Tone::Error);
+        m_progress->hide();
+    }
+    // TODO(#10): read the named file into the table, calculate and open the results.
+    m_busy = false;
+    m_readAndCalculate->setEnabled(true);
+    m_readAndCalculate->setText(kReadAndCalculateCaption);
 }
 
 void MainWindow::openGroupSelection()
@@ -367,10 +407,10 @@ void MainWindow::openGroupSelection()
     rebuildDataFilePath(m_state);
     m_state.returnWindow = 1;
     m_state.previousReturnWindow = 1;
-    m_windows.storePosition(this, kMainSlot);
-    m_state.windowShown[kMainSlot] = 1;
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
     hide();
-    m_windows.showForm("Form7", kGroupSelectionSlot, kGroupSelectionShown);
+    m_windows.show(gui::Form::GroupSelection);
 }
 
 void MainWindow::showResults()
@@ -406,11 +446,10 @@ void MainWindow::registerDefaults()
         return;
     m_state.defaultsRead = 1;
     m_state.defaultsMessageShown = 1;
-    m_hintTimer->stop();
-    m_hintRight->showAt(fromState(ui::joinFolderAndName(folder, fileName)) +
-                            QStringLiteral("を登録しました"),
-                        2205, 3780, 600);
-    m_hintTimer->start();
+    m_hints->showInBox(m_hintRight,
+                       fromState(ui::joinFolderAndName(folder, fileName)) +
+                           QStringLiteral("を登録しました"),
+                       kDefaultsPlace);
 }
 
 void MainWindow::toggleHints()
@@ -425,14 +464,14 @@ void MainWindow::chooseXyMode()
     m_digitiser->setEnabled(true);
     if (m_state.data.xyzMode == 1) {
         namesNeedProcessing();
-        colourNameBoxes(kBlack, kBlack);
+        setNameColours({});
         m_folderBox->setText(
             fromState(m_state.dataFolder.empty() ? m_state.lastGoodFolder : m_state.dataFolder));
         m_fileNameBox->setText(fromState(m_state.dataFileName));
     }
     m_state.dataLoaded = 0;
     m_state.data.xyzMode = 0;
-    for (const int box : {0, 1, 2, 4})
+    for (const int box : results::kDefaultXyBoxes)
         tickGroupBox(box);
 }
 
@@ -440,7 +479,7 @@ void MainWindow::chooseXyzMode()
 {
     if (m_state.data.xyzMode == 0) {
         namesNeedProcessing();
-        colourNameBoxes(kBlack, kBlack);
+        setNameColours({});
         if (m_folderBox->text().isEmpty())
             m_folderBox->setText(fromState(m_state.settingsDrive));
         m_state.dataFolder = toState(m_folderBox->text());
@@ -450,7 +489,7 @@ void MainWindow::chooseXyzMode()
         m_state.dataFileName = toState(m_fileNameBox->text());
         m_state.tableFileName = m_state.dataFileName;
         rebuildDataFilePath(m_state);
-        tickGroupBox(3);
+        tickGroupBox(results::kXyzBox);
     }
     m_digitiser->setEnabled(false);
     m_state.dataLoaded = 0;
@@ -461,15 +500,13 @@ void MainWindow::tickGroupBox(int box)
 {
     // The group selection window is loaded (hidden) when it is not, and the tick runs its own
     // click rules: box 3 excludes the others.
-    m_state.groupSwitch[static_cast<std::size_t>(box)] = 1;
-    if (auto *check =
-            ui::control<QCheckBox>(m_windows.form("Form7"), ui::elementName("Check1", box)))
-        check->setChecked(true);
+    if (auto *groups = m_windows.form<results::GroupSelectionWindow>())
+        groups->tickBox(box);
 }
 
 void MainWindow::nameBoxChanged(QLineEdit *box)
 {
-    ui::setTextColour(box, ui::paletteColour(kBlack));
+    ui::setTextColour(box, ui::paletteColour(paletteNumber(NameColour::Plain)));
     namesNeedProcessing();
 }
 
@@ -491,22 +528,9 @@ void MainWindow::leaveFolderBox()
         m_folderBox->setText(fromState(*outcome.boxText));
 }
 
-void MainWindow::colourNameBoxes(int folderColour, int fileColour)
-{
-    ui::setTextColour(m_folderBox, ui::paletteColour(folderColour));
-    ui::setTextColour(m_fileNameBox, ui::paletteColour(fileColour));
-}
-
 void MainWindow::namesNeedProcessing()
 {
     m_readAndCalculate->setText(kProcessCaption);
-}
-
-void MainWindow::showHint(ui::NoticeBox *box, int left, int top, const QString &text, int height)
-{
-    m_hintTimer->stop();
-    box->showAt(text, left, top, height);
-    m_hintTimer->start();
 }
 
 void MainWindow::hideHints()

@@ -5,11 +5,12 @@
 // calculation. Its first load is the program's start-up. It hides while another window is in
 // front and is shown again by that window.
 
+#include "shell/calculation_commands.h"
+#include "shell/name_boxes.h"
 #include "state/app_state.h"
+#include "windows.h"
 
 #include <QWidget>
-
-#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -17,9 +18,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace ui {
-class HoverWatch;
+class HintBoard;
 class NoticeBox;
-class WindowManager;
 class WindowTimer;
 }  // namespace ui
 
@@ -29,12 +29,21 @@ class MainWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(ui::WindowManager &windows, QWidget *parent = nullptr);
+    static constexpr gui::Form kForm = gui::Form::Main;
+
+    explicit MainWindow(gui::Windows &windows, QWidget *parent = nullptr);
 
     // The window's load: fills the controls from AppState; the first load of the run is the
     // program's start-up. Other windows call it again to refresh the main window. Does nothing
     // while programmaticUpdate is 1.
     void load();
+
+    // Puts dataFolder and dataFileName into the drive and file-name boxes, as windows do when
+    // they hand back to the main window.
+    void showDataNames();
+
+    // Colours the drive and file-name boxes.
+    void setNameColours(NameBoxColours colours);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +59,8 @@ private:
     void connectSignals();
     void connectHints();
 
+    void calculate();
+    void readAndCalculate();
     void openGroupSelection();
     void showResults();
     void openPrinting();
@@ -63,17 +74,15 @@ private:
     void nameBoxChanged(QLineEdit *box);
     void leaveFileNameBox();
     void leaveFolderBox();
-    void colourNameBoxes(int folderColour, int fileColour);
     void namesNeedProcessing();
 
-    // Shows a hint box at its place (twips) after stopping Timer1, and starts Timer1 again.
-    void showHint(ui::NoticeBox *box, int left, int top, const QString &text, int height = 0);
     void hideHints();
     // A message in Label6, hidden again by Timer2.
     void showTimedMessage(const QString &text);
 
-    ui::WindowManager &m_windows;
+    gui::Windows &m_windows;
     state::AppState &m_state;
+    CalculationCommands m_commands;
     bool m_busy = false;  // "計算開始" or "連続計算実行" is running
 
     QLineEdit *m_title = nullptr;               // Text1
@@ -98,7 +107,7 @@ private:
     ui::NoticeBox *m_progress = nullptr;        // Text7
     ui::WindowTimer *m_hintTimer = nullptr;     // Timer1
     ui::WindowTimer *m_messageTimer = nullptr;  // Timer2
-    ui::HoverWatch *m_hover = nullptr;
+    ui::HintBoard *m_hints = nullptr;
 };
 
 }  // namespace shell

@@ -40,4 +40,25 @@ void rebuildDataFilePath(state::AppState &state)
     state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
 }
 
+int paletteNumber(NameColour colour)
+{
+    switch (colour) {
+    case NameColour::Plain:
+        return 0;
+    case NameColour::TableData:
+        return 13;
+    case NameColour::Unsaved:
+        return 4;
+    }
+    return 0;
+}
+
+NameBoxColours coloursOnLoad(const state::AppState &state, const std::string &fileBoxText)
+{
+    if (state.dataLoaded != 1)
+        return {};
+    return {NameColour::TableData,
+            fileBoxText == state.tableFileName ? NameColour::TableData : NameColour::Plain};
+}
+
 }  // namespace shell

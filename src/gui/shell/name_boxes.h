@@ -26,4 +26,25 @@ LeaveOutcome leaveFolderBox(state::AppState &state, const std::string &boxText);
 // dataFilePath = dataFolder, separator, dataFileName.
 void rebuildDataFilePath(state::AppState &state);
 
+// What the colour of a name box says about its name.
+enum class NameColour
+{
+    Plain,      // black: a name typed or shown
+    TableData,  // light magenta: the name of the data in the table
+    Unsaved,    // dark red: data pasted or handed over by the digitiser, not saved yet
+};
+
+// The standard palette number of the colour: 0, 13 or 4.
+int paletteNumber(NameColour colour);
+
+struct NameBoxColours
+{
+    NameColour folder = NameColour::Plain;
+    NameColour file = NameColour::Plain;
+};
+
+// The colours of the main window's load: with data from a file in the table, the drive box is
+// the table's, and the file-name box too when it names the table's file.
+NameBoxColours coloursOnLoad(const state::AppState &state, const std::string &fileBoxText);
+
 }  // namespace shell

@@ -13,20 +13,6 @@ namespace ui {
 
 namespace {
 
-struct ReturnTarget
-{
-    int returnWindow;
-    const char *formName;
-    int positionSlot;
-};
-
-constexpr ReturnTarget kReturnTargets[] = {
-    {1, "Form1", 1},
-    {2, "Form2", 2},
-    {4, "Form4", 5},
-    {6, "Form6", 7},
-};
-
 bool isSlot(int slot)
 {
     return slot > 0 && slot < state::kWindowSlots;
@@ -55,39 +41,73 @@ WindowManager::WindowManager(state::AppState &state, Folders folders, WindowCloc
 WindowManager::~WindowManager()
 {
     // Windows go before the clock their timers run on.
-    for (const QPointer<QWidget> &window : std::as_const(m_windows))
-        delete window.data();
+    for (const Entry &entry : std::as_const(m_forms))
+        delete entry.window.data();
     for (const QPointer<QWidget> &window : std::as_const(m_closing))
         delete window.data();
 }
 
-void WindowManager::registerForm(const QString &formName, Factory factory)
+void WindowManager::registerForm(const FormSpec &spec, Factory factory)
 {
-    m_factories.insert(formName, std::move(factory));
+    m_forms.insert(spec.name, Entry{spec, std::move(factory), {}});
 }
 
 bool WindowManager::isRegistered(const QString &formName) const
 {
-    return m_factories.contains(formName);
+    return m_forms.contains(formName);
 }
 
 QWidget *WindowManager::form(const QString &formName)
 {
-    if (QWidget *window = loadedForm(formName))
-        return window;
-    const auto factory = m_factories.constFind(formName);
-    if (factory == m_factories.constEnd())
+    const auto entry = m_forms.find(formName);
+    if (entry == m_forms.end())
         return nullptr;
-    QWidget *window = (*factory)(*this);
-    window->setObjectName(formName);
-    m_windows.insert(formName, window);
-    return window;
+    if (!entry->window) {
+        QWidget *window = entry->factory();
+        window->setObjectName(formName);
+        entry->window = window;
+    }
+    return entry->window;
 }
 
 QWidget *WindowManager::loadedForm(const QString &formName) const
 {
-    const auto window = m_windows.constFind(formName);
-    return window == m_windows.constEnd() ? nullptr : window->data();
+    const auto entry = m_forms.constFind(formName);
+    return entry == m_forms.constEnd() ? nullptr : entry->window.data();
+}
+
+QWidget *WindowManager::showForm(const QString &formName)
+{
+    QWidget *window = form(formName);
+    if (!window)
+        return nullptr;
+    const FormSpec &spec = m_forms[formName].spec;
+    if (isSlot(spec.shownSlot))
+        m_state.windowShown[static_cast<std::size_t>(spec.shownSlot)] = 1;
+    showAt(window, spec.positionSlot);
+    return window;
+}
+
+void WindowManager::storeFormPosition(const QString &formName)
+{
+    const auto entry = m_forms.constFind(formName);
+    if (entry != m_forms.constEnd() && entry->window)
+        storePosition(entry->window, entry->spec.positionSlot);
+}
+
+void WindowManager::closeForm(const QString &formName)
+{
+    const auto entry = m_forms.find(formName);
+    if (entry == m_forms.end() || !entry->window)
+        return;
+    QPointer<QWidget> window = entry->window;
+    entry->window = nullptr;
+    window->hide();
+    // Deleted once control is back in the event loop: the window may be closing itself from
+    // one of its own button handlers.
+    window->deleteLater();
+    m_closing.removeIf([](const QPointer<QWidget> &closed) { return closed.isNull(); });
+    m_closing.append(window);
 }
 
 void WindowManager::storePosition(const QWidget *window, int slot)
@@ -130,35 +150,11 @@ void WindowManager::showAt(QWidget *window, int slot)
     window->activateWindow();
 }
 
-QWidget *WindowManager::showForm(const QString &formName, int positionSlot, int shownSlot)
-{
-    QWidget *window = form(formName);
-    if (!window)
-        return nullptr;
-    if (isSlot(shownSlot))
-        m_state.windowShown[static_cast<std::size_t>(shownSlot)] = 1;
-    showAt(window, positionSlot);
-    return window;
-}
-
-void WindowManager::closeForm(const QString &formName)
-{
-    QPointer<QWidget> window = m_windows.take(formName);
-    if (!window)
-        return;
-    window->hide();
-    // Deleted once control is back in the event loop: the window may be closing itself from
-    // one of its own button handlers.
-    window->deleteLater();
-    m_closing.removeIf([](const QPointer<QWidget> &closed) { return closed.isNull(); });
-    m_closing.append(window);
-}
-
 bool WindowManager::showReturnWindow()
 {
-    for (const ReturnTarget &target : kReturnTargets) {
-        if (target.returnWindow == m_state.returnWindow)
-            return showForm(target.formName, target.positionSlot) != nullptr;
+    for (const Entry &entry : std::as_const(m_forms)) {
+        if (entry.spec.returnNumber != 0 && entry.spec.returnNumber == m_state.returnWindow)
+            return showForm(entry.spec.name) != nullptr;
     }
     return false;
 }

@@ -34,7 +34,7 @@ QWidget *openSelection(GuiFixture &fixture)
 {
     QWidget *main = fixture.startProgram();
     QTest::mouseClick(find<QPushButton>(main, "Command6"), Qt::LeftButton);
-    QWidget *selection = fixture.form("Form7");
+    QWidget *selection = fixture.form(gui::Form::GroupSelection);
     if (selection)
         static_cast<void>(QTest::qWaitForWindowExposed(selection));
     return selection;
@@ -92,7 +92,7 @@ private slots:
         fixture.startProgram();
         fixture.state.groupSwitch = switches;
         fixture.state.data.xyzMode = static_cast<state::Flag>(xyzMode);
-        QWidget *selection = fixture.windows().showForm("Form7", 9);
+        QWidget *selection = fixture.windows().show(gui::Form::GroupSelection);
         QCOMPARE(ticks(selection), expected);
         QCOMPARE(fixture.state.groupSwitch, after);
         QCOMPARE(fixture.state.data.xyzMode, xyzMode);
@@ -102,10 +102,10 @@ private slots:
     {
         GuiFixture fixture;
         fixture.startProgram();
-        QWidget *selection = fixture.windows().form("Form7");  // loaded hidden
+        QWidget *selection = fixture.windows().form(gui::Form::GroupSelection);  // loaded hidden
         QCOMPARE(ticks(selection), QString("111010"));
         fixture.state.groupSwitch = {1, 0, 1, 0, 1, 1};
-        fixture.windows().showAt(selection, 9);
+        fixture.windows().show(gui::Form::GroupSelection);
         QCOMPARE(ticks(selection), QString("111011"));
     }
 
@@ -132,9 +132,9 @@ private slots:
             QTest::mouseClick(box(selection, index), Qt::LeftButton);
         QCOMPARE(ticks(selection), QString("000000"));
         QTest::mouseClick(find<QPushButton>(selection, "Command1"), Qt::LeftButton);
-        QCOMPARE(fixture.form("Form7"), selection);
+        QCOMPARE(fixture.form(gui::Form::GroupSelection), selection);
         QVERIFY(selection->isVisible());
-        QVERIFY(!fixture.form("Form1")->isVisible());
+        QVERIFY(!fixture.form(gui::Form::Main)->isVisible());
     }
 
     void backWritesEverySwitchAsOneOrZero()
@@ -150,17 +150,18 @@ private slots:
         QTest::mouseClick(find<QPushButton>(selection, "Command1"), Qt::LeftButton);
 
         QCOMPARE(fixture.state.groupSwitch, (Switches{1, 0, 0, 0, 0, 1}));
-        QVERIFY(!fixture.form("Form7"));  // closed: built again from the switches next time
+        QVERIFY(!fixture.form(
+            gui::Form::GroupSelection));  // closed: built again from the switches next time
         QCOMPARE(fixture.state.windowLeft[9], std::string("675"));
         QCOMPARE(fixture.state.windowTop[9], std::string("450"));
-        QWidget *main = fixture.form("Form1");
+        QWidget *main = fixture.form(gui::Form::Main);
         QVERIFY(main->isVisible());
         QCOMPARE(find<QLineEdit>(main, "Text3")->text(), QString("/back"));
         QCOMPARE(find<QLineEdit>(main, "Text4")->text(), QString("back.txt"));
 
         QTest::mouseClick(find<QPushButton>(main, "Command6"), Qt::LeftButton);
-        QCOMPARE(ticks(fixture.form("Form7")), QString("100001"));
-        QCOMPARE(fixture.form("Form7")->pos(), QPoint(45, 30));
+        QCOMPARE(ticks(fixture.form(gui::Form::GroupSelection)), QString("100001"));
+        QCOMPARE(fixture.form(gui::Form::GroupSelection)->pos(), QPoint(45, 30));
     }
 
     void hintsOverBoxesThreeAndFive()

@@ -16,7 +16,7 @@ private slots:
     {
         GuiFixture fixture;
         fixture.startProgram();
-        QPointer<QWidget> exitWindow = fixture.windows().showForm("Form15", 0);
+        QPointer<QWidget> exitWindow = fixture.windows().show(gui::Form::Exit);
         QCOMPARE(exitWindow->windowTitle(), QString("終了"));
         QVERIFY(!(exitWindow->windowFlags() & Qt::WindowCloseButtonHint));
 
@@ -29,7 +29,7 @@ private slots:
         auto *cancel = find<QPushButton>(exitWindow, "Command2");
         QCOMPARE(cancel->text(), QString("ｷｬﾝｾﾙ"));
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QVERIFY(!fixture.form("Form15"));
+        QVERIFY(!fixture.form(gui::Form::Exit));
         QVERIFY(!exitWindow || !exitWindow->isVisible());
         QCOMPARE(fixture.endProgramCalls, 1);
     }

@@ -299,7 +299,7 @@ private slots:
 
         for (std::size_t group = 0; group < 6; ++group)
             QCOMPARE(state.groupSwitch[group] == 1, group == 3);
-        QWidget *groups = fixture.form("Form7");
+        QWidget *groups = fixture.form(gui::Form::GroupSelection);
         QVERIFY(groups && !groups->isVisible());  // loaded, not shown
         for (int box = 0; box < 6; ++box)
             QCOMPARE(find<QCheckBox>(groups, QString("Check1(%1)").arg(box))->isChecked(),
@@ -329,7 +329,8 @@ private slots:
             QCOMPARE(state.groupSwitch[group], 1);
         QVERIFY(state.groupSwitch[3] != 1);
         QVERIFY(state.groupSwitch[5] != 1);
-        QVERIFY(!find<QCheckBox>(fixture.form("Form7"), "Check1(3)")->isChecked());
+        QVERIFY(
+            !find<QCheckBox>(fixture.form(gui::Form::GroupSelection), "Check1(3)")->isChecked());
     }
 
     void nameBoxesFollowTheirRules()
@@ -394,7 +395,7 @@ private slots:
 
         const auto &state = fixture.state;
         QVERIFY(!main->isVisible());
-        QVERIFY(fixture.form("Form7")->isVisible());
+        QVERIFY(fixture.form(gui::Form::GroupSelection)->isVisible());
         QCOMPARE(state.dataFilePath, std::string("/g/g.txt"));
         QCOMPARE(state.returnWindow, 1);
         QCOMPARE(state.previousReturnWindow, 1);

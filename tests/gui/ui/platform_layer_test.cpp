@@ -2,6 +2,7 @@
 
 #include "gui_fixture.h"
 #include "gui_test_main.h"
+#include "shell/exit_window.h"
 #include "shell/name_boxes.h"
 #include "ui/colours.h"
 #include "ui/twips.h"
@@ -9,6 +10,7 @@
 #include "ui/window_timer.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 class PlatformLayerTest : public QObject
 {
@@ -132,21 +134,50 @@ private slots:
     {
         GuiFixture fixture;
         fixture.startProgram();
-        ui::WindowManager &windows = fixture.windows();
-        QWidget *exitWindow = windows.form("Form15");
+        gui::Windows &windows = fixture.windows();
+        QWidget *exitWindow = windows.form(gui::Form::Exit);
         QVERIFY(exitWindow && !exitWindow->isVisible());
-        QCOMPARE(windows.form("Form15"), exitWindow);  // loaded once
-        windows.closeForm("Form15");
-        QVERIFY(!windows.loadedForm("Form15"));
-        QVERIFY(windows.form("Form15") != nullptr);
-        QVERIFY(!windows.form("Form99"));
+        QCOMPARE(windows.form(gui::Form::Exit), exitWindow);  // loaded once
+        QCOMPARE(windows.form<shell::ExitWindow>(), exitWindow);
+        windows.close(gui::Form::Exit);
+        QVERIFY(!windows.loaded(gui::Form::Exit));
+        QVERIFY(windows.form(gui::Form::Exit) != nullptr);
+        QVERIFY(!windows.form(gui::Form::Plot));  // not part of the program yet
+        QVERIFY(!windows.loadedForm("Form99"));
 
-        windows.loadedForm("Form1")->hide();
+        windows.loaded(gui::Form::Main)->hide();
         fixture.state.returnWindow = 1;
         QVERIFY(windows.showReturnWindow());
-        QVERIFY(windows.loadedForm("Form1")->isVisible());
+        QVERIFY(windows.loaded(gui::Form::Main)->isVisible());
         fixture.state.returnWindow = 4;  // the results window is not part of the program yet
         QVERIFY(!windows.showReturnWindow());
+    }
+
+    void aMissingControlFailsTheTestWithItsName()
+    {
+        GuiFixture fixture;
+        QWidget *main = fixture.startProgram();
+        QEXPECT_FAIL("", "no control Text99 in Form1", Continue);
+        QLineEdit *missing = find<QLineEdit>(main, "Text99");
+        QVERIFY(missing && missing->window() == missing);  // a stand-in, not a null pointer
+    }
+
+    void everyFormAndSlotIsNamedOnce()
+    {
+        QSet<QString> names;
+        QSet<int> positionSlots, shownSlots, returnNumbers;
+        for (const gui::FormRow &row : gui::formTable()) {
+            QCOMPARE(&gui::formRow(row.form), &row);
+            QVERIFY2(!names.contains(row.name), row.name);
+            names.insert(row.name);
+            for (auto [slot, seen] : {std::pair{row.positionSlot, &positionSlots},
+                                      std::pair{row.shownSlot, &shownSlots},
+                                      std::pair{row.returnNumber, &returnNumbers}}) {
+                QVERIFY2(slot == 0 || !seen->contains(slot), row.name);
+                if (slot != 0)
+                    seen->insert(slot);
+            }
+        }
     }
 
     void nameBoxRules_data()

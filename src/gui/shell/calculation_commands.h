@@ -1,0 +1,42 @@
+#pragma once
+
+// The commands that start a calculation from the main window ("計算開始", "連続計算実行") and,
+// with the entry windows, from those windows: their checks, the names that the report header
+// shows, and the hand-over to the results window. The window whose button starts a command keeps
+// its own controls (message line, timers, pointer); the command works on the shared state.
+
+#include "state/app_state.h"
+
+#include <optional>
+#include <string>
+
+namespace gui {
+class Windows;
+}
+
+namespace shell {
+
+// The message that refuses the main window's "計算開始", if any. Every check is made and the
+// last failing one is the message seen: a renamed file, no data read, no file name.
+std::optional<std::string> calculateRefusal(const state::AppState &state,
+                                            const std::string &fileBoxText);
+
+// The message that refuses "連続計算実行" before any file is opened: no file name.
+std::optional<std::string> readAndCalculateRefusal(const std::string &fileBoxText);
+
+class CalculationCommands
+{
+public:
+    explicit CalculationCommands(gui::Windows &windows);
+
+    // "計算開始" of the main window once its checks passed: the names of the boxes become those
+    // of the data in the table and of the report, and "戻る" of the results leads back to the
+    // main window.
+    void calculateFromMain(const std::string &folderBoxText, const std::string &fileBoxText);
+
+private:
+    gui::Windows &m_windows;
+    state::AppState &m_state;
+};
+
+}  // namespace shell

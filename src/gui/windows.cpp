@@ -1,0 +1,94 @@
+#include "windows.h"
+
+#include "results/group_selection_window.h"
+#include "shell/exit_window.h"
+#include "shell/main_window.h"
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+// Form names and slots, as every window stores and finds them.
+constexpr FormRow kForms[] = {
+    {Form::Main, "Form1", 1, 1, 1},
+    {Form::XyEntry, "Form2", 2, 2, 2},
+    {Form::Load, "Form3", 3},
+    {Form::Results, "Form4", 5, 4, 4},
+    {Form::DataSave, "Form5", 4},
+    {Form::XyzEntry, "Form6", 7, 6, 6},
+    {Form::GroupSelection, "Form7", 9, 7},
+    {Form::Printing, "Form8", 8, 8},
+    {Form::Plot, "Form9", 6, 9, 9},
+    {Form::Progress, "Form10"},
+    {Form::ValueEntry, "Form12"},
+    {Form::Paste, "Form13", 10},
+    {Form::TitleEntry, "Form14"},
+    {Form::Exit, "Form15"},
+    {Form::ResultSave, "Form16", 11, 16},
+    {Form::DigitiserControl, "Form20", 0, 20},
+    {Form::DigitiserFrame, "MDIForm20"},
+    {Form::ImageOpen, "Form22", 13},
+    {Form::DigitiserSave, "Form24", 14},
+};
+
+QString nameOf(Form form)
+{
+    return QString::fromLatin1(formRow(form).name);
+}
+
+}  // namespace
+
+std::span<const FormRow> formTable()
+{
+    return kForms;
+}
+
+const FormRow &formRow(Form form)
+{
+    return *std::find_if(std::begin(kForms), std::end(kForms),
+                         [form](const FormRow &row) { return row.form == form; });
+}
+
+Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::Mode clockMode)
+    : ui::WindowManager(state, std::move(folders), clockMode)
+{
+    registerForm(Form::Main, [this] { return new shell::MainWindow(*this); });
+    registerForm(Form::GroupSelection, [this] { return new results::GroupSelectionWindow(*this); });
+    registerForm(Form::Exit, [this] { return new shell::ExitWindow(*this); });
+}
+
+void Windows::registerForm(Form form, Factory factory)
+{
+    const FormRow &row = formRow(form);
+    ui::WindowManager::registerForm(
+        {nameOf(form), row.positionSlot, row.shownSlot, row.returnNumber}, std::move(factory));
+}
+
+QWidget *Windows::form(Form form)
+{
+    return ui::WindowManager::form(nameOf(form));
+}
+
+QWidget *Windows::loaded(Form form) const
+{
+    return loadedForm(nameOf(form));
+}
+
+QWidget *Windows::show(Form form)
+{
+    return showForm(nameOf(form));
+}
+
+void Windows::storePosition(Form form)
+{
+    storeFormPosition(nameOf(form));
+}
+
+void Windows::close(Form form)
+{
+    closeForm(nameOf(form));
+}
+
+}  // namespace gui
