@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
-DEBIAN_PACKAGES := cmake g++ pkgconf qt6-base-dev qt6-svg-dev qt6-image-formats-plugins \
+DEBIAN_PACKAGES := cmake g++ pkgconf clang-format qt6-base-dev qt6-svg-dev qt6-image-formats-plugins \
 	fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev \
 	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils
 
@@ -24,10 +24,10 @@ build: configure
 test: build test-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The core library and its tests once more under AddressSanitizer and UBSan.
+# Every test once more under AddressSanitizer and UBSan: core, batch tool, windows, scenarios.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZALEN_WERROR=$(WERROR) \
-		-DZALEN_SANITIZE=ON -DZALEN_CORE_ONLY=ON
+		-DZALEN_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -361,6 +361,26 @@ void MainWindow::showDataNames()
     m_folderBox->setText(fromState(m_state.dataFolder));
 }
 
+std::string MainWindow::folderBoxText() const
+{
+    return toState(m_folderBox->text());
+}
+
+std::string MainWindow::fileNameBoxText() const
+{
+    return toState(m_fileNameBox->text());
+}
+
+void MainWindow::setFolderBoxText(const std::string &text)
+{
+    m_folderBox->setText(fromState(text));
+}
+
+void MainWindow::setFileNameBoxText(const std::string &text)
+{
+    m_fileNameBox->setText(fromState(text));
+}
+
 void MainWindow::setNameColours(NameBoxColours colours)
 {
     ui::setTextColour(m_folderBox, ui::paletteColour(paletteNumber(colours.folder)));

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +43,12 @@ public:
     // Puts dataFolder and dataFileName into the drive and file-name boxes, as windows do when
     // they hand back to the main window.
     void showDataNames();
+
+    // The drive (folder) box and the file-name box, for windows whose rules read or set them.
+    std::string folderBoxText() const;
+    std::string fileNameBoxText() const;
+    void setFolderBoxText(const std::string &text);
+    void setFileNameBoxText(const std::string &text);
 
     // Colours the drive and file-name boxes.
     void setNameColours(NameBoxColours colours);
