@@ -46,7 +46,7 @@ state::AppState fitted(const std::vector<Row> &rows)
 {
     state::AppState state = tableOf(rows);
     EndCounter observer;
-    engine::fitPowerExponential(state, observer);
+    engine::fitPowerExponential(state, data::tableValues(state.data, true), observer);
     EXPECT_EQ(observer.ended, 1);
     return state;
 }
@@ -273,7 +273,7 @@ TEST(PowerExponentialFit, NoNumberThatIsNotFiniteReachesTheReport)
         }
         state::AppState state = tableOf(rows);
         EndCounter observer;
-        engine::fitPowerExponential(state, observer);
+        engine::fitPowerExponential(state, data::tableValues(state.data, true), observer);
         for (const std::string &line : listing(state)) {
             ASSERT_EQ(line.find("nan"), std::string::npos) << line;
             ASSERT_EQ(line.find("NaN"), std::string::npos) << line;
