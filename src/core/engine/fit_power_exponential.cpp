@@ -225,10 +225,11 @@ std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vec
 // The exponent search of Y = a·X^b + c. Starts p = 10, 2, 0.4, 0.08, ... (each a fifth of the
 // last); from each start two multiplicative steps p <- p·R, then secant steps on R(p) = 1. A start
 // that reaches R within [0.99999999, 1.000000001] is a result; the best result by error sum is
-// kept, and the search stops at the second result that does not improve on it. It gives up
-// (no result) after 1000 steps in all, or on any overflow or division by zero. The results
-// themselves are bounded too: the start shrinks by 5 at each, and at p = 0 every x^p is 1, the
-// least-squares system is singular and the search gives up.
+// kept, and the search stops at the second result that does not improve on it. After 1000 steps
+// in all, or on any overflow or division by zero, it stops too: with the best result so far when
+// there is one (a later start that climbs until x^p overflows must not throw away a good exponent
+// already found), with none otherwise. The results themselves are bounded: the start shrinks by 5
+// at each, and at p = 0 every x^p is 1, the least-squares system is singular and the search stops.
 std::optional<double> searchExponent(const std::vector<double> &x, const std::vector<double> &y)
 {
     double p = 10.0;
@@ -243,12 +244,12 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
     while (steps < 1000) {
         const std::optional<ExponentFit> fit = fitForExponent(x, y, p);
         if (!fit)
-            return std::nullopt;
+            return bestExponent;
         const double r = fit->ratio;
         if (0.99999999 <= r && r <= 1.000000001) {
             const std::optional<float> error = singleErrorSum(x, y, *fit, p);
             if (!error)
-                return std::nullopt;
+                return bestExponent;
             stepsSinceStart = 0;
             start = start / 5.0;
             if (*error < bestError) {
@@ -273,9 +274,9 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
         ratioPrev = r;
         exponentPrev = old;
         if (!std::isfinite(p))
-            return std::nullopt;
+            return bestExponent;
     }
-    return std::nullopt;
+    return bestExponent;
 }
 
 // 36: a, b and c are kept in single precision, and the rows, the equation line and the slot use
