@@ -8,18 +8,19 @@
 #include "data/data_file.h"
 #include "data/number_text.h"
 #include "data/row_check.h"
+#include "data/table_rows.h"
 #include "data/text_file.h"
 #include "engine/calculation.h"
 #include "engine/report.h"
 #include "state/app_state.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 #include <span>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,20 +70,6 @@ int readFailure(const std::string &file, const data::ReadResult &read)
     }
 }
 
-void fillTable(state::DataTable &table, std::vector<data::DataRow> &rows)
-{
-    const std::size_t size = std::max<std::size_t>(rows.size(), state::kEntryRows);
-    table.xText.assign(size, std::string());
-    table.yText.assign(size, std::string());
-    table.zText.assign(size, std::string());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        table.xText[i] = std::move(rows[i].x);
-        table.yText[i] = std::move(rows[i].y);
-        table.zText[i] = std::move(rows[i].z);
-    }
-    table.dataCount = static_cast<int>(rows.size());
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -113,7 +100,7 @@ int main(int argc, char **argv)
 
     state::AppState state;
     state::applyStartValues(state);
-    fillTable(state.data, read.rows);
+    data::fillTable(state.data, std::move(read.rows));
     state.data.xyzMode = options.xyz ? 1 : 0;
     for (std::size_t s = 0; s < state.groupSwitch.size(); ++s)
         state.groupSwitch[s] = options.groupSwitch[s];

@@ -1,6 +1,5 @@
 #include "engine/calculation.h"
 
-#include "data/number_text.h"
 #include "engine/fit_hyperbolic.h"
 #include "engine/fit_multi_term.h"
 #include "engine/fit_polynomial.h"
@@ -22,52 +21,55 @@ bool switchOn(const state::AppState &state, int index)
     return state.groupSwitch[static_cast<std::size_t>(index)] == 1;
 }
 
-void runMainOrder(state::AppState &state, CalculationObserver &observer, bool xyzAfterGroup9)
+void runMainOrder(state::AppState &state, const data::TableValues &values,
+                  CalculationObserver &observer, bool xyzAfterGroup9)
 {
     if (switchOn(state, 0))
-        fitPolynomials(state, observer);
+        fitPolynomials(state, values, observer);
     if (switchOn(state, 4)) {
-        fitMultiTermA(state, observer);
-        fitMultiTermB(state, observer);
+        fitMultiTermA(state, values, observer);
+        fitMultiTermB(state, values, observer);
     }
     if (switchOn(state, 1)) {
-        fitLnHyperbolic(state, observer);
-        fitHyperbolic(state, observer);
-        fitLnHyperbolicExtended(state, observer);
+        fitLnHyperbolic(state, values, observer);
+        fitHyperbolic(state, values, observer);
+        fitLnHyperbolicExtended(state, values, observer);
     }
     if (switchOn(state, 2))
-        fitPowerExponential(state, observer);
+        fitPowerExponential(state, values, observer);
     if (xyzAfterGroup9 && switchOn(state, 3))
-        fitXyzPower(state, observer);
+        fitXyzPower(state, values, observer);
     if (switchOn(state, 4)) {
-        fitRecipLogLinear(state, observer);
-        fitRecipLogPower(state, observer);
+        fitRecipLogLinear(state, values, observer);
+        fitRecipLogPower(state, values, observer);
     }
     if (switchOn(state, 5))
-        fitRationalPower(state, observer);
+        fitRationalPower(state, values, observer);
     if (!xyzAfterGroup9 && switchOn(state, 3))
-        fitXyzPower(state, observer);
+        fitXyzPower(state, values, observer);
 }
 
-void runXyzEntryOrder(state::AppState &state, CalculationObserver &observer)
+void runXyzEntryOrder(state::AppState &state, const data::TableValues &values,
+                      CalculationObserver &observer)
 {
     if (switchOn(state, 0))
-        fitPolynomials(state, observer);
+        fitPolynomials(state, values, observer);
     if (switchOn(state, 1)) {
-        fitLnHyperbolic(state, observer);
-        fitHyperbolic(state, observer);
+        fitLnHyperbolic(state, values, observer);
+        fitHyperbolic(state, values, observer);
     }
     if (switchOn(state, 2))
-        fitPowerExponential(state, observer);
+        fitPowerExponential(state, values, observer);
     if (switchOn(state, 3))
-        fitXyzPower(state, observer);
+        fitXyzPower(state, values, observer);
     if (switchOn(state, 4))
-        fitRecipLogLinear(state, observer);
+        fitRecipLogLinear(state, values, observer);
 }
 
 }  // namespace
 
-void computeDataExtent(state::AppState &state, CalculationOrigin origin)
+void computeDataExtent(state::AppState &state, const data::TableValues &values,
+                       CalculationOrigin origin)
 {
     if (origin == CalculationOrigin::XyzEntry)
         return;
@@ -75,11 +77,9 @@ void computeDataExtent(state::AppState &state, CalculationOrigin origin)
     state.plotYMax = -1000000.0f;
     state.plotXMin = 1000000.0f;
     state.plotYMin = 1000000.0f;
-    for (int i = 0; i < state.data.dataCount; ++i) {
-        const auto x =
-            static_cast<float>(data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
-        const auto y =
-            static_cast<float>(data::textValue(state.data.yText[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < values.count(); ++i) {
+        const auto x = static_cast<float>(values.x[static_cast<std::size_t>(i)]);
+        const auto y = static_cast<float>(values.y[static_cast<std::size_t>(i)]);
         state.plotXMax = std::max(state.plotXMax, x);
         state.plotXMin = std::min(state.plotXMin, x);
         state.plotYMax = std::max(state.plotYMax, y);
@@ -107,17 +107,19 @@ void runCalculation(state::AppState &state, CalculationOrigin origin, Calculatio
     state.listing.separatorLine = std::string(91, '-');
     appendReportLine(state, observer, "Title: " + state.listing.titleText);
 
-    computeDataExtent(state, origin);
+    // The texts become numbers here, once; every fit gets the same values.
+    const data::TableValues values = data::tableValues(state.data, switchOn(state, 3));
+    computeDataExtent(state, values, origin);
 
     switch (origin) {
     case CalculationOrigin::Main:
-        runMainOrder(state, observer, false);
+        runMainOrder(state, values, observer, false);
         break;
     case CalculationOrigin::XyEntry:
-        runMainOrder(state, observer, true);
+        runMainOrder(state, values, observer, true);
         break;
     case CalculationOrigin::XyzEntry:
-        runXyzEntryOrder(state, observer);
+        runXyzEntryOrder(state, values, observer);
         break;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/table_values.h"
 #include "engine/calculation_observer.h"
 #include "state/app_state.h"
 
@@ -21,7 +22,8 @@ enum class CalculationOrigin
 void runCalculation(state::AppState &state, CalculationOrigin origin, CalculationObserver &observer,
                     const std::string &dateTimeText);
 
-// The data extent of the plot over rows 0..n-1, by origin (the X/Y/Z origin leaves it alone).
-void computeDataExtent(state::AppState &state, CalculationOrigin origin);
+// The data extent of the plot over the rows' values, by origin (the X/Y/Z origin leaves it alone).
+void computeDataExtent(state::AppState &state, const data::TableValues &values,
+                       CalculationOrigin origin);
 
 }  // namespace engine

@@ -65,13 +65,15 @@ std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures 
     if (block.rows.empty() || !allFinite(block, measures))
         return {};
     std::vector<std::string> lines;
-    lines.reserve(block.rows.size() + 9);
+    lines.reserve(block.rows.size() + 10);
     lines.push_back(block.header);
     lines.push_back(block.columnHeader);
     for (const BlockRow &row : block.rows)
         lines.push_back(dataLine(block, row));
     lines.push_back(kBlankLine);
     lines.push_back(block.equationLine);
+    if (!block.baseTenLine.empty())
+        lines.push_back(block.baseTenLine);
     lines.push_back(kBlankLine);
     lines.push_back("    Dev1= " + formatSci(measures.dev1) +
                     "    (max= " + formatSci(measures.maxAbs) + ")");

@@ -41,6 +41,7 @@ struct FitBlock
     bool xyzColumns = false;  // data lines carry the Y column before Zobs
     std::vector<BlockRow> rows;
     std::string equationLine;              // the whole line, "(No) ..."
+    std::string baseTenLine;               // "(No)'Log ...", after the equation line if not empty
     std::string equationText;              // fitEquationText
     std::array<double, 5> coefficients{};  // a..e, 0 where the equation has none
     bool endsWithDev2Line = false;         // no blank line after the Dev2 line

@@ -1,6 +1,5 @@
 #include "engine/fit_hyperbolic.h"
 
-#include "data/number_text.h"
 #include "engine/fit_block.h"
 #include "engine/report.h"
 #include "engine/report_text.h"
@@ -61,8 +60,6 @@ constexpr Equation kShifted{
     31, Form::Shifted, "<< 8--2 >> ", {0.0001, 50.0, 1E-10, true, 2.0, 100, 500, 0.0}};
 constexpr Equation kLnShiftedExtended{
     32, Form::LnShiftedExtended, "<< 8--3 >> ", {0.1122, 0.001, 1E-9, false, 1.2, 100, 3000, 0.0}};
-
-constexpr double kLn10 = 2.302585093;
 
 bool isLogScale(Form form)
 {
@@ -160,11 +157,10 @@ FixedSums fixedSums(const Points &points)
     return s;
 }
 
-// 32, u = 1/(x + c): least squares of w on 1, u, x, Ln x through the shared solver (a singular
+// 32, u = 1/(x + c): least squares of w on 1, u, x, Ln x through the solver (a singular
 // system is used as elimination left it), and
 // R = b·Σu²w / (b·(a·Σu² + b·Σu³ + d·Σx·u² + e·ΣLn x·u²)).
-std::optional<LinearFit> extendedFitFor(state::AppState &state, const Points &points,
-                                        const FixedSums &fixed, double c)
+std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &fixed, double c)
 {
     double su = 0.0;     // Σu
     double su2 = 0.0;    // Σu²
@@ -202,21 +198,20 @@ std::optional<LinearFit> extendedFitFor(state::AppState &state, const Points &po
         {fixed.lnX, slxu, fixed.xLnX, fixed.lnX2},
     }};
     const std::array<double, 4> rightSide{fixed.w, suw, fixed.xW, fixed.lnXW};
-    prepareLinearSystem(state, 4);
+    LinearSystem system(4);
     for (int r = 1; r <= 4; ++r) {
         for (int col = 1; col <= 4; ++col)
-            matrixElement(state, 4, r, col) =
+            system.at(r, col) =
                 matrix[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)];
-        state.solverVector[static_cast<std::size_t>(r)] =
-            rightSide[static_cast<std::size_t>(r - 1)];
+        system.rhs(r) = rightSide[static_cast<std::size_t>(r - 1)];
     }
-    solveLinearSystem(state, 4);
+    solveLinearSystem(system);
 
     LinearFit fit;
-    fit.a = state.solverVector[1];
-    fit.b = state.solverVector[2];
-    fit.d = state.solverVector[3];
-    fit.e = state.solverVector[4];
+    fit.a = system.rhs(1);
+    fit.b = system.rhs(2);
+    fit.d = system.rhs(3);
+    fit.e = system.rhs(4);
     const double denominator = fit.b * (fit.a * su2 + fit.b * su3 + fit.d * sxu2 + fit.e * slxu2);
     if (denominator == 0.0)
         return std::nullopt;
@@ -383,6 +378,7 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Equ
     block.header = equation.label + std::to_string(equation.number);
     block.rows = rows;
     block.equationLine = texts.line;
+    block.baseTenLine = texts.logLine;
     block.equationText = texts.text;
     block.coefficients = {kept.fit.a, kept.fit.b, kept.c, 0.0, 0.0};
     if (equation.form == Form::LnShiftedExtended) {
@@ -390,20 +386,7 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Equ
         block.coefficients[4] = kept.fit.e;
     }
     block.endsWithDev2Line = true;
-
-    const BlockMeasures measures = measureBlock(block.rows);
-    std::vector<std::string> lines = renderBlock(block, measures);
-    if (lines.empty())
-        return;
-    if (!texts.logLine.empty()) {
-        // header, column header, the data lines, the blank line, then the equation line
-        const auto afterEquationLine = static_cast<std::ptrdiff_t>(block.rows.size() + 4);
-        lines.insert(lines.begin() + afterEquationLine, texts.logLine);
-    }
-    for (const std::string &line : lines)
-        appendReportLine(state, observer, line);
-    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
-                  measures.maxRel);
+    appendFitBlock(state, observer, block);
 }
 
 void writeOpening(state::AppState &state, CalculationObserver &observer)
@@ -414,7 +397,8 @@ void writeOpening(state::AppState &state, CalculationObserver &observer)
 
 // The whole procedure of one equation, up to the point where the results window's "戻る" is
 // shown.
-void fitShifted(state::AppState &state, CalculationObserver &observer, const Equation &equation)
+void fitShifted(state::AppState &state, const data::TableValues &values,
+                CalculationObserver &observer, const Equation &equation)
 {
     state::DataTable &table = state.data;
     const int n = std::max(table.dataCount, 0);
@@ -428,8 +412,8 @@ void fitShifted(state::AppState &state, CalculationObserver &observer, const Equ
     state.xNegativeFlag = 0;
     state.yNegativeFlag = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        x[i] = data::textValue(table.xText[i]);
-        y[i] = data::textValue(table.yText[i]);
+        x[i] = values.x[i];
+        y[i] = values.y[i];
         xBelowHalf = xBelowHalf || x[i] < 0.5;
         yZero = yZero || y[i] == 0.0;
         // 30 counts X = 0 as negative; all three count a negative Y.
@@ -472,7 +456,7 @@ void fitShifted(state::AppState &state, CalculationObserver &observer, const Equ
         for (std::size_t i = 0; i < x.size(); ++i)
             points.lnX[i] = std::log(x[i]);
         fixed = fixedSums(points);
-        fitFor = [&](double c) { return extendedFitFor(state, points, fixed, c); };
+        fitFor = [&](double c) { return extendedFitFor(points, fixed, c); };
     } else {
         fitFor = [&](double c) { return straightLineFor(points, c); };
     }
@@ -502,21 +486,24 @@ void fitShifted(state::AppState &state, CalculationObserver &observer, const Equ
 
 }  // namespace
 
-void fitLnHyperbolic(state::AppState &state, CalculationObserver &observer)
+void fitLnHyperbolic(state::AppState &state, const data::TableValues &values,
+                     CalculationObserver &observer)
 {
-    fitShifted(state, observer, kLnShifted);
+    fitShifted(state, values, observer, kLnShifted);
     observer.fitProcedureEnded();
 }
 
-void fitHyperbolic(state::AppState &state, CalculationObserver &observer)
+void fitHyperbolic(state::AppState &state, const data::TableValues &values,
+                   CalculationObserver &observer)
 {
-    fitShifted(state, observer, kShifted);
+    fitShifted(state, values, observer, kShifted);
     observer.fitProcedureEnded();
 }
 
-void fitLnHyperbolicExtended(state::AppState &state, CalculationObserver &observer)
+void fitLnHyperbolicExtended(state::AppState &state, const data::TableValues &values,
+                             CalculationObserver &observer)
 {
-    fitShifted(state, observer, kLnShiftedExtended);
+    fitShifted(state, values, observer, kLnShiftedExtended);
     observer.fitProcedureEnded();
 }
 

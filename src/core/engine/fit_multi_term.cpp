@@ -1,6 +1,5 @@
 #include "engine/fit_multi_term.h"
 
-#include "data/number_text.h"
 #include "engine/fit_block.h"
 #include "engine/report_text.h"
 #include "engine/solver.h"
@@ -81,9 +80,9 @@ double basisValue(int form, const std::array<double, 5> &c, double x)
     }
 }
 
-// Fills the shared scratch system with the normal equations of basis `form` and solves it.
+// Sets up the normal equations of basis `form` and solves them.
 // A zero pivot stops the elimination silently; the coefficients are then whatever it left.
-std::array<double, 5> solveForm(state::AppState &state, int form, const MultiTermSums &s)
+std::array<double, 5> solveForm(int form, const MultiTermSums &s)
 {
     const int size = form == 4 ? 4 : 3;
     std::vector<std::array<double, 4>> rows;
@@ -110,37 +109,19 @@ std::array<double, 5> solveForm(state::AppState &state, int form, const MultiTer
         break;
     }
 
-    prepareLinearSystem(state, size);
+    LinearSystem system(size);
     for (int r = 1; r <= size; ++r) {
         for (int c = 1; c <= size; ++c)
-            matrixElement(state, size, r, c) =
+            system.at(r, c) =
                 rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-        state.solverVector[static_cast<std::size_t>(r)] = rhs[static_cast<std::size_t>(r - 1)];
+        system.rhs(r) = rhs[static_cast<std::size_t>(r - 1)];
     }
-    solveLinearSystem(state, size);
+    solveLinearSystem(system);
 
     std::array<double, 5> coefficients{};
     for (int r = 1; r <= size; ++r)
-        coefficients[static_cast<std::size_t>(r - 1)] =
-            state.solverVector[static_cast<std::size_t>(r)];
+        coefficients[static_cast<std::size_t>(r - 1)] = system.rhs(r);
     return coefficients;
-}
-
-// " +" and the number (which brings its own leading space), or " -" and the number without its
-// sign: a later coefficient joined with a space before its sign.
-std::string spacedJoin(double value)
-{
-    if (value > 0)
-        return " +" + formatSci(value);
-    return " -" + formatSci(value).substr(1);
-}
-
-// The same join with no space before a minus sign.
-std::string tightJoin(double value)
-{
-    if (value > 0)
-        return " +" + formatSci(value);
-    return "-" + formatSci(value).substr(1);
 }
 
 // The equation as the report writes it after "(No) " (the slot keeps the same text).
@@ -150,24 +131,28 @@ std::string equationTextOf(int form, FittedScale scale, const std::array<double,
     text += formatSci(c[0]);
     switch (form) {
     case 1:
-        text += spacedJoin(c[1]) + " / Ｘ " + spacedJoin(c[2]) + " Ｘ ";
+        text += signedTerm(c[1], kCloseSign) + " / Ｘ " + signedTerm(c[2], kCloseSign) + " Ｘ ";
         break;
     case 2:
-        text += spacedJoin(c[1]) + " / Ｘ " + tightJoin(c[2]) + " Ｘ^2 ";
+        text += signedTerm(c[1], kCloseSign) + " / Ｘ " + signedTerm(c[2], kCloseSignBareMinus) +
+                " Ｘ^2 ";
         break;
     case 3:
-        text += " Ｘ^2 " + spacedJoin(c[1]) + " Ｘ " + tightJoin(c[2]) + " / Ｘ ";
+        text += " Ｘ^2 " + signedTerm(c[1], kCloseSign) + " Ｘ " +
+                signedTerm(c[2], kCloseSignBareMinus) + " / Ｘ ";
         break;
     default:
-        text += " Ｘ^2 " + spacedJoin(c[1]) + " Ｘ " + tightJoin(c[2]) + " / Ｘ " +
-                tightJoin(c[3]) + " / Ｘ^2 ";
+        text += " Ｘ^2 " + signedTerm(c[1], kCloseSign) + " Ｘ " +
+                signedTerm(c[2], kCloseSignBareMinus) + " / Ｘ " +
+                signedTerm(c[3], kCloseSignBareMinus) + " / Ｘ^2 ";
         break;
     }
     return text;
 }
 
 // Runs one group: equations firstNo..firstNo+3 over the bases 1..4. The data have been checked.
-void fitGroup(state::AppState &state, CalculationObserver &observer, FittedScale scale, int firstNo,
+void fitGroup(state::AppState &state, const data::TableValues &values,
+              CalculationObserver &observer, FittedScale scale, int firstNo,
               const std::array<const char *, 4> &labels)
 {
     const int n = state.data.dataCount;
@@ -177,8 +162,8 @@ void fitGroup(state::AppState &state, CalculationObserver &observer, FittedScale
     v.assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const auto row = static_cast<std::size_t>(i - 1);
-        const double y = data::textValue(state.data.yText[row]);
-        x[static_cast<std::size_t>(i)] = data::textValue(state.data.xText[row]);
+        const double y = values.y[row];
+        x[static_cast<std::size_t>(i)] = values.x[row];
         v[static_cast<std::size_t>(i)] = scale == FittedScale::Y ? y : std::log(y);
     }
     const MultiTermSums sums = sumsOf(x, v, n);
@@ -189,7 +174,7 @@ void fitGroup(state::AppState &state, CalculationObserver &observer, FittedScale
         block.opening = BlockOpening::SeparatorUnlessLast;
         block.header = std::string(labels[static_cast<std::size_t>(form - 1)]) +
                        std::to_string(block.equationNo);
-        block.coefficients = solveForm(state, form, sums);
+        block.coefficients = solveForm(form, sums);
 
         block.rows.reserve(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) {
@@ -223,14 +208,14 @@ struct DataConditions
     bool anyYNotPositive = false;
 };
 
-DataConditions checkData(const state::AppState &state)
+DataConditions checkData(const data::TableValues &values)
 {
     DataConditions conditions;
-    for (int i = 0; i < state.data.dataCount; ++i) {
+    for (int i = 0; i < values.count(); ++i) {
         const auto row = static_cast<std::size_t>(i);
-        if (data::textValue(state.data.xText[row]) == 0.0)
+        if (values.x[row] == 0.0)
             conditions.anyXZero = true;
-        if (data::textValue(state.data.yText[row]) <= 0.0)
+        if (values.y[row] <= 0.0)
             conditions.anyYNotPositive = true;
     }
     return conditions;
@@ -238,21 +223,23 @@ DataConditions checkData(const state::AppState &state)
 
 }  // namespace
 
-void fitMultiTermA(state::AppState &state, CalculationObserver &observer)
+void fitMultiTermA(state::AppState &state, const data::TableValues &values,
+                   CalculationObserver &observer)
 {
-    if (checkData(state).anyXZero)
+    if (checkData(values).anyXZero)
         return;
-    fitGroup(state, observer, FittedScale::Y, 22,
+    fitGroup(state, values, observer, FittedScale::Y, 22,
              {"<< A--1 >> ", "<< A--2 >> ", "<< A--3 >> ", "<< A--4 >> "});
 }
 
-void fitMultiTermB(state::AppState &state, CalculationObserver &observer)
+void fitMultiTermB(state::AppState &state, const data::TableValues &values,
+                   CalculationObserver &observer)
 {
-    const DataConditions conditions = checkData(state);
+    const DataConditions conditions = checkData(values);
     if (conditions.anyXZero || conditions.anyYNotPositive)
         return;
     // Equation 29 has always carried the label of equation 25; only its number tells them apart.
-    fitGroup(state, observer, FittedScale::LnY, 26,
+    fitGroup(state, values, observer, FittedScale::LnY, 26,
              {"<< B--1 >> ", "<< B--2 >> ", "<< B--3 >> ", "<< A--4 >> "});
 }
 

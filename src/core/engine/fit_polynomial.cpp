@@ -1,6 +1,5 @@
 #include "engine/fit_polynomial.h"
 
-#include "data/number_text.h"
 #include "engine/fit_block.h"
 #include "engine/report.h"
 #include "engine/report_text.h"
@@ -124,24 +123,21 @@ PowerSums powerSums(const state::DataTable &table, int n)
 
 // Solves the degree-d normal equations for the coefficients from the highest power down.
 // Row r (1..d+1) stands for the power d+1-r; element (r, c) is the sum of u^(2d+2-r-c).
-std::array<double, 5> solveDegree(state::AppState &state, const PowerSums &sums, int degree)
+std::array<double, 5> solveDegree(const PowerSums &sums, int degree)
 {
     const int size = degree + 1;
-    prepareLinearSystem(state, size);
+    LinearSystem system(size);
     for (int r = 1; r <= size; ++r) {
         for (int c = 1; c <= size; ++c) {
             const int power = 2 * degree + 2 - r - c;
-            matrixElement(state, size, r, c) =
-                power == 0 ? sums.n : sums.u[static_cast<std::size_t>(power)];
+            system.at(r, c) = power == 0 ? sums.n : sums.u[static_cast<std::size_t>(power)];
         }
-        state.solverVector[static_cast<std::size_t>(r)] =
-            sums.uv[static_cast<std::size_t>(size - r)];
+        system.rhs(r) = sums.uv[static_cast<std::size_t>(size - r)];
     }
-    solveLinearSystem(state, size);
+    solveLinearSystem(system);
     std::array<double, 5> coefficients{};
     for (int k = 1; k <= size; ++k)
-        coefficients[static_cast<std::size_t>(k - 1)] =
-            state.solverVector[static_cast<std::size_t>(k)];
+        coefficients[static_cast<std::size_t>(k - 1)] = system.rhs(k);
     return coefficients;
 }
 
@@ -201,7 +197,8 @@ std::vector<BlockRow> blockRows(const state::DataTable &table, int n, const Mode
 
 }  // namespace
 
-void fitPolynomials(state::AppState &state, CalculationObserver &observer)
+void fitPolynomials(state::AppState &state, const data::TableValues &values,
+                    CalculationObserver &observer)
 {
     observer.polynomialFitsStarted();
     state.fits.fitCount = 0;
@@ -214,10 +211,8 @@ void fitPolynomials(state::AppState &state, CalculationObserver &observer)
     std::vector<double> y(static_cast<std::size_t>(n) + 1);
     DataFlags flags;
     for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] =
-            data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
-        y[static_cast<std::size_t>(i)] =
-            data::textValue(table.yText[static_cast<std::size_t>(i - 1)]);
+        x[static_cast<std::size_t>(i)] = values.x[static_cast<std::size_t>(i - 1)];
+        y[static_cast<std::size_t>(i)] = values.y[static_cast<std::size_t>(i - 1)];
         flags.anyXZero = flags.anyXZero || x[static_cast<std::size_t>(i)] == 0.0;
         flags.anyYZero = flags.anyYZero || y[static_cast<std::size_t>(i)] == 0.0;
         flags.anyXNotPositive = flags.anyXNotPositive || x[static_cast<std::size_t>(i)] <= 0.0;
@@ -244,7 +239,7 @@ void fitPolynomials(state::AppState &state, CalculationObserver &observer)
             const int equationNo = 3 * mode.number - 3 + degree;
             FitBlock block;
             block.equationNo = equationNo;
-            block.coefficients = solveDegree(state, sums, degree);
+            block.coefficients = solveDegree(sums, degree);
             block.opening =
                 degree == 1 ? BlockOpening::SeparatorUnlessLast : BlockOpening::Separator;
             block.header = "<< " + std::to_string(mode.number) + "--" + std::to_string(degree) +

@@ -1,6 +1,5 @@
 #include "engine/fit_power_exponential.h"
 
-#include "data/number_text.h"
 #include "engine/fit_block.h"
 #include "engine/report.h"
 #include "engine/report_text.h"
@@ -83,18 +82,17 @@ struct Line
     double slope = 0.0;
 };
 
-Line solveLine(state::AppState &state, double n, double sumT, double sumT2, double sumS,
-               double sumTS)
+Line solveLine(double n, double sumT, double sumT2, double sumS, double sumTS)
 {
-    prepareLinearSystem(state, 2);
-    matrixElement(state, 2, 1, 1) = n;
-    matrixElement(state, 2, 1, 2) = sumT;
-    matrixElement(state, 2, 2, 1) = sumT;
-    matrixElement(state, 2, 2, 2) = sumT2;
-    state.solverVector[1] = sumS;
-    state.solverVector[2] = sumTS;
-    solveLinearSystem(state, 2);
-    return {state.solverVector[1], state.solverVector[2]};
+    LinearSystem system(2);
+    system.at(1, 1) = n;
+    system.at(1, 2) = sumT;
+    system.at(2, 1) = sumT;
+    system.at(2, 2) = sumT2;
+    system.rhs(1) = sumS;
+    system.rhs(2) = sumTS;
+    solveLinearSystem(system);
+    return {system.rhs(1), system.rhs(2)};
 }
 
 enum class Law
@@ -119,20 +117,13 @@ double lawValue(Law law, double a, double b, double x)
 
 std::string lawText(Law law, double a, double b)
 {
-    const std::string sciB = formatSci(b);
     switch (law) {
-    case Law::Power: {
-        const std::string exponent = b > 0 ? " +" + sciB : " -" + sciB.substr(1);
-        return "Ｙ＝" + formatSci(a) + " Ｘ ^(" + exponent + ")";
-    }
-    case Law::ExpReciprocal: {
-        const std::string factor = b > 0 ? " " + sciB : "-" + sciB.substr(1);
-        return "Ｙ＝" + formatSci(a) + " EXP(" + factor + " / Ｘ)";
-    }
-    case Law::Exponential: {
-        const std::string base = b > 0 ? " " + sciB : "-" + sciB.substr(1);
-        return "Ｙ＝" + formatSci(a) + " (" + base + ") ^Ｘ";
-    }
+    case Law::Power:
+        return "Ｙ＝" + formatSci(a) + " Ｘ ^(" + signedTerm(b, kCloseSign) + ")";
+    case Law::ExpReciprocal:
+        return "Ｙ＝" + formatSci(a) + " EXP(" + signedTerm(b, kBareSign) + " / Ｘ)";
+    case Law::Exponential:
+        return "Ｙ＝" + formatSci(a) + " (" + signedTerm(b, kBareSign) + ") ^Ｘ";
     }
     return {};
 }
@@ -234,10 +225,11 @@ std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vec
 // The exponent search of Y = a·X^b + c. Starts p = 10, 2, 0.4, 0.08, ... (each a fifth of the
 // last); from each start two multiplicative steps p <- p·R, then secant steps on R(p) = 1. A start
 // that reaches R within [0.99999999, 1.000000001] is a result; the best result by error sum is
-// kept, and the search stops at the second result that does not improve on it. It gives up
-// (no result) after 1000 steps in all, or on any overflow or division by zero. The results
-// themselves are bounded too: the start shrinks by 5 at each, and at p = 0 every x^p is 1, the
-// least-squares system is singular and the search gives up.
+// kept, and the search stops at the second result that does not improve on it. After 1000 steps
+// in all, or on any overflow or division by zero, it stops too: with the best result so far when
+// there is one (a later start that climbs until x^p overflows must not throw away a good exponent
+// already found), with none otherwise. The results themselves are bounded: the start shrinks by 5
+// at each, and at p = 0 every x^p is 1, the least-squares system is singular and the search stops.
 std::optional<double> searchExponent(const std::vector<double> &x, const std::vector<double> &y)
 {
     double p = 10.0;
@@ -252,12 +244,12 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
     while (steps < 1000) {
         const std::optional<ExponentFit> fit = fitForExponent(x, y, p);
         if (!fit)
-            return std::nullopt;
+            return bestExponent;
         const double r = fit->ratio;
         if (0.99999999 <= r && r <= 1.000000001) {
             const std::optional<float> error = singleErrorSum(x, y, *fit, p);
             if (!error)
-                return std::nullopt;
+                return bestExponent;
             stepsSinceStart = 0;
             start = start / 5.0;
             if (*error < bestError) {
@@ -282,9 +274,9 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
         ratioPrev = r;
         exponentPrev = old;
         if (!std::isfinite(p))
-            return std::nullopt;
+            return bestExponent;
     }
-    return std::nullopt;
+    return bestExponent;
 }
 
 // 36: a, b and c are kept in single precision, and the rows, the equation line and the slot use
@@ -324,7 +316,8 @@ void appendPowerWithConstant(state::AppState &state, CalculationObserver &observ
 
 }  // namespace
 
-void fitPowerExponential(state::AppState &state, CalculationObserver &observer)
+void fitPowerExponential(state::AppState &state, const data::TableValues &values,
+                         CalculationObserver &observer)
 {
     state::DataTable &table = state.data;
     const auto n = static_cast<std::size_t>(std::max(table.dataCount, 0));
@@ -334,8 +327,8 @@ void fitPowerExponential(state::AppState &state, CalculationObserver &observer)
     table.yValue.assign(n + 1, 0.0);
     DataFlags flags;
     for (std::size_t i = 0; i < n; ++i) {
-        x[i] = data::textValue(table.xText[i]);
-        y[i] = data::textValue(table.yText[i]);
+        x[i] = values.x[i];
+        y[i] = values.y[i];
         table.xValue[i + 1] = x[i];
         table.yValue[i + 1] = y[i];
         flags.anyXZero = flags.anyXZero || x[i] == 0.0;
@@ -348,17 +341,17 @@ void fitPowerExponential(state::AppState &state, CalculationObserver &observer)
         const LineSums s = lineSums(x, y, flags);
         // The three straight lines need Ln(Y), and 33 and 34 Ln(X) or 1/X, at every row.
         if (!flags.anyXNotPositive && !flags.anyYNotPositive) {
-            const Line line = solveLine(state, s.n, s.lnX, s.lnX2, s.lnY, s.lnXLnY);
+            const Line line = solveLine(s.n, s.lnX, s.lnX2, s.lnY, s.lnXLnY);
             appendLaw(state, observer, 33, "<< 9--1 >> ", Law::Power, std::exp(line.intercept),
                       line.slope, x, y);
         }
         if (!flags.anyXZero && !flags.anyYNotPositive) {
-            const Line line = solveLine(state, s.n, s.inverseX, s.inverseX2, s.lnY, s.lnYOverX);
+            const Line line = solveLine(s.n, s.inverseX, s.inverseX2, s.lnY, s.lnYOverX);
             appendLaw(state, observer, 34, "<< 9--2 >> ", Law::ExpReciprocal,
                       std::exp(line.intercept), line.slope, x, y);
         }
         if (!flags.anyYNotPositive) {
-            const Line line = solveLine(state, s.n, s.x, s.x2, s.lnY, s.xLnY);
+            const Line line = solveLine(s.n, s.x, s.x2, s.lnY, s.xLnY);
             // From a slope of 700 on, b = e^slope would overflow.
             if (line.slope < 700.0)
                 appendLaw(state, observer, 35, "<< 9--3 >> ", Law::Exponential,

@@ -1,6 +1,5 @@
 #include "engine/fit_rational_power.h"
 
-#include "data/number_text.h"
 #include "engine/fit_block.h"
 #include "engine/report_text.h"
 
@@ -22,6 +21,10 @@ namespace {
 inline constexpr double kNoErrorYet = 1000000.0;  // E* before any point is taken
 inline constexpr int kEvaluationLimit = 60000;    // ends the extra refinements
 inline constexpr int kHalfWidth = 23;             // refinement scans a* +- 23 steps
+// The divisor in the count of extra refinements, R = Int(Ln(step / 1E-7) / 2.30258) + 1. It is
+// the counting rule's own number, kept as the rule writes it so that R comes out the same at
+// every step: it is not the Ln 10 of the report's base-10 lines (kLn10, 2.302585093).
+inline constexpr double kRefinementCountDivisor = 2.30258;
 
 // Decade starts of the coarse grid; the last entry closes the table (its interval is empty).
 inline constexpr std::array<double, 15> kCoarseA = {
@@ -253,7 +256,7 @@ std::string stageText(int stage)
 // Reads the rows; false when the equation cannot be fitted to them at all: some X <= 0 (the
 // power and the 1/X terms are undefined), some Y = 0 (z and the relative error are undefined),
 // or all X equal so that D = 0 and c, d are undefined.
-bool prepareRows(state::AppState &state, Rows &rows)
+bool prepareRows(state::AppState &state, const data::TableValues &values, Rows &rows)
 {
     state::DataTable &data = state.data;
     const int n = std::max(data.dataCount, 0);
@@ -261,8 +264,8 @@ bool prepareRows(state::AppState &state, Rows &rows)
     data.yValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const auto row = static_cast<std::size_t>(i - 1);
-        data.xValue[static_cast<std::size_t>(i)] = data::textValue(data.xText[row]);
-        data.yValue[static_cast<std::size_t>(i)] = data::textValue(data.yText[row]);
+        data.xValue[static_cast<std::size_t>(i)] = values.x[row];
+        data.yValue[static_cast<std::size_t>(i)] = values.y[row];
     }
     for (int i = 1; i <= n; ++i) {
         if (!(data.xValue[static_cast<std::size_t>(i)] > 0.0))
@@ -304,19 +307,6 @@ bool prepareRows(state::AppState &state, Rows &rows)
     return rows.det != 0.0 && !allXEqual && std::isfinite(rows.det);
 }
 
-// The exponent inside "Ｘ^(...)": a positive one keeps its blank and gets one more, any other
-// is written with its minus sign.
-std::string exponentText(double b)
-{
-    return b > 0 ? " " + formatSci(b) : "-" + formatSci(b).substr(1);
-}
-
-// A coefficient of the denominator: " +" and the number, or " -" and the number without sign.
-std::string denominatorTerm(double v)
-{
-    return v > 0 ? " +" + formatSci(v) : " -" + formatSci(v).substr(1);
-}
-
 void writeBlock(state::AppState &state, CalculationObserver &observer, const Rows &rows, double a,
                 double b, const Pair &cd)
 {
@@ -332,9 +322,10 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Row
         block.rows.push_back(BlockRow{x, 0.0, y, yCal, y});
     }
     const std::string aText = formatSci(a);
-    const std::string bText = exponentText(b);
-    const std::string cText = denominatorTerm(cd.c);
-    const std::string dText = denominatorTerm(cd.d);
+    // The exponent inside "Ｘ^(...)"; the denominator's coefficients with their signs.
+    const std::string bText = signedTerm(b, kBareSign);
+    const std::string cText = signedTerm(cd.c, kCloseSign);
+    const std::string dText = signedTerm(cd.d, kCloseSign);
     block.equationLine = "(40)  Ｙ = " + aText + " Ｘ^(" + bText + ") / ( 1 " + cText + " / Ｘ " +
                          dText + " / Ｘ^2 )";
     block.equationText =
@@ -346,10 +337,11 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Row
 
 }  // namespace
 
-void fitRationalPower(state::AppState &state, CalculationObserver &observer)
+void fitRationalPower(state::AppState &state, const data::TableValues &values,
+                      CalculationObserver &observer)
 {
     Rows rows;
-    if (!prepareRows(state, rows))
+    if (!prepareRows(state, values, rows))
         return;
     // The coarse grid steps by this fraction of each decade start (0.5 from start-up). Outside
     // 0.01..1 the grid would be empty or endless, and the equation is left out.
@@ -394,7 +386,7 @@ void fitRationalPower(state::AppState &state, CalculationObserver &observer)
             // One refinement per decade from the current step down to 1E-7.
             const double decades =
                 std::floor(std::log(std::max(std::fabs(stepA), std::fabs(stepB)) / 1E-7) /
-                           2.30258) +
+                           kRefinementCountDivisor) +
                 1;
             const int refinements = static_cast<int>(std::clamp(decades, -1.0, 1000.0));
             const std::string ofText = " /" + (" " + std::to_string(refinements));

@@ -1,6 +1,5 @@
 #include "engine/fit_reciprocal_log.h"
 
-#include "data/number_text.h"
 #include "engine/fit_block.h"
 #include "engine/report.h"
 #include "engine/report_text.h"
@@ -16,9 +15,6 @@
 namespace engine {
 
 namespace {
-
-// Ln(10): the base-10 line of 10--3 divides the natural-log coefficients by it.
-constexpr double kLn10 = 2.302585093;
 
 // e^p, or not a number when p itself is not finite: an overflowed logarithm must not pass as
 // the 0 or infinity that e^p would make of it.
@@ -36,18 +32,18 @@ struct Points
     std::vector<double> lnX{0.0};
 };
 
-Points readPoints(const state::AppState &state, bool withLogarithms)
+Points readPoints(const data::TableValues &values, bool withLogarithms)
 {
     Points p;
-    p.n = state.data.dataCount;
+    p.n = values.count();
     const auto size = static_cast<std::size_t>(p.n) + 1;
     p.x.assign(size, 0.0);
     p.y.assign(size, 0.0);
     p.lnX.assign(size, 0.0);
     for (int i = 1; i <= p.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        p.x[k] = data::textValue(state.data.xText[k - 1]);
-        p.y[k] = data::textValue(state.data.yText[k - 1]);
+        p.x[k] = values.x[k - 1];
+        p.y[k] = values.y[k - 1];
         if (withLogarithms)
             p.lnX[k] = std::log(p.x[k]);
     }
@@ -125,47 +121,41 @@ bool allFinite(std::initializer_list<double> values)
 // it silently and the coefficients are what elimination left. Rows:
 //   (n, Σ1/x, ΣL, Σg), (Σ1/x, Σ1/x², ΣL/x, Σg/x), (ΣL, ΣL/x, ΣL², ΣL·g), (Σg, Σg/x, ΣL·g, Σg²)
 //   right-hand side (Σw, Σw/x, Σw·L, Σw·g).
-std::array<double, 4> solveNormalEquations(state::AppState &state, const BaseSums &s,
-                                           const TermSums &t)
+LinearSystem solveNormalEquations(const BaseSums &s, const TermSums &t)
 {
     const std::array<std::array<double, 4>, 4> rows{{{s.n, s.inv, s.ln, t.g},
                                                      {s.inv, s.inv2, s.lnInv, t.gInv},
                                                      {s.ln, s.lnInv, s.ln2, t.lnG},
                                                      {t.g, t.gInv, t.lnG, t.g2}}};
     const std::array<double, 4> rhs{s.w, s.wInv, s.wLn, t.wG};
-    prepareLinearSystem(state, 4);
+    LinearSystem system(4);
     for (int r = 1; r <= 4; ++r) {
         for (int c = 1; c <= 4; ++c)
-            matrixElement(state, 4, r, c) =
+            system.at(r, c) =
                 rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-        state.solverVector[static_cast<std::size_t>(r)] = rhs[static_cast<std::size_t>(r - 1)];
+        system.rhs(r) = rhs[static_cast<std::size_t>(r - 1)];
     }
-    solveLinearSystem(state, 4);
-    return {state.solverVector[1], state.solverVector[2], state.solverVector[3],
-            state.solverVector[4]};
+    solveLinearSystem(system);
+    return system;
 }
 
-// True when no element of the solver's scratch went non-finite during elimination.
-bool solverStayedFinite(const state::AppState &state)
+std::array<double, 4> coefficientsOf(LinearSystem &system)
 {
-    for (std::size_t k = 1; k < state.solverMatrix.size(); ++k) {
-        if (!std::isfinite(state.solverMatrix[k]))
+    return {system.rhs(1), system.rhs(2), system.rhs(3), system.rhs(4)};
+}
+
+// True when no element of the system went non-finite during elimination.
+bool stayedFinite(const LinearSystem &system)
+{
+    for (std::size_t k = 1; k < system.matrix.size(); ++k) {
+        if (!std::isfinite(system.matrix[k]))
             return false;
     }
-    for (std::size_t k = 1; k < state.solverVector.size(); ++k) {
-        if (!std::isfinite(state.solverVector[k]))
+    for (std::size_t k = 1; k < system.vector.size(); ++k) {
+        if (!std::isfinite(system.vector[k]))
             return false;
     }
     return true;
-}
-
-// " +" and the number (which brings its own leading space), or " -" and the number without its
-// sign: the joins of equations 37 and 38.
-std::string signedTerm(double value)
-{
-    if (value > 0)
-        return " +" + formatSci(value);
-    return " -" + formatSci(value).substr(1);
 }
 
 // 37 fits Ln(Y), 38 fits Y; both with g(x) = x.
@@ -191,7 +181,8 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
     block.opening = BlockOpening::SeparatorUnlessLast;
     block.header =
         std::string("<< 10--") + (lnY ? "1" : "2") + " >> " + std::to_string(block.equationNo);
-    const std::array<double, 4> c = solveNormalEquations(state, s, t);
+    LinearSystem system = solveNormalEquations(s, t);
+    const std::array<double, 4> c = coefficientsOf(system);
     block.coefficients = {c[0], c[1], c[2], c[3], 0.0};
 
     block.rows.reserve(static_cast<std::size_t>(p.n));
@@ -208,8 +199,8 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
     }
 
     block.equationText = std::string(lnY ? "Ln(Ｙ)＝ " : "Ｙ＝ ") + formatSci(c[0]) +
-                         signedTerm(c[1]) + " / Ｘ " + signedTerm(c[2]) + "Ｌn（Ｘ） " +
-                         signedTerm(c[3]) + "Ｘ";
+                         signedTerm(c[1], kCloseSign) + " / Ｘ " + signedTerm(c[2], kCloseSign) +
+                         "Ｌn（Ｘ） " + signedTerm(c[3], kCloseSign) + "Ｘ";
     block.equationLine = equationLine(block.equationNo, block.equationText);
     if (appendFitBlock(state, observer, block))
         observer.fitProcedureEnded();
@@ -256,9 +247,10 @@ std::optional<PowerEvaluation> evaluatePower(state::AppState &state, const Point
         return std::nullopt;
 
     PowerEvaluation ev;
-    ev.coefficients = solveNormalEquations(state, s, t);
-    if (!solverStayedFinite(state))
+    LinearSystem system = solveNormalEquations(s, t);
+    if (!stayedFinite(system))
         return std::nullopt;
+    ev.coefficients = coefficientsOf(system);
     const auto [a, b, c, d] = ev.coefficients;
     // ΣL·g and Σx^e·L are the same sum.
     const double numerator = d * (wGLn - a * t.lnG - b * gLnInv);
@@ -367,6 +359,7 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
 
     FitBlock block;
     block.equationNo = 39;
+    block.opening = BlockOpening::BlankThenSeparator;
     block.header = "<< 10--3 >> 39";
     block.coefficients = {c[0], c[1], c[2], c[3], e};
     block.endsWithDev2Line = true;
@@ -381,50 +374,39 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
         block.rows.push_back(row);
     }
 
-    const std::string exponentText = e > 0 ? " " + formatSci(e) : "-" + formatSci(e).substr(1);
+    const std::string exponentText = signedTerm(e, kBareSign);
     const std::string body =
         " " + joinTerm(c[1]) + " / Ｘ " + joinTerm(c[2]) + " Ln(Ｘ) " + joinTerm(c[3]) + " Ｘ ^";
     const std::string head = "Ln(Ｙ)＝ " + formatSci(c[0]) + body;
     block.equationLine = "(39) " + head + " (" + exponentText + ")";
     block.equationText = head + "(" + exponentText + ")";
-
-    const BlockMeasures measures = measureBlock(block.rows);
-    std::vector<std::string> lines = renderBlock(block, measures);
-    if (lines.empty())
-        return;
-    // The base-10 line follows the equation line: header, column header, rows, blank, equation.
-    const auto equationIndex = static_cast<std::ptrdiff_t>(p.n) + 3;
-    lines.insert(lines.begin() + equationIndex + 1, baseTenLine(c, exponentText));
-
-    appendReportLine(state, observer, kBlankLine);
-    appendReportLine(state, observer, state.listing.separatorLine);
-    for (const std::string &line : lines)
-        appendReportLine(state, observer, line);
-    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
-                  measures.maxRel);
+    block.baseTenLine = baseTenLine(c, exponentText);
+    appendFitBlock(state, observer, block);
 }
 
 }  // namespace
 
-void fitRecipLogLinear(state::AppState &state, CalculationObserver &observer)
+void fitRecipLogLinear(state::AppState &state, const data::TableValues &values,
+                       CalculationObserver &observer)
 {
-    const Points raw = readPoints(state, false);
+    const Points raw = readPoints(values, false);
     for (int i = 1; i <= raw.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (raw.x[k] <= 0.0 || raw.y[k] <= 0.0)
             return;
     }
-    const Points p = readPoints(state, true);
+    const Points p = readPoints(values, true);
     fitLinearEquation(state, observer, p, true);
     fitLinearEquation(state, observer, p, false);
 }
 
-void fitRecipLogPower(state::AppState &state, CalculationObserver &observer)
+void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
+                      CalculationObserver &observer)
 {
     if (state.data.dataCount > 20)
         state.data.wideEntryLayout = -1;
 
-    const Points raw = readPoints(state, false);
+    const Points raw = readPoints(values, false);
     state.xNegativeFlag = 0;
     state.yNegativeFlag = 0;
     bool anyZero = false;
@@ -447,7 +429,7 @@ void fitRecipLogPower(state::AppState &state, CalculationObserver &observer)
 
     // Two searches from far-apart exponents; the one with the smaller sum of relative errors
     // wins, pass 1 on a tie. An arithmetic error in either abandons the equation.
-    const Points p = readPoints(state, true);
+    const Points p = readPoints(values, true);
     SecantMemory memory;
     const std::optional<PassResult> first =
         searchPass(state, p, anyXFromTen ? 0.9 : 1.5103, memory);

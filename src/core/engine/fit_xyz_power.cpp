@@ -1,6 +1,5 @@
 #include "engine/fit_xyz_power.h"
 
-#include "data/number_text.h"
 #include "engine/fit_block.h"
 #include "engine/report_text.h"
 #include "engine/solver.h"
@@ -39,7 +38,8 @@ std::string unsuitableDataMessage(const state::DataTable &data, int n)
 
 // Z = a X^b Y^c is the plane Ln Z = Ln a + b Ln X + c Ln Y, fitted by least squares on the
 // logarithms; the errors are measured on Z itself.
-void fitXyzPower(state::AppState &state, CalculationObserver &observer)
+void fitXyzPower(state::AppState &state, const data::TableValues &values,
+                 CalculationObserver &observer)
 {
     state::DataTable &data = state.data;
     const int n = data.dataCount;
@@ -52,9 +52,9 @@ void fitXyzPower(state::AppState &state, CalculationObserver &observer)
     data.zValue.assign(size, 0.0);
     for (int i = 1; i <= n; ++i) {
         const auto row = static_cast<std::size_t>(i - 1);
-        data.xValue[static_cast<std::size_t>(i)] = data::textValue(data.xText[row]);
-        data.yValue[static_cast<std::size_t>(i)] = data::textValue(data.yText[row]);
-        data.zValue[static_cast<std::size_t>(i)] = data::textValue(data.zText[row]);
+        data.xValue[static_cast<std::size_t>(i)] = values.x[row];
+        data.yValue[static_cast<std::size_t>(i)] = values.y[row];
+        data.zValue[static_cast<std::size_t>(i)] = values.z[row];
     }
     const std::string message = unsuitableDataMessage(data, n);
     if (!message.empty()) {
@@ -82,10 +82,8 @@ void fitXyzPower(state::AppState &state, CalculationObserver &observer)
         sumPR = sumPR + p * r;
         sumQR = sumQR + q * r;
     }
-    prepareLinearSystem(state, 3);
-    auto m = [&state](int row, int column) -> double & {
-        return matrixElement(state, 3, row, column);
-    };
+    LinearSystem system(3);
+    auto m = [&system](int row, int column) -> double & { return system.at(row, column); };
     m(1, 1) = static_cast<double>(n);
     m(1, 2) = sumP;
     m(1, 3) = sumQ;
@@ -95,15 +93,15 @@ void fitXyzPower(state::AppState &state, CalculationObserver &observer)
     m(3, 1) = sumQ;
     m(3, 2) = sumPQ;
     m(3, 3) = sumQQ;
-    state.solverVector[1] = sumR;
-    state.solverVector[2] = sumPR;
-    state.solverVector[3] = sumQR;
+    system.rhs(1) = sumR;
+    system.rhs(2) = sumPR;
+    system.rhs(3) = sumQR;
     // A singular system is used as elimination left it, without a message.
-    solveLinearSystem(state, 3);
+    solveLinearSystem(system);
 
-    const double a = std::exp(state.solverVector[1]);
-    const double b = state.solverVector[2];
-    const double c = state.solverVector[3];
+    const double a = std::exp(system.rhs(1));
+    const double b = system.rhs(2);
+    const double c = system.rhs(3);
 
     FitBlock block;
     block.equationNo = 50;

@@ -74,11 +74,16 @@ std::string formatSciSingle(float value)
     return formatSci(decimal);
 }
 
-std::string joinTerm(double value)
+std::string signedTerm(double value, SignJoin join)
 {
     if (value > 0)
-        return " + " + formatSci(value);
-    return " - " + formatSci(value).substr(1);
+        return join.plus + formatSci(value);
+    return join.minus + formatSci(value).substr(1);
+}
+
+std::string joinTerm(double value)
+{
+    return signedTerm(value, kSpacedSign);
 }
 
 std::string rightAligned(long long value, int width)

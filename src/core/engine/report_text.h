@@ -13,6 +13,26 @@ std::string formatSci(double value);
 // The same for a single-precision value, which is first taken to its 7-digit decimal text.
 std::string formatSciSingle(float value);
 
+// Ln 10 as the base-10 lines write it (equations 30, 32 and 39): "Log" coefficients are the
+// natural-log ones divided by this.
+inline constexpr double kLn10 = 2.302585093;
+
+// How a coefficient is joined to the text before it, by its sign: a value above 0 gets `plus` and
+// its formatSci text (which brings its own leading blank); any other gets `minus` and its formatSci
+// text without the sign column. Each equation line uses the joins it has always used.
+struct SignJoin
+{
+    const char *plus;
+    const char *minus;
+};
+
+inline constexpr SignJoin kSpacedSign{" + ", " - "};  // later coefficients of most equations
+inline constexpr SignJoin kCloseSign{" +", " -"};     // groups A, B and 10, 40's denominator, 33
+inline constexpr SignJoin kBareSign{" ", "-"};        // an exponent or factor in parentheses
+inline constexpr SignJoin kCloseSignBareMinus{" +", "-"};  // the later terms of groups A and B
+
+std::string signedTerm(double value, SignJoin join);
+
 // A coefficient after the first in an equation line: " + " and the number (which brings its own
 // leading space), or " - " and the number without its sign.
 std::string joinTerm(double value);

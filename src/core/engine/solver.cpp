@@ -5,23 +5,16 @@
 
 namespace engine {
 
-void prepareLinearSystem(state::AppState &state, int size)
-{
-    state.solverMatrix.assign(static_cast<std::size_t>(size) * size + 1, 0.0);
-    state.solverVector.assign(static_cast<std::size_t>(size) + 1, 0.0);
-}
+LinearSystem::LinearSystem(int equations)
+    : size(equations), matrix(static_cast<std::size_t>(equations) * equations + 1, 0.0),
+      vector(static_cast<std::size_t>(equations) + 1, 0.0)
+{}
 
-double &matrixElement(state::AppState &state, int size, int row, int column)
+bool solveLinearSystem(LinearSystem &system)
 {
-    return state.solverMatrix[static_cast<std::size_t>(row + size * (column - 1))];
-}
-
-bool solveLinearSystem(state::AppState &state, int size)
-{
-    auto m = [&](int row, int column) -> double & {
-        return matrixElement(state, size, row, column);
-    };
-    std::vector<double> &v = state.solverVector;
+    const int size = system.size;
+    auto m = [&](int row, int column) -> double & { return system.at(row, column); };
+    auto v = [&](int row) -> double & { return system.rhs(row); };
 
     for (int j = 1; j <= size; ++j) {
         int pivotRow = j;
@@ -37,21 +30,19 @@ bool solveLinearSystem(state::AppState &state, int size)
             std::swap(m(pivotRow, k), m(j, k));
             m(j, k) = m(j, k) / pivot;
         }
-        std::swap(v[static_cast<std::size_t>(pivotRow)], v[static_cast<std::size_t>(j)]);
-        v[static_cast<std::size_t>(j)] = v[static_cast<std::size_t>(j)] / pivot;
+        std::swap(v(pivotRow), v(j));
+        v(j) = v(j) / pivot;
 
         for (int i = j + 1; i <= size; ++i) {
             for (int k = j + 1; k <= size; ++k)
                 m(i, k) = m(i, k) - m(i, j) * m(j, k);
-            v[static_cast<std::size_t>(i)] =
-                v[static_cast<std::size_t>(i)] - m(i, j) * v[static_cast<std::size_t>(j)];
+            v(i) = v(i) - m(i, j) * v(j);
         }
     }
 
     for (int i = size - 1; i >= 1; --i) {
         for (int k = i + 1; k <= size; ++k)
-            v[static_cast<std::size_t>(i)] =
-                v[static_cast<std::size_t>(i)] - m(i, k) * v[static_cast<std::size_t>(k)];
+            v(i) = v(i) - m(i, k) * v(k);
     }
     return true;
 }

@@ -109,8 +109,10 @@ struct AppState
 
     // Calculation settings and scratch.
     std::array<Flag, kGroupSwitches> groupSwitch{};
-    std::vector<double> solverMatrix;  // column-major, element (r, c) at r + N*(c-1), 1-based
-    std::vector<double> solverVector;  // 1-based
+    // Unused: every fit now solves its own engine::LinearSystem. TODO(issue 8): delete both once
+    // the scenario runner's field table stops listing them.
+    std::vector<double> solverMatrix;
+    std::vector<double> solverVector;
     Flag xNegativeFlag = 0;
     Flag yNegativeFlag = 0;
     float gridStepFraction = 0.0f;

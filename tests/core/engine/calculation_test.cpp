@@ -59,7 +59,7 @@ TEST(CalculationCore, TheOriginDecidesTheDataExtent)
     for (const Case &c : {Case{engine::CalculationOrigin::Main, 0, 10, 0, 100, 1.5f, 15},
                           Case{engine::CalculationOrigin::XyEntry, -1, 11, -15, 115, 1, 15}}) {
         state::AppState state = xFromZeroToTen();
-        engine::computeDataExtent(state, c.origin);
+        engine::computeDataExtent(state, data::tableValues(state.data, false), c.origin);
         EXPECT_FLOAT_EQ(state.plotXMin, c.xMin);
         EXPECT_FLOAT_EQ(state.plotXMax, c.xMax);
         EXPECT_FLOAT_EQ(state.plotYMin, c.yMin);
@@ -69,7 +69,8 @@ TEST(CalculationCore, TheOriginDecidesTheDataExtent)
     }
     state::AppState state = xFromZeroToTen();
     state.plotXMax = 42;
-    engine::computeDataExtent(state, engine::CalculationOrigin::XyzEntry);
+    engine::computeDataExtent(state, data::tableValues(state.data, false),
+                              engine::CalculationOrigin::XyzEntry);
     EXPECT_EQ(state.plotXMax, 42);
 }
 

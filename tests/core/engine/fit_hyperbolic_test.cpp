@@ -25,9 +25,9 @@ using fittest::tableOf;
 
 void runGroup(state::AppState &state, engine::CalculationObserver &observer)
 {
-    engine::fitLnHyperbolic(state, observer);
-    engine::fitHyperbolic(state, observer);
-    engine::fitLnHyperbolicExtended(state, observer);
+    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
+    engine::fitHyperbolic(state, data::tableValues(state.data, true), observer);
+    engine::fitLnHyperbolicExtended(state, data::tableValues(state.data, true), observer);
 }
 
 // The listing with every block folded to "[No]": blank lines read "_", separators "-".
@@ -57,7 +57,7 @@ TEST(HyperbolicFit, WritesTheLnBlockWithItsBase10Line)
     // Expected numbers from an independent re-computation of the two-pass search on these rows.
     state::AppState state = tableOf({{"0.5", "20"}, {"1", "10.5"}, {"2", "6"}, {"4", "4.3"}});
     EndCounter observer;
-    engine::fitLnHyperbolic(state, observer);
+    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
 
     const std::vector<std::string> expected{
         " ",
@@ -194,9 +194,9 @@ TEST(HyperbolicFit, FlagsHoldTheLastDataCheck)
     // 30 counts X = 0 as negative, 32 does not.
     state::AppState state = tableOf({{"0", "5"}, {"2", "3"}});
     EndCounter observer;
-    engine::fitLnHyperbolic(state, observer);
+    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
     EXPECT_EQ(state.xNegativeFlag, 1);
-    engine::fitLnHyperbolicExtended(state, observer);
+    engine::fitLnHyperbolicExtended(state, data::tableValues(state.data, true), observer);
     EXPECT_EQ(state.xNegativeFlag, 0);
 }
 
@@ -221,7 +221,7 @@ TEST(HyperbolicFit, RecoversThePoleShiftOfExactAntoineData)
             {exactText(t), exactText(std::exp(18.5 - 3985.0 / (static_cast<double>(t) + 233.4)))});
     state::AppState state = tableOf(rows);
     EndCounter observer;
-    engine::fitLnHyperbolic(state, observer);
+    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     EXPECT_NEAR(state.fits.fitCoefC[1], 233.4, 233.4 * 1E-6);
     EXPECT_NEAR(state.fits.fitCoefA[1], 18.5, 18.5 * 1E-6);
@@ -233,7 +233,7 @@ TEST(HyperbolicFit, WaterVapourGivesAnAntoineEquation)
 {
     state::AppState state = tableOf(readRefData("water_vp_crc.dat"));
     EndCounter observer;
-    engine::fitLnHyperbolic(state, observer);
+    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     const double a = state.fits.fitCoefA[1];
     const double b = state.fits.fitCoefB[1];
@@ -255,7 +255,7 @@ TEST(HyperbolicFit, Mgh10ComesCloseToTheLogScaleOptimum)
 {
     state::AppState state = tableOf(readRefData("nist_mgh10.dat"));
     EndCounter observer;
-    engine::fitLnHyperbolic(state, observer);
+    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     // The search stops on the ratio, within 1E-10 of 1; R is flat in c here, so c agrees with the
     // exact optimum (a = -5.14482762, b = 6148.77880, c = 344.107391) to about 1E-6.
@@ -269,7 +269,7 @@ TEST(HyperbolicFit, Misra1dReachesTheCertifiedSumOfSquares)
     const std::vector<Row> rows = readRefData("nist_misra1d.dat");
     state::AppState state = tableOf(rows);
     EndCounter observer;
-    engine::fitHyperbolic(state, observer);
+    engine::fitHyperbolic(state, data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     const double a = state.fits.fitCoefA[1];
     const double b = state.fits.fitCoefB[1];

@@ -98,8 +98,8 @@ TEST_P(MultiTermSkip, FitsOnlyTheGroupsTheDataAllow)
 {
     state::AppState state = tableOf(GetParam().xs, GetParam().ys);
     engine::CalculationObserver silent;
-    engine::fitMultiTermA(state, silent);
-    engine::fitMultiTermB(state, silent);
+    engine::fitMultiTermA(state, data::tableValues(state.data, true), silent);
+    engine::fitMultiTermB(state, data::tableValues(state.data, true), silent);
     EXPECT_EQ(equationNumbers(state), GetParam().equations);
     if (GetParam().equations.empty()) {
         EXPECT_EQ(state.listing.reportLineCount, 0);
@@ -217,7 +217,7 @@ TEST(MultiTermFit, NoSeparatorIsAddedAfterAnExistingOne)
     state.listing.separatorLine = std::string(91, '-');
     engine::CalculationObserver silent;
     engine::appendReportLine(state, silent, state.listing.separatorLine);
-    engine::fitMultiTermA(state, silent);
+    engine::fitMultiTermA(state, data::tableValues(state.data, true), silent);
     EXPECT_EQ(state.listing.reportLines[2], "<< A--1 >> 22");
 }
 

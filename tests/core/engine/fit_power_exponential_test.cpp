@@ -46,7 +46,7 @@ state::AppState fitted(const std::vector<Row> &rows)
 {
     state::AppState state = tableOf(rows);
     EndCounter observer;
-    engine::fitPowerExponential(state, observer);
+    engine::fitPowerExponential(state, data::tableValues(state.data, true), observer);
     EXPECT_EQ(observer.ended, 1);
     return state;
 }
@@ -236,6 +236,21 @@ TEST(PowerExponentialFit, KeplerGivesThePublishedPowerLaw)
     EXPECT_EQ(state.fits.fitEquationText[k], "Ｙ＝ 1.00043E+00 Ｘ ^( + 1.49953E+00)");
 }
 
+// Kepler's search finds R = 1 near b = 1.5, then a later start climbs until x^p overflows: the
+// exponent already found is kept. The water table's and the population table's searches climb
+// from p = 10 without ever reaching a result, so 36 stays out for them.
+TEST(PowerExponentialFit, TheExponentFoundBeforeAnOverflowIsKept)
+{
+    const state::AppState kepler = fitted(readRefData("kepler_planets.dat"));
+    const auto k = static_cast<std::size_t>(slotOf(kepler, 36));
+    ASSERT_NE(k, 0u);
+    EXPECT_NEAR(kepler.fits.fitCoefB[k], 1.5, 0.01);
+    EXPECT_NEAR(kepler.fits.fitCoefC[k], 0.0, 0.01);
+
+    EXPECT_EQ(slotOf(fitted(readRefData("water_vp_crc.dat")), 36), 0);
+    EXPECT_EQ(slotOf(fitted(readRefData("world_population.dat")), 36), 0);
+}
+
 TEST(PowerExponentialFit, WorldPopulationGivesThePublishedExponential)
 {
     // The 1900 row has X = 0: 33 and 34 are left out, 35 is unaffected.
@@ -273,7 +288,7 @@ TEST(PowerExponentialFit, NoNumberThatIsNotFiniteReachesTheReport)
         }
         state::AppState state = tableOf(rows);
         EndCounter observer;
-        engine::fitPowerExponential(state, observer);
+        engine::fitPowerExponential(state, data::tableValues(state.data, true), observer);
         for (const std::string &line : listing(state)) {
             ASSERT_EQ(line.find("nan"), std::string::npos) << line;
             ASSERT_EQ(line.find("NaN"), std::string::npos) << line;

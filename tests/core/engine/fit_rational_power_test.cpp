@@ -63,7 +63,7 @@ TEST(RationalPowerFit, WritesTheBlockOfAnExactFit)
 {
     state::AppState state = xyTable(doubledX());
     RecordingObserver observer;
-    engine::fitRationalPower(state, observer);
+    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
 
     const std::vector<std::string> expected = {
         " ",
@@ -102,7 +102,7 @@ TEST(RationalPowerFit, ReportsItsStagesThroughTheObserver)
     // 4E-4: R = Int(Ln(8E-4 / 1E-7) / 2.30258) + 1 = Int(3.90) + 1 = 4 extra refinements.
     state::AppState state = xyTable(doubledX());
     RecordingObserver observer;
-    engine::fitRationalPower(state, observer);
+    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {" STEP 0 /STEP 4", ""},       {" STEP 1 /STEP 4", ""},
@@ -139,7 +139,7 @@ TEST(RationalPowerFit, FindsExactRationalPowerLaws)
     for (const Law &law : laws) {
         state::AppState state = xyTable(rationalPowerLaw(law.a, law.b, law.c, law.d, law.n));
         engine::CalculationObserver silent;
-        engine::fitRationalPower(state, silent);
+        engine::fitRationalPower(state, data::tableValues(state.data, true), silent);
 
         ASSERT_EQ(state.fits.fitCount, 1) << law.equation;
         EXPECT_NEAR(state.fits.fitCoefA[1], law.a, 1e-8 * std::fabs(law.a));
@@ -173,7 +173,7 @@ TEST(RationalPowerFit, LeavesTheEquationOutWhereTheDataDoNotAllowIt)
     for (const Case &c : cases) {
         state::AppState state = xyTable(c.rows);
         RecordingObserver observer;
-        engine::fitRationalPower(state, observer);
+        engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
 
         EXPECT_EQ(state.listing.reportLineCount, 2) << c.why;
         EXPECT_EQ(state.fits.fitCount, 0) << c.why;
@@ -188,7 +188,7 @@ TEST(RationalPowerFit, NeedsAPositiveGridStep)
     state::AppState state = xyTable(doubledX());
     state.gridStepFraction = 0.0f;
     RecordingObserver observer;
-    engine::fitRationalPower(state, observer);
+    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
     EXPECT_EQ(state.fits.fitCount, 0);
     EXPECT_TRUE(observer.progress.empty());
 }

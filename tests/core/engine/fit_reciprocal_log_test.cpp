@@ -37,7 +37,7 @@ TEST(RecipLogFit, RecoversTheLinearLawsFromExactData)
         }
         state::AppState state = tableOf(xs, ys);
         engine::CalculationObserver silent;
-        engine::fitRecipLogLinear(state, silent);
+        engine::fitRecipLogLinear(state, data::tableValues(state.data, true), silent);
 
         const auto k = static_cast<std::size_t>(slotOf(state, lnY ? 37 : 38));
         ASSERT_NE(k, 0u);
@@ -58,7 +58,7 @@ TEST(RecipLogFit, SearchFindsTheExponentOfExactData)
         ys.push_back(std::exp(1 + 2 / x + 0.5 * std::log(x) + 0.1 * std::pow(x, 1.5)));
     state::AppState state = tableOf(xs, ys);
     engine::CalculationObserver silent;
-    engine::fitRecipLogPower(state, silent);
+    engine::fitRecipLogPower(state, data::tableValues(state.data, true), silent);
 
     const auto k = static_cast<std::size_t>(slotOf(state, 39));
     ASSERT_NE(k, 0u);
@@ -92,8 +92,8 @@ TEST_P(RecipLogSkip, FitsOnlyWhatTheDataAllow)
     state.xNegativeFlag = 1;  // left from an earlier calculation: cleared by the check
     state.yNegativeFlag = 1;
     EndCounter observer;
-    engine::fitRecipLogLinear(state, observer);
-    engine::fitRecipLogPower(state, observer);
+    engine::fitRecipLogLinear(state, data::tableValues(state.data, true), observer);
+    engine::fitRecipLogPower(state, data::tableValues(state.data, true), observer);
 
     std::vector<int> fitted(state.fits.fitEquationNo.begin() + 1, state.fits.fitEquationNo.end());
     EXPECT_EQ(fitted, c.equations);
@@ -127,7 +127,7 @@ TEST(RecipLogFit, MoreThanTwentyRowsSwitchToTheWideLayoutEvenWhenSkipped)
         state::AppState state = tableOf(xs, ys);
         state.data.wideEntryLayout = 0;
         engine::CalculationObserver silent;
-        engine::fitRecipLogPower(state, silent);
+        engine::fitRecipLogPower(state, data::tableValues(state.data, true), silent);
         EXPECT_EQ(state.data.wideEntryLayout, layout) << rows << " rows, first Y " << yFirst;
     }
 }
@@ -237,7 +237,7 @@ TEST(RecipLogFit, TakesTheSecondPassWhenItsRelativeErrorSumIsSmaller)
     state::AppState state =
         tableOf({1, 2, 3, 4, 5, 6, 7}, {22.874, 13.591, 16.048, 18.975, 28.015, 41.219, 59.187});
     engine::CalculationObserver silent;
-    engine::fitRecipLogPower(state, silent);
+    engine::fitRecipLogPower(state, data::tableValues(state.data, true), silent);
 
     const auto k = static_cast<std::size_t>(slotOf(state, 39));
     ASSERT_NE(k, 0u);
@@ -251,10 +251,10 @@ TEST(RecipLogFit, ArithmeticErrorInTheSearchAbandons39AndKeepsEarlierBlocks)
     // 6^e is still finite but its square, a term of Σx^(2e), overflows; 37 and 38 are unaffected.
     state::AppState state = tableOf({1, 2, 3, 4, 5, 6}, {8, 9, 5, 8, 9, 6});
     EndCounter observer;
-    engine::fitRecipLogLinear(state, observer);
+    engine::fitRecipLogLinear(state, data::tableValues(state.data, true), observer);
     const int linesBefore = state.listing.reportLineCount;
     const int slotsBefore = state.fits.fitCount;
-    engine::fitRecipLogPower(state, observer);
+    engine::fitRecipLogPower(state, data::tableValues(state.data, true), observer);
 
     EXPECT_EQ(state.listing.reportLineCount, linesBefore);
     EXPECT_EQ(state.fits.fitCount, slotsBefore);

@@ -50,7 +50,7 @@ TEST(XyzPowerFit, WritesTheBlockOfAFactorialDesign)
     state::AppState state =
         xyzTable({{"1", "1", "1"}, {"2", "1", "2"}, {"1", "2", "2"}, {"2", "2", "8"}});
     RecordingObserver observer;
-    engine::fitXyzPower(state, observer);
+    engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
 
     const std::vector<std::string> expected = {
         std::string(91, '-'),
@@ -104,7 +104,7 @@ TEST(XyzPowerFit, RecoversExactPowerLawAndWritesNegativeExponentsWithTheirSign)
                                 exactText(law.a * std::pow(x, law.b) * std::pow(y, law.c))});
         state::AppState state = xyzTable(rows);
         RecordingObserver observer;
-        engine::fitXyzPower(state, observer);
+        engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
 
         ASSERT_EQ(state.fits.fitCount, 1) << law.equation;
         EXPECT_NEAR(state.fits.fitCoefA[1], law.a, 1e-12 * law.a);
@@ -124,7 +124,7 @@ TEST(XyzPowerFit, ReproducesThePublishedCobbDouglasExponents)
 
     state::AppState state = xyzTable(rows);
     RecordingObserver observer;
-    engine::fitXyzPower(state, observer);
+    engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
 
     ASSERT_EQ(state.fits.fitCount, 1);
     // The exact least-squares values as published to nine digits: within half a unit of the
@@ -152,7 +152,7 @@ TEST(XyzPowerFit, NamesTheFirstUnsuitableColumnAndWritesNothing)
     for (const Case &c : cases) {
         state::AppState state = xyzTable(c.rows);
         RecordingObserver observer;
-        engine::fitXyzPower(state, observer);
+        engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
         EXPECT_EQ(observer.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(state.listing.reportLineCount, 2);
         EXPECT_EQ(state.fits.fitCount, 0);
@@ -171,7 +171,7 @@ TEST(XyzPowerFit, DoesNothingWithoutRowsOrWhenANumberOverflows)
     for (const std::vector<Row> &rows : tables) {
         state::AppState state = xyzTable(rows);
         RecordingObserver observer;
-        engine::fitXyzPower(state, observer);
+        engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
         EXPECT_TRUE(observer.messages.empty());
         EXPECT_EQ(state.listing.reportLineCount, 2);
         EXPECT_EQ(state.fits.fitCount, 0);
@@ -183,7 +183,7 @@ TEST(XyzPowerFit, SeparatorIsNotRepeatedWhenItIsAlreadyTheLastLine)
     state::AppState state = xyzTable({{"1", "1", "1"}, {"2", "1", "2"}, {"1", "2", "2"}});
     engine::CalculationObserver silent;
     engine::appendReportLine(state, silent, state.listing.separatorLine);
-    engine::fitXyzPower(state, silent);
+    engine::fitXyzPower(state, data::tableValues(state.data, true), silent);
     EXPECT_EQ(state.listing.reportLines[4], "<< 11--1 >>  50");
 }
 

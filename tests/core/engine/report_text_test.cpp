@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct SciCase
@@ -50,6 +52,40 @@ TEST(JoinTerm, JoinsLaterCoefficientsWithTheirSign)
     EXPECT_EQ(engine::joinTerm(-2.5), " - 2.50000E+00");
     EXPECT_EQ(engine::joinTerm(0.0), " - 0.00000E+00");
     EXPECT_EQ(engine::joinTerm(-1e100), " - 1.00000E+100");
+}
+
+// Every join the equation lines use, for a positive, a negative and a zero coefficient (zero
+// takes the minus side: only a value above 0 counts as positive).
+TEST(SignedTerm, EachJoinWritesItsOwnSignSpacing)
+{
+    struct Case
+    {
+        const char *name;
+        engine::SignJoin join;
+        const char *positive;
+        const char *negative;
+        const char *zero;
+    };
+    const Case cases[] = {
+        {"spaced", engine::kSpacedSign, " +  2.50000E+00", " - 2.50000E+00", " - 0.00000E+00"},
+        {"close", engine::kCloseSign, " + 2.50000E+00", " -2.50000E+00", " -0.00000E+00"},
+        {"bare", engine::kBareSign, "  2.50000E+00", "-2.50000E+00", "-0.00000E+00"},
+        {"close, bare minus", engine::kCloseSignBareMinus, " + 2.50000E+00", "-2.50000E+00",
+         "-0.00000E+00"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(engine::signedTerm(2.5, c.join), c.positive) << c.name;
+        EXPECT_EQ(engine::signedTerm(-2.5, c.join), c.negative) << c.name;
+        EXPECT_EQ(engine::signedTerm(0.0, c.join), c.zero) << c.name;
+        EXPECT_EQ(engine::signedTerm(-0.0, c.join), c.zero) << c.name;
+    }
+    EXPECT_EQ(engine::signedTerm(-1e100, engine::kBareSign), "-1.00000E+100");
+}
+
+TEST(BaseTenLines, DivideByLnTenToTenDigits)
+{
+    EXPECT_EQ(engine::kLn10, 2.302585093);
+    EXPECT_NEAR(engine::kLn10, std::log(10.0), 1e-9);
 }
 
 }  // namespace
