@@ -229,8 +229,6 @@ const std::map<std::string, Field> &fields()
         ZALEN_FIELD(defaultDataFolder, defaultDataFolder),
         ZALEN_FIELD(defaultsRead, defaultsRead),
         ZALEN_FIELD(groupSwitch, groupSwitch),
-        ZALEN_FIELD(solverMatrix, solverMatrix),
-        ZALEN_FIELD(solverVector, solverVector),
         ZALEN_FIELD(xNegativeFlag, xNegativeFlag),
         ZALEN_FIELD(yNegativeFlag, yNegativeFlag),
         ZALEN_FIELD(gridStepFraction, gridStepFraction),

@@ -107,12 +107,9 @@ struct AppState
     std::string defaultDataFolder;
     Flag defaultsRead = 0;
 
-    // Calculation settings and scratch.
+    // Calculation settings and scratch. Each fit solves its own linear system (no solver
+    // scratch here).
     std::array<Flag, kGroupSwitches> groupSwitch{};
-    // Unused: every fit now solves its own engine::LinearSystem. TODO(issue 8): delete both once
-    // the scenario runner's field table stops listing them.
-    std::vector<double> solverMatrix;
-    std::vector<double> solverVector;
     Flag xNegativeFlag = 0;
     Flag yNegativeFlag = 0;
     float gridStepFraction = 0.0f;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,15 @@ struct SplitCase
     const char *y;
     const char *z;
 };
+
+// Test names show the line, TABs written as \t, instead of the case's raw bytes.
+void PrintTo(const SplitCase &c, std::ostream *out)
+{
+    *out << '"';
+    for (const char *at = c.line; *at; ++at)
+        *out << (*at == '\t' ? "\\t" : std::string(1, *at));
+    *out << '"';
+}
 
 class SplitDataLine : public testing::TestWithParam<SplitCase>
 {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 namespace {
 
@@ -15,6 +16,12 @@ struct FieldCase
     const char *folder;
     const char *fileName;
 };
+
+// Test names show the case's name instead of its raw bytes.
+void PrintTo(const FieldCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class DefaultsFields : public testing::TestWithParam<FieldCase>
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,12 @@ struct TextCase
     bool enterCheck;
     bool strict;
 };
+
+// Test names show the text instead of the case's raw bytes.
+void PrintTo(const TextCase &c, std::ostream *out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class NumberTexts : public testing::TestWithParam<TextCase>
 {

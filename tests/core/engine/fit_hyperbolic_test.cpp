@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,12 @@ struct SkipCase
     state::Flag xNegativeFlag;  // as the last check (32) leaves them
     state::Flag yNegativeFlag;
 };
+
+// Test names show the case's name instead of its raw bytes.
+void PrintTo(const SkipCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class HyperbolicSkip : public testing::TestWithParam<SkipCase>
 {

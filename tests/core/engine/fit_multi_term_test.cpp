@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct LawCase
     std::function<double(double)> basisSum;  // the law's right-hand side
     std::vector<double> coefficients;
 };
+
+// Test names show the equation instead of the case's raw bytes.
+void PrintTo(const LawCase &c, std::ostream *out)
+{
+    *out << "equation " << c.equationNo;
+}
 
 class MultiTermLaw : public testing::TestWithParam<LawCase>
 {
@@ -89,6 +96,12 @@ struct SkipCase
     std::vector<double> ys;
     std::vector<int> equations;
 };
+
+// Test names show the case's name instead of its raw bytes.
+void PrintTo(const SkipCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class MultiTermSkip : public testing::TestWithParam<SkipCase>
 {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -127,6 +128,12 @@ struct LawCase
     const char *equationText;
 };
 
+// Test names show the case's name instead of its raw bytes.
+void PrintTo(const LawCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ExactLaw : public testing::TestWithParam<LawCase>
 {
 };
@@ -183,6 +190,12 @@ struct SkipCase
     std::set<int> present;
     std::set<int> absent;
 };
+
+// Test names show the case's name instead of its raw bytes.
+void PrintTo(const SkipCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class PowerExponentialSkip : public testing::TestWithParam<SkipCase>
 {

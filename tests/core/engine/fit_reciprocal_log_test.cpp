@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,12 @@ struct SkipCase
     state::Flag yNegative;
     int endedCalls;  // "戻る" is shown after each block of 37/38 and on every way out of 39
 };
+
+// Test names show the case's name instead of its raw bytes.
+void PrintTo(const SkipCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class RecipLogSkip : public testing::TestWithParam<SkipCase>
 {

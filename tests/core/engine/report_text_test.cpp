@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +13,12 @@ struct SciCase
     double value;
     const char *text;
 };
+
+// Test names show the value instead of the case's raw bytes.
+void PrintTo(const SciCase &c, std::ostream *out)
+{
+    *out << std::setprecision(17) << c.value;
+}
 
 class FormatSci : public testing::TestWithParam<SciCase>
 {
