@@ -183,6 +183,24 @@ TEST(RationalPowerFit, LeavesTheEquationOutWhereTheDataDoNotAllowIt)
     }
 }
 
+// X near 1E+29: early in the coarse grid a X^b overflows. A block is whole or absent, so 40 is
+// left out (an overflowed evaluation must not pass as merely "not better"); the progress texts
+// are still cleared and the procedure still ends.
+TEST(RationalPowerFit, AnOverflowInAnyEvaluationLeavesTheEquationOut)
+{
+    state::AppState state = xyTable({{"7.77947E+28", "7.1102"},
+                                     {"1.94335E+28", "7.0877E+14"},
+                                     {"6.21274E+28", "7.30979E+28"},
+                                     {"4.90285E+28", "8.14654E+14"}});
+    RecordingObserver observer;
+    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+    EXPECT_EQ(state.fits.fitCount, 0);
+    EXPECT_EQ(state.listing.reportLineCount, 2);
+    ASSERT_FALSE(observer.progress.empty());
+    EXPECT_EQ(observer.progress.back(), std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(observer.procedureEnds, 1);
+}
+
 TEST(RationalPowerFit, NeedsAPositiveGridStep)
 {
     state::AppState state = xyTable(doubledX());
