@@ -150,6 +150,19 @@ TEST_F(ZalenFit, JsonHasEveryKeyForEverySlot)
         << r.out;
 }
 
+// JSON alone leaves the blocks' data lines unwritten; the slots must not notice.
+TEST_F(ZalenFit, JsonIsTheSameWithOrWithoutTheReportLines)
+{
+    const std::string data = std::string(ZALEN_TEST_DATA_DIR) + "/golden/cooling.dat";
+    const std::string file = (m_folder / "report.txt").string();
+    const ToolRun alone = run("--groups 0,1,2,4,5 --json " + data);
+    const ToolRun withReport = run("--groups 0,1,2,4,5 --json -o '" + file + "' " + data);
+    ASSERT_EQ(alone.status, 0);
+    ASSERT_EQ(withReport.status, 0);
+    EXPECT_EQ(alone.out, withReport.out);
+    EXPECT_NE(alone.out.find("\"eq\": 40"), std::string::npos);
+}
+
 TEST_F(ZalenFit, RefusesBadInputWithOneMessageAndStatus)
 {
     struct Case

@@ -73,16 +73,19 @@ std::string dataLine(const FitBlock &block, const BlockRow &row)
 
 }  // namespace
 
-std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures)
+std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures,
+                                     bool withDataLines)
 {
     if (block.rows.empty() || !allFinite(block, measures))
         return {};
     std::vector<std::string> lines;
-    lines.reserve(block.rows.size() + 10);
+    lines.reserve((withDataLines ? block.rows.size() : 0) + 10);
     lines.push_back(block.header);
     lines.push_back(block.columnHeader);
-    for (const BlockRow &row : block.rows)
-        lines.push_back(dataLine(block, row));
+    if (withDataLines) {
+        for (const BlockRow &row : block.rows)
+            lines.push_back(dataLine(block, row));
+    }
     lines.push_back(kBlankLine);
     lines.push_back(block.equationLine);
     if (!block.baseTenLine.empty())
@@ -100,7 +103,7 @@ std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures 
 bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const FitBlock &block)
 {
     const BlockMeasures measures = measureBlock(block.rows);
-    std::vector<std::string> lines = renderBlock(block, measures);
+    std::vector<std::string> lines = renderBlock(block, measures, observer.wantsDataLines());
     if (lines.empty())
         return false;
 
