@@ -1,4 +1,5 @@
-// The complete calculation on tables of 100 and 10,000 rows.
+// The complete calculation on tables of 100, 10,000 and 100,000 rows: for large tables the time
+// goes into writing the report lines (21 blocks of one line per row).
 #include "bench_tables.h"
 
 namespace {
@@ -7,7 +8,7 @@ void BM_PolynomialGroup(benchmark::State &state)
 {
     bench::calculateWithSwitches(state, {0});
 }
-BENCHMARK(BM_PolynomialGroup)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PolynomialGroup)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_AllXyGroups(benchmark::State &state)
 {

@@ -28,11 +28,14 @@ namespace {
 constexpr const char *kBadFileMessage = "不正なファイルの為、読込めません";
 constexpr const char *kNoFileMessage = "該当ファイルなし";
 
-// Shows the rational power search's stage on one rewritten line, only on a terminal.
+// Shows the rational power search's stage on one rewritten line, only on a terminal, and tells
+// the engine whether the report's data lines are wanted.
 class TerminalProgress final : public engine::CalculationObserver
 {
 public:
-    TerminalProgress() : m_enabled(isatty(STDERR_FILENO) == 1) {}
+    explicit TerminalProgress(bool dataLines)
+        : m_enabled(isatty(STDERR_FILENO) == 1), m_dataLines(dataLines)
+    {}
     ~TerminalProgress() override
     {
         if (m_shown)
@@ -48,8 +51,11 @@ public:
         m_shown = true;
     }
 
+    bool wantsDataLines() const override { return m_dataLines; }
+
 private:
     bool m_enabled;
+    bool m_dataLines;
     bool m_shown = false;
 };
 
@@ -109,7 +115,8 @@ int main(int argc, char **argv)
     state.dataFilePath = options.dataFile;
 
     {
-        TerminalProgress progress;
+        // JSON alone reads only the fit slots; a report file needs every line.
+        TerminalProgress progress(!options.json || options.resultFile.has_value());
         engine::runCalculation(state, engine::CalculationOrigin::Main, progress,
                                data::reportDateTimeText());
     }
@@ -125,6 +132,8 @@ int main(int argc, char **argv)
             return fail(*options.resultFile, "書込めません。 (" + error + ")");
     }
 
+    // A large report is many short lines: a big buffer saves most of the write calls.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
     if (options.json) {
         const std::string json = cli::fitResultsJson(state);
         std::fwrite(json.data(), 1, json.size(), stdout);

@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace {
@@ -149,6 +150,19 @@ TEST_F(ZalenFit, JsonHasEveryKeyForEverySlot)
         << r.out;
 }
 
+// JSON alone leaves the blocks' data lines unwritten; the slots must not notice.
+TEST_F(ZalenFit, JsonIsTheSameWithOrWithoutTheReportLines)
+{
+    const std::string data = std::string(ZALEN_TEST_DATA_DIR) + "/golden/cooling.dat";
+    const std::string file = (m_folder / "report.txt").string();
+    const ToolRun alone = run("--groups 0,1,2,4,5 --json " + data);
+    const ToolRun withReport = run("--groups 0,1,2,4,5 --json -o '" + file + "' " + data);
+    ASSERT_EQ(alone.status, 0);
+    ASSERT_EQ(withReport.status, 0);
+    EXPECT_EQ(alone.out, withReport.out);
+    EXPECT_NE(alone.out.find("\"eq\": 40"), std::string::npos);
+}
+
 TEST_F(ZalenFit, RefusesBadInputWithOneMessageAndStatus)
 {
     struct Case
@@ -243,6 +257,48 @@ TEST_F(ZalenFit, ReadsXyzRowsInXyzMode)
     const ToolRun missingZ = run("--xyz " + write("xy.dat", "1,2\r\n3,4\r\n"));
     EXPECT_EQ(missingZ.status, 1);
     EXPECT_NE(missingZ.err.find("入力データが不適（1番目のﾃﾞｰﾀ）"), std::string::npos);
+}
+
+// A million rows of an exact law Z = 2 X^0.5 Y^1.2, written at run time: the tool reads, fits
+// and reports them all, and its peak memory stays a small multiple of the report it writes (a
+// report copied whole, or the rows kept twice, would break it). The sanitizer build skips it:
+// its memory and time say nothing about the program's.
+TEST_F(ZalenFit, FinishesAMillionRowFileInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
+    const fs::path input = m_folder / "million.dat";
+    {
+        std::ofstream file(input, std::ios::binary);
+        char line[80];
+        for (int i = 0; i < 1000000; ++i) {
+            const int x = 1 + i % 1000;
+            const double y = 1.0 + 0.01 * (i / 1000);
+            const int length =
+                std::snprintf(line, sizeof line, "%d,%.2f,%.17g\r\n", x, y,
+                              2.0 * std::sqrt(static_cast<double>(x)) * std::pow(y, 1.2));
+            file.write(line, length);
+        }
+    }
+    const std::string report = (m_folder / "million.txt").string();
+    const ToolRun result = run("--xyz -o '" + report + "' '" + input.string() + "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+
+    // Five lines before the rows, five after them, ten of summary.
+    const std::string text = data::readWholeFile(report).value_or("");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1000000 + 20);
+    const std::string summary = text.substr(text.rfind('\f'));
+    EXPECT_NE(summary.find("\r\n  ☆  50  < 100 >     "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\r\n ☆ 50     "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Ｚ =  2.00000E+00 * Ｘ ^( 5.00000E-01) * Ｙ ^( 1.20000E+00)"),
+              std::string::npos)
+        << summary;
+
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    EXPECT_LT(peakBytes, 6.0 * static_cast<double>(text.size()));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void fillTable(state::DataTable &table, std::vector<DataRow> &&rows)
         table.zText[i] = std::move(rows[i].z);
     }
     table.dataCount = static_cast<int>(rows.size());
-    rows.clear();
+    std::vector<DataRow>().swap(rows);  // a million rows read are a lot of memory to keep
 }
 
 }  // namespace data

@@ -12,7 +12,7 @@ namespace data {
 // Replaces the table's texts with the rows, in order: row i goes to xText[i], yText[i] and
 // zText[i], and dataCount becomes the number of rows. The columns keep at least the entry grid's
 // rows (empty texts past the data) and grow for longer tables. The rows' texts are moved, not
-// copied. Nothing else of the table changes.
+// copied, and the emptied rows released. Nothing else of the table changes.
 void fillTable(state::DataTable &table, std::vector<DataRow> &&rows);
 
 }  // namespace data

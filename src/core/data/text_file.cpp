@@ -71,10 +71,20 @@ std::string writeFileAtomically(const std::string &path, const std::string &text
 std::string writeLinesAtomically(const std::string &path, std::span<const std::string> lines)
 {
     return replaceFile(path, [&](std::ofstream &out) {
+        // Collected into blocks of about a megabyte: a big report is hundreds of thousands of
+        // short lines, and one write call each would cost more than the lines themselves.
+        constexpr std::size_t kBlock = 1 << 20;
+        std::string block;
+        block.reserve(kBlock + 4096);
         for (const std::string &line : lines) {
-            out.write(line.data(), static_cast<std::streamsize>(line.size()));
-            out.write("\r\n", 2);
+            block += line;
+            block += "\r\n";
+            if (block.size() >= kBlock) {
+                out.write(block.data(), static_cast<std::streamsize>(block.size()));
+                block.clear();
+            }
         }
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
     });
 }
 

@@ -35,6 +35,10 @@ public:
     virtual void summaryWritten() {}
     // A point where pending window events may run, so that windows repaint.
     virtual void letEventsRun() {}
+    // Whether the report needs the data lines of the blocks. Only a caller that reads nothing but
+    // the fit slots says no (the batch tool's JSON output): the rows are then checked and
+    // measured as always, but not written, which is most of the work on a large table.
+    virtual bool wantsDataLines() const { return true; }
 };
 
 }  // namespace engine

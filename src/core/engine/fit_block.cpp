@@ -4,6 +4,8 @@
 #include "engine/report_text.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -47,29 +49,43 @@ bool allFinite(const FitBlock &block, const BlockMeasures &measures)
            std::isfinite(measures.dev2) && std::isfinite(measures.maxRel);
 }
 
+// The numbers joined by 3, 3, (3,) 4 and 4 blanks, built in place: a table of many rows writes
+// one of these per row and equation.
 std::string dataLine(const FitBlock &block, const BlockRow &row)
 {
     const double diff = row.cal - row.obs;
-    std::string line = formatSci(row.xObs) + "   ";
+    char line[6 * kSciMaxLength + 20];
+    std::size_t length = 0;
+    auto number = [&](double value, std::size_t blanks) {
+        length += writeSci(value, line + length);
+        std::memset(line + length, ' ', blanks);
+        length += blanks;
+    };
+    number(row.xObs, 3);
     if (block.xyzColumns)
-        line += formatSci(row.yData) + "   ";
-    line += formatSci(row.obs) + "   " + formatSci(row.cal) + "    " + formatSci(diff) + "    " +
-            formatSci(diff / row.denominator);
-    return line;
+        number(row.yData, 3);
+    number(row.obs, 3);
+    number(row.cal, 4);
+    number(diff, 4);
+    number(diff / row.denominator, 0);
+    return std::string(line, length);
 }
 
 }  // namespace
 
-std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures)
+std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures,
+                                     bool withDataLines)
 {
     if (block.rows.empty() || !allFinite(block, measures))
         return {};
     std::vector<std::string> lines;
-    lines.reserve(block.rows.size() + 10);
+    lines.reserve((withDataLines ? block.rows.size() : 0) + 10);
     lines.push_back(block.header);
     lines.push_back(block.columnHeader);
-    for (const BlockRow &row : block.rows)
-        lines.push_back(dataLine(block, row));
+    if (withDataLines) {
+        for (const BlockRow &row : block.rows)
+            lines.push_back(dataLine(block, row));
+    }
     lines.push_back(kBlankLine);
     lines.push_back(block.equationLine);
     if (!block.baseTenLine.empty())
@@ -87,7 +103,7 @@ std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures 
 bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const FitBlock &block)
 {
     const BlockMeasures measures = measureBlock(block.rows);
-    const std::vector<std::string> lines = renderBlock(block, measures);
+    std::vector<std::string> lines = renderBlock(block, measures, observer.wantsDataLines());
     if (lines.empty())
         return false;
 
@@ -105,8 +121,8 @@ bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const
     case BlockOpening::Nothing:
         break;
     }
-    for (const std::string &line : lines)
-        appendReportLine(state, observer, line);
+    for (std::string &line : lines)
+        appendReportLine(state, observer, std::move(line));
 
     appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
                   measures.maxRel);

@@ -60,9 +60,10 @@ struct BlockMeasures
 
 BlockMeasures measureBlock(const std::vector<BlockRow> &rows);
 
-// Renders the block's lines (opening excluded). Empty when any number is not finite: such an
-// equation is left out whole, lines and slot.
-std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures);
+// Renders the block's lines (opening excluded), the data lines only when asked. Empty when any
+// number is not finite: such an equation is left out whole, lines and slot.
+std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures,
+                                     bool withDataLines = true);
 
 // Writes the block and fills the next fit slot; returns false (writing nothing) when a number of
 // the block is not finite.

@@ -70,13 +70,13 @@ double basisValue(int form, const std::array<double, 5> &c, double x)
 {
     switch (form) {
     case 1:
-        return c[0] + c[1] / x + c[2] * x;
+        return c[0] + c[1] * (1.0 / x) + c[2] * x;
     case 2:
-        return c[0] + c[1] / x + c[2] * (x * x);
+        return c[0] + c[1] * (1.0 / x) + c[2] * (x * x);
     case 3:
-        return c[0] * (x * x) + c[1] * x + c[2] / x;
+        return c[0] * (x * x) + c[1] * x + c[2] * (1.0 / x);
     default:
-        return c[0] * (x * x) + c[1] * x + c[2] / x + c[3] / (x * x);
+        return c[0] * (x * x) + c[1] * x + c[2] * (1.0 / x) + c[3] * (1.0 / (x * x));
     }
 }
 

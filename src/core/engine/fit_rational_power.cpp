@@ -1,12 +1,14 @@
 #include "engine/fit_rational_power.h"
 
 #include "engine/fit_block.h"
+#include "engine/rational_power_lanes.h"
 #include "engine/report_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -62,145 +64,125 @@ GridLine stageLine(double start, double end, double step)
     return line;
 }
 
-// The divisions dominate an evaluation. Rows are therefore handled two at a time in straight
-// code that the compiler turns into paired divisions (each still rounded on its own, so the
-// results are those of one row at a time). The arrays are padded with a harmless row (x = y = 1)
-// to an even count, and the padding never enters a sum.
-inline constexpr std::size_t kLanes = 2;
-
-// The rows in contiguous arrays with what every evaluation reuses.
-struct Rows
+// The best pair of a scan and how the scan went. Pairs are taken in scan order and a pair
+// replaces the best only when its error is strictly smaller, so the first minimum wins.
+struct ScanResult
 {
-    std::size_t count = 0;  // real rows
-    std::vector<double> x, y;
-    std::vector<double> u;     // 1/x
-    std::vector<double> u2;    // u*u
-    std::vector<double> xx;    // x*x
-    std::vector<double> xb;    // x^b for the b being scanned
-    std::vector<double> axb;   // a*x^b of the current evaluation
-    std::vector<double> term;  // per-row terms of the current sum
-    double sumU2 = 0.0, sumU3 = 0.0, sumU4 = 0.0;
-    double det = 0.0;  // D = U4*U2 - U3^2
+    double bestError = kNoErrorYet;
+    double bestA = 0.0;
+    double bestB = 0.0;
+    long evaluations = 0;
+    bool failed = false;  // some evaluation had a number that is not finite
+
+    void take(double a, double b, double error)
+    {
+        ++evaluations;
+        if (error < bestError) {
+            bestError = error;
+            bestA = a;
+            bestB = b;
+        }
+    }
 };
 
-struct Pair
+// x^b of every row for one b; false when one of them is not finite.
+bool powersOf(const RationalRows &rows, double b, std::vector<double> &xb)
 {
-    double c = 0.0;
-    double d = 0.0;
-};
+    xb.resize(rows.count);
+    bool finite = true;
+    for (std::size_t i = 0; i < rows.count; ++i) {
+        xb[i] = std::pow(rows.x[i], b);
+        finite = finite && std::isfinite(xb[i]);
+    }
+    return finite;
+}
+
+// Scans b rows first..last of a full grid (b outer, a inner) into `result`, several a at a time.
+void scanRows(const RationalRows &rows, const GridLine &aLine, const GridLine &bLine, long first,
+              long last, ScanResult &result)
+{
+    std::vector<double> xb;
+    double a[kLanes];
+    LaneResults lanes;
+    for (long ib = first; ib <= last; ++ib) {
+        const double b = bLine.at(ib);
+        if (!powersOf(rows, b, xb) && aLine.last >= 0) {
+            result.failed = true;
+            return;
+        }
+        for (long ia = 0; ia <= aLine.last; ia += kLanes) {
+            const long used = std::min<long>(kLanes, aLine.last - ia + 1);
+            for (int k = 0; k < kLanes; ++k)
+                a[k] = aLine.at(ia + std::min<long>(k, used - 1));
+            evaluateLanes(rows, xb.data(), a, lanes);
+            for (int k = 0; k < used; ++k) {
+                if (!lanes.finite[k]) {
+                    result.failed = true;
+                    return;
+                }
+                result.take(a[k], b, lanes.error[k]);
+            }
+        }
+    }
+}
+
+// Grids smaller than this (rows times points) are scanned on the calling thread alone: starting a
+// thread would cost more than it saves.
+inline constexpr double kThreadedScanWork = 20000.0;
 
 class Search
 {
 public:
-    Search(Rows &rows, CalculationObserver &observer) : m_rows(rows), m_observer(observer) {}
-
-    // Sets x^b for every row; stays valid for every a evaluated with this b.
-    void setExponent(double b)
-    {
-        for (std::size_t i = 0; i < m_rows.count; ++i)
-            m_rows.xb[i] = std::pow(m_rows.x[i], b);
-    }
-
-    // c and d for (a, b), with x^b already set: the least-squares fit of z - 1 = c u + d u^2,
-    // z = a x^b / y. Leaves a x^b of every row in axb. The sums run in row order.
-    Pair solveCD(double a)
-    {
-        Rows &r = m_rows;
-        const double *xb = r.xb.data();
-        const double *y = r.y.data();
-        double *axb = r.axb.data();
-        double *zMinus1 = r.term.data();
-        for (std::size_t i = 0; i < r.x.size(); i += kLanes) {
-            const double axb0 = a * xb[i];
-            const double axb1 = a * xb[i + 1];
-            const double z0 = axb0 / y[i] - 1.0;
-            const double z1 = axb1 / y[i + 1] - 1.0;
-            axb[i] = axb0;
-            axb[i + 1] = axb1;
-            zMinus1[i] = z0;
-            zMinus1[i + 1] = z1;
-        }
-        double p1 = 0.0;  // Σ (z-1) u
-        double p2 = 0.0;  // Σ (z-1) u^2
-        for (std::size_t i = 0; i < r.count; ++i) {
-            p1 = p1 + zMinus1[i] * r.u[i];
-            p2 = p2 + zMinus1[i] * r.u2[i];
-        }
-        return Pair{(r.sumU4 * p1 - r.sumU3 * p2) / r.det, (r.sumU2 * p2 - r.sumU3 * p1) / r.det};
-    }
-
-    // E = Σ |(y - Ycal)/y| for (a, b), Ycal = a x^b / (1 + c/x + d/x^2). The terms are never
-    // negative, so once the partial sum reaches `bound` the pair cannot win; the sum stops
-    // there, which changes no outcome.
-    double evaluate(double a, double bound)
-    {
-        ++m_evaluations;
-        const Pair cd = solveCD(a);
-        Rows &r = m_rows;
-        double error = 0.0;
-        for (std::size_t i = 0; i < r.count; i += kLanes) {
-            relativeErrors(&r.x[i], &r.xx[i], &r.y[i], &r.axb[i], cd, &r.term[i]);
-            error = error + r.term[i];
-            if (i + 1 < r.count)
-                error = error + r.term[i + 1];
-            if (error >= bound)
-                return error;
-        }
-        return error;
-    }
-
-    // |(y - Ycal)/y| of two neighbouring rows.
-    static void relativeErrors(const double *x, const double *xx, const double *y,
-                               const double *axb, const Pair &cd, double *term)
-    {
-        const double yCal0 = axb[0] / (1.0 + cd.c / x[0] + cd.d / xx[0]);
-        const double yCal1 = axb[1] / (1.0 + cd.c / x[1] + cd.d / xx[1]);
-        const double term0 = (y[0] - yCal0) / y[0];
-        const double term1 = (y[1] - yCal1) / y[1];
-        term[0] = std::fabs(term0);
-        term[1] = std::fabs(term1);
-    }
-
-    // Tries (a, b) against the best pair so far.
-    void take(double a, double b)
-    {
-        const double error = evaluate(a, m_bestError);
-        if (error < m_bestError) {
-            m_bestError = error;
-            m_bestA = a;
-            m_bestB = b;
-        }
-    }
+    Search(const RationalRows &rows, CalculationObserver &observer)
+        : m_rows(rows), m_observer(observer)
+    {}
 
     // Stage 0: every b of the b table, and for each the a table, interval by interval. While
     // no error below 1 has been found, a b looks only at the first four a intervals and at the
-    // first four points of each.
+    // first four points of each. Points are evaluated a batch at a time; those of a batch after
+    // the point where the counters end an interval are dropped unseen.
     void coarseStage(double fraction)
     {
-        m_bestError = kNoErrorYet;
-        m_bestA = 0.0;
-        m_bestB = 0.0;
+        m_best = ScanResult{};
+        std::vector<double> xb;
+        double a[kLanes];
+        LaneResults lanes;
         for (std::size_t mb = 0; mb + 1 < kCoarseB.size(); ++mb) {
             const GridLine bLine = coarseInterval(kCoarseB[mb], kCoarseB[mb + 1], fraction);
             for (long ib = 0; ib <= bLine.last; ++ib) {
                 const double b = bLine.at(ib);
-                setExponent(b);
+                if (!powersOf(m_rows, b, xb)) {
+                    m_best.failed = true;
+                    return;
+                }
                 int intervalsDone = 0;  // the counter i
                 for (std::size_t ma = 0; ma + 1 < kCoarseA.size(); ++ma) {
                     const GridLine aLine = coarseInterval(kCoarseA[ma], kCoarseA[ma + 1], fraction);
                     int pointsDone = 0;  // the counter k
-                    for (long ia = 0; ia <= aLine.last; ++ia) {
-                        take(aLine.at(ia), b);
-                        if (m_bestError < 1.0) {
-                            pointsDone = 0;
-                        } else if (pointsDone > 2) {
-                            pointsDone = 0;
-                            break;
-                        } else {
-                            ++pointsDone;
+                    bool intervalEnded = false;
+                    for (long ia = 0; ia <= aLine.last && !intervalEnded; ia += kLanes) {
+                        const long used = std::min<long>(kLanes, aLine.last - ia + 1);
+                        for (int k = 0; k < kLanes; ++k)
+                            a[k] = aLine.at(ia + std::min<long>(k, used - 1));
+                        evaluateLanes(m_rows, xb.data(), a, lanes);
+                        for (int k = 0; k < used; ++k) {
+                            if (!lanes.finite[k]) {
+                                m_best.failed = true;
+                                return;
+                            }
+                            m_best.take(a[k], b, lanes.error[k]);
+                            if (m_best.bestError < 1.0) {
+                                pointsDone = 0;
+                            } else if (pointsDone > 2) {
+                                pointsDone = 0;
+                                intervalEnded = true;
+                                break;
+                            } else {
+                                ++pointsDone;
+                            }
                         }
                     }
-                    if (m_bestError < 1.0) {
+                    if (m_best.bestError < 1.0) {
                         intervalsDone = 0;
                     } else if (intervalsDone > 2) {
                         break;
@@ -212,26 +194,53 @@ public:
         }
     }
 
-    // One scan of a full grid, b outer and a inner; the best error restarts when asked.
+    // One scan of a full grid, b outer and a inner; the best error restarts when asked. Large
+    // grids are split by b rows between this thread and one more; the halves are then taken in
+    // scan order, so the pair found is the one a single scan finds.
     void scan(const GridLine &aLine, const GridLine &bLine, bool restartBest)
     {
         if (restartBest)
-            m_bestError = kNoErrorYet;
-        for (long ib = 0; ib <= bLine.last; ++ib) {
-            const double b = bLine.at(ib);
-            setExponent(b);
-            for (long ia = 0; ia <= aLine.last; ++ia)
-                take(aLine.at(ia), b);
+            m_best.bestError = kNoErrorYet;
+        ScanResult first;
+        first.bestError = m_best.bestError;
+        const double work = static_cast<double>(m_rows.count) *
+                            static_cast<double>(aLine.last + 1) *
+                            static_cast<double>(bLine.last + 1);
+        if (work < kThreadedScanWork || bLine.last < 1) {
+            scanRows(m_rows, aLine, bLine, 0, bLine.last, first);
+            merge(first);
+            return;
         }
+        const long middle = bLine.last / 2;
+        ScanResult second;
+        second.bestError = m_best.bestError;
+        std::thread helper([&] { scanRows(m_rows, aLine, bLine, middle + 1, bLine.last, second); });
+        scanRows(m_rows, aLine, bLine, 0, middle, first);
+        helper.join();
+        merge(first);
+        merge(second);
     }
 
     // +- 23 steps around the best pair as it stands when the scan begins.
     void scanAroundBest(double stepA, double stepB, bool restartBest)
     {
-        const double a = m_bestA;
-        const double b = m_bestB;
+        const double a = m_best.bestA;
+        const double b = m_best.bestB;
         scan(stageLine(a - kHalfWidth * stepA, a + kHalfWidth * stepA, stepA),
              stageLine(b - kHalfWidth * stepB, b + kHalfWidth * stepB, stepB), restartBest);
+    }
+
+    // c and d of the pair (a, b), as an evaluation computes them.
+    LaneResults coefficients(double a, double b) const
+    {
+        std::vector<double> xb;
+        powersOf(m_rows, b, xb);
+        double lanesA[kLanes];
+        for (double &value : lanesA)
+            value = a;
+        LaneResults lanes;
+        evaluateLanes(m_rows, xb.data(), lanesA, lanes);
+        return lanes;
     }
 
     void progress(const std::string &stage, const std::string &refinement)
@@ -240,12 +249,21 @@ public:
         m_observer.letEventsRun();
     }
 
-    Rows &m_rows;
+    const RationalRows &m_rows;
     CalculationObserver &m_observer;
-    long m_evaluations = 0;
-    double m_bestError = kNoErrorYet;
-    double m_bestA = 0.0;
-    double m_bestB = 0.0;
+    ScanResult m_best;
+
+private:
+    void merge(const ScanResult &part)
+    {
+        m_best.evaluations += part.evaluations;
+        m_best.failed = m_best.failed || part.failed;
+        if (part.bestError < m_best.bestError) {
+            m_best.bestError = part.bestError;
+            m_best.bestA = part.bestA;
+            m_best.bestB = part.bestB;
+        }
+    }
 };
 
 std::string stageText(int stage)
@@ -256,7 +274,7 @@ std::string stageText(int stage)
 // Reads the rows; false when the equation cannot be fitted to them at all: some X <= 0 (the
 // power and the 1/X terms are undefined), some Y = 0 (z and the relative error are undefined),
 // or all X equal so that D = 0 and c, d are undefined.
-bool prepareRows(state::AppState &state, const data::TableValues &values, Rows &rows)
+bool prepareRows(state::AppState &state, const data::TableValues &values, RationalRows &rows)
 {
     state::DataTable &data = state.data;
     const int n = std::max(data.dataCount, 0);
@@ -277,18 +295,12 @@ bool prepareRows(state::AppState &state, const data::TableValues &values, Rows &
     }
 
     const auto count = static_cast<std::size_t>(n);
-    const std::size_t padded = (count + kLanes - 1) / kLanes * kLanes;
     rows.count = count;
-    rows.x.assign(padded, 1.0);
-    rows.y.assign(padded, 1.0);
-    std::copy(data.xValue.begin() + 1, data.xValue.end(), rows.x.begin());
-    std::copy(data.yValue.begin() + 1, data.yValue.end(), rows.y.begin());
-    rows.u.assign(padded, 1.0);
-    rows.u2.assign(padded, 1.0);
-    rows.xx.assign(padded, 1.0);
-    rows.xb.assign(padded, 1.0);
-    rows.axb.assign(padded, 0.0);
-    rows.term.assign(padded, 0.0);
+    rows.x.assign(data.xValue.begin() + 1, data.xValue.end());
+    rows.y.assign(data.yValue.begin() + 1, data.yValue.end());
+    rows.u.resize(count);
+    rows.u2.resize(count);
+    rows.xx.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const double u = 1.0 / rows.x[i];
         rows.u[i] = u;
@@ -307,8 +319,8 @@ bool prepareRows(state::AppState &state, const data::TableValues &values, Rows &
     return rows.det != 0.0 && !allXEqual && std::isfinite(rows.det);
 }
 
-void writeBlock(state::AppState &state, CalculationObserver &observer, const Rows &rows, double a,
-                double b, const Pair &cd)
+void writeBlock(state::AppState &state, CalculationObserver &observer, const RationalRows &rows,
+                double a, double b, double c, double d)
 {
     FitBlock block;
     block.equationNo = 40;
@@ -318,21 +330,78 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Row
     for (std::size_t i = 0; i < rows.count; ++i) {
         const double x = rows.x[i];
         const double y = rows.y[i];
-        const double yCal = a * std::pow(x, b) / (1.0 + cd.c / x + cd.d / (x * x));
+        const double yCal = a * std::pow(x, b) / (1.0 + c / x + d / (x * x));
         block.rows.push_back(BlockRow{x, 0.0, y, yCal, y});
     }
     const std::string aText = formatSci(a);
     // The exponent inside "Ｘ^(...)"; the denominator's coefficients with their signs.
     const std::string bText = signedTerm(b, kBareSign);
-    const std::string cText = signedTerm(cd.c, kCloseSign);
-    const std::string dText = signedTerm(cd.d, kCloseSign);
+    const std::string cText = signedTerm(c, kCloseSign);
+    const std::string dText = signedTerm(d, kCloseSign);
     block.equationLine = "(40)  Ｙ = " + aText + " Ｘ^(" + bText + ") / ( 1 " + cText + " / Ｘ " +
                          dText + " / Ｘ^2 )";
     block.equationText =
         "Ｙ = " + aText + " Ｘ^(" + bText + ") / ( 1 " + cText + " / Ｘ" + dText + " / Ｘ^2 )";
-    block.coefficients = {a, b, cd.c, cd.d, 0.0};
+    block.coefficients = {a, b, c, d, 0.0};
     block.endsWithDev2Line = true;
     appendFitBlock(state, observer, block);
+}
+
+// Stages 1 to 4 after a coarse best pair with no zero member; false when an evaluation had a
+// number that is not finite.
+bool refine(Search &search)
+{
+    search.m_best.evaluations = 0;
+    search.progress(stageText(1), "");
+    double stepA = 0.04 * search.m_best.bestA;
+    double stepB = 0.04 * search.m_best.bestB;
+    const double toleranceA = 1E-8 * stepA;
+    const double toleranceB = 1E-8 * stepB;
+    auto withinTolerance = [&] {
+        return std::fabs(stepA) < std::fabs(toleranceA) && std::fabs(stepB) < std::fabs(toleranceB);
+    };
+    const double a0 = search.m_best.bestA;
+    const double b0 = search.m_best.bestB;
+    search.scan(stageLine(0.4 * a0, 2 * a0, stepA), stageLine(0.4 * b0, 2 * b0, stepB), true);
+    if (search.m_best.failed)
+        return false;
+
+    search.progress(stageText(2), "");
+    stepA = stepA * 0.1;
+    stepB = stepB * 0.1;
+    search.scanAroundBest(stepA, stepB, true);
+    if (search.m_best.failed)
+        return false;
+    if (withinTolerance())
+        return true;
+
+    search.progress(stageText(3), "");
+    stepA = stepA * 0.1;
+    stepB = stepB * 0.1;
+    search.scanAroundBest(stepA, stepB, true);
+    if (search.m_best.failed)
+        return false;
+
+    search.progress(stageText(4), "");
+    // One refinement per decade from the current step down to 1E-7.
+    const double decades =
+        std::floor(std::log(std::max(std::fabs(stepA), std::fabs(stepB)) / 1E-7) /
+                   kRefinementCountDivisor) +
+        1;
+    const int refinements = static_cast<int>(std::clamp(decades, -1.0, 1000.0));
+    const std::string ofText = " /" + (" " + std::to_string(refinements));
+    search.m_best.bestError = kNoErrorYet;
+    for (int j = 1; j <= refinements; ++j) {
+        if (search.m_best.evaluations > kEvaluationLimit || withinTolerance())
+            break;
+        stepA = stepA / 10;
+        stepB = stepB / 10;
+        search.scanAroundBest(stepA, stepB, false);
+        if (search.m_best.failed)
+            return false;
+        search.progress(stageText(4), " " + std::to_string(j) + ofText);
+    }
+    return true;
 }
 
 }  // namespace
@@ -340,7 +409,7 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Row
 void fitRationalPower(state::AppState &state, const data::TableValues &values,
                       CalculationObserver &observer)
 {
-    Rows rows;
+    RationalRows rows;
     if (!prepareRows(state, values, rows))
         return;
     // The coarse grid steps by this fraction of each decade start (0.5 from start-up). Outside
@@ -354,57 +423,15 @@ void fitRationalPower(state::AppState &state, const data::TableValues &values,
     search.coarseStage(fraction);
 
     // A best pair with a zero member gives zero steps; no point at all below the start error
-    // leaves the pair at (0, 0). The equation is left out in both cases.
-    const bool found = search.m_bestA != 0.0 && search.m_bestB != 0.0;
-    if (found) {
-        search.m_evaluations = 0;
-        search.progress(stageText(1), "");
-        double stepA = 0.04 * search.m_bestA;
-        double stepB = 0.04 * search.m_bestB;
-        const double toleranceA = 1E-8 * stepA;
-        const double toleranceB = 1E-8 * stepB;
-        auto withinTolerance = [&] {
-            return std::fabs(stepA) < std::fabs(toleranceA) &&
-                   std::fabs(stepB) < std::fabs(toleranceB);
-        };
-        const double a0 = search.m_bestA;
-        const double b0 = search.m_bestB;
-        search.scan(stageLine(0.4 * a0, 2 * a0, stepA), stageLine(0.4 * b0, 2 * b0, stepB), true);
-
-        search.progress(stageText(2), "");
-        stepA = stepA * 0.1;
-        stepB = stepB * 0.1;
-        search.scanAroundBest(stepA, stepB, true);
-
-        if (!withinTolerance()) {
-            search.progress(stageText(3), "");
-            stepA = stepA * 0.1;
-            stepB = stepB * 0.1;
-            search.scanAroundBest(stepA, stepB, true);
-
-            search.progress(stageText(4), "");
-            // One refinement per decade from the current step down to 1E-7.
-            const double decades =
-                std::floor(std::log(std::max(std::fabs(stepA), std::fabs(stepB)) / 1E-7) /
-                           kRefinementCountDivisor) +
-                1;
-            const int refinements = static_cast<int>(std::clamp(decades, -1.0, 1000.0));
-            const std::string ofText = " /" + (" " + std::to_string(refinements));
-            search.m_bestError = kNoErrorYet;
-            for (int j = 1; j <= refinements; ++j) {
-                if (search.m_evaluations > kEvaluationLimit || withinTolerance())
-                    break;
-                stepA = stepA / 10;
-                stepB = stepB / 10;
-                search.scanAroundBest(stepA, stepB, false);
-                search.progress(stageText(4), " " + std::to_string(j) + ofText);
-            }
-        }
-
-        const double a = search.m_bestA;
-        const double b = search.m_bestB;
-        search.setExponent(b);
-        writeBlock(state, observer, rows, a, b, search.solveCD(a));
+    // leaves the pair at (0, 0). The equation is left out in both cases, and when any evaluation
+    // met a number that is not finite (a block is whole or absent).
+    const bool found =
+        !search.m_best.failed && search.m_best.bestA != 0.0 && search.m_best.bestB != 0.0;
+    if (found && refine(search)) {
+        const double a = search.m_best.bestA;
+        const double b = search.m_best.bestB;
+        const LaneResults cd = search.coefficients(a, b);
+        writeBlock(state, observer, rows, a, b, cd.c[0], cd.d[0]);
     }
 
     search.progress("", "");

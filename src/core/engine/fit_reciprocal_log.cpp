@@ -238,7 +238,7 @@ std::optional<PowerEvaluation> evaluatePower(state::AppState &state, const Point
         t.wG = t.wG + w[k] * g;
         wGLn = wGLn + w[k] * g * l;
         gLnInv = gLnInv + g * l / x;
-        gLn2 = gLn2 + g * l * l;
+        gLn2 = gLn2 + g * (l * l);
         g2Ln = g2Ln + g * g * l;
     }
     // A sum that is finite had only finite terms; an overflow anywhere shows up here.

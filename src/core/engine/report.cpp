@@ -1,5 +1,7 @@
 #include "engine/report.h"
 
+#include <utility>
+
 namespace engine {
 
 void resetListing(state::AppState &state)
@@ -16,12 +18,21 @@ void resetListing(state::AppState &state)
 void appendReportLine(state::AppState &state, CalculationObserver &observer,
                       const std::string &line)
 {
+    appendReportLine(state, observer, std::string(line));
+}
+
+void appendReportLine(state::AppState &state, CalculationObserver &observer, std::string &&line)
+{
     state::ResultListing &listing = state.listing;
     ++listing.reportLineCount;
-    listing.reportLines.resize(static_cast<std::size_t>(listing.reportLineCount) + 1);
-    listing.reportLines[static_cast<std::size_t>(listing.reportLineCount)] = line;
-    if (line != kFormFeedLine)
-        observer.reportLineAppended(line);
+    // The element past the last line is the next one written: the vector keeps its own growth
+    // instead of being resized one line at a time.
+    if (listing.reportLines.size() < static_cast<std::size_t>(listing.reportLineCount) + 1)
+        listing.reportLines.emplace_back();
+    std::string &stored = listing.reportLines[static_cast<std::size_t>(listing.reportLineCount)];
+    stored = std::move(line);
+    if (stored != kFormFeedLine)
+        observer.reportLineAppended(stored);
 }
 
 const std::string &lastReportLine(const state::AppState &state)

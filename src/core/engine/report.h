@@ -16,6 +16,7 @@ void resetListing(state::AppState &state);
 // Appends one report line and tells the observer (the results list mirrors it at once).
 void appendReportLine(state::AppState &state, CalculationObserver &observer,
                       const std::string &line);
+void appendReportLine(state::AppState &state, CalculationObserver &observer, std::string &&line);
 
 // The last line written, or an empty text when there is none.
 const std::string &lastReportLine(const state::AppState &state);

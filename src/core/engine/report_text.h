@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -9,6 +10,11 @@ namespace engine {
 // Rounding: the value is first taken to 15 significant decimal digits, then to six with halves
 // rounded away from zero, so typed data such as 3.000015 print as a person expects (3.00002E+00).
 std::string formatSci(double value);
+
+// The same text written to `out` (at least kSciMaxLength characters), without a heap allocation;
+// returns its length.
+inline constexpr std::size_t kSciMaxLength = 13;
+std::size_t writeSci(double value, char *out);
 
 // The same for a single-precision value, which is first taken to its 7-digit decimal text.
 std::string formatSciSingle(float value);

@@ -1,6 +1,7 @@
 #include "engine/fit_multi_term.h"
 
 #include "engine/report.h"
+#include "engine/report_text.h"
 #include "fit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,53 @@ TEST(MultiTermFit, DegenerateTablesNeverPrintNonFiniteNumbers)
             EXPECT_TRUE(std::isfinite(state.fits.fitDev2[s]) &&
                         std::isfinite(state.fits.fitCoefA[s]) &&
                         std::isfinite(state.fits.fitCoefD[s]));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Ycal is the sum of coefficient times basis function, with 1/X and 1/X^2 as functions of their
+// own: b * (1/x), not b / x. On rows that lie on the fitted curve the two differ in the last bit,
+// and the difference column shows it (2.22E-16 here, of the other sign with b / x).
+TEST(MultiTermFit, CalculatesTheReciprocalTermsAsWritten)
+{
+    state::AppState state = tableOf({{"2", "-0.5"}, {"3", "-1.66667"}, {"3", "-1.66667"}});
+    engine::CalculationObserver silent;
+    engine::fitMultiTermA(state, data::tableValues(state.data, true), silent);
+    const auto value = [](int form, const double *c, double x) {
+        switch (form) {
+        case 1:
+            return c[0] + c[1] * (1.0 / x) + c[2] * x;
+        case 2:
+            return c[0] + c[1] * (1.0 / x) + c[2] * (x * x);
+        case 3:
+            return c[0] * (x * x) + c[1] * x + c[2] * (1.0 / x);
+        default:
+            return c[0] * (x * x) + c[1] * x + c[2] * (1.0 / x) + c[3] * (1.0 / (x * x));
+        }
+    };
+    for (int form = 1; form <= 4; ++form) {
+        const int equationNo = 21 + form;
+        const auto k = static_cast<std::size_t>(slotOf(state, equationNo));
+        ASSERT_NE(k, 0u) << equationNo;
+        const double c[] = {state.fits.fitCoefA[k], state.fits.fitCoefB[k], state.fits.fitCoefC[k],
+                            state.fits.fitCoefD[k]};
+        const int header =
+            lineOf(state, "<< A--" + std::to_string(form) + " >> " + std::to_string(equationNo));
+        for (int row = 0; row < 3; ++row) {
+            const double x = row == 0 ? 2.0 : 3.0;
+            const double y = row == 0 ? -0.5 : -1.66667;
+            const double yCal = value(form, c, x);
+            const std::string expected = engine::formatSci(x) + "   " + engine::formatSci(y) +
+                                         "   " + engine::formatSci(yCal) + "    " +
+                                         engine::formatSci(yCal - y) + "    " +
+                                         engine::formatSci((yCal - y) / y);
+            EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(header + 2 + row)],
+                      expected)
+                << equationNo << " row " << row + 1;
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,11 +25,13 @@ public:
     void progressText(const std::string &first, const std::string &second) override
     {
         progress.emplace_back(first, second);
+        threads.push_back(std::this_thread::get_id());
     }
     void letEventsRun() override { ++eventRuns; }
     void fitProcedureEnded() override { ++procedureEnds; }
 
     std::vector<std::pair<std::string, std::string>> progress;
+    std::vector<std::thread::id> threads;
     int eventRuns = 0;
     int procedureEnds = 0;
 };
@@ -116,6 +119,25 @@ TEST(RationalPowerFit, ReportsItsStagesThroughTheObserver)
     EXPECT_EQ(observer.procedureEnds, 1);
 }
 
+// Forty rows make the full-grid stages large enough to be shared with a second thread: the
+// stage texts still come in order, all from the thread that called the fit.
+TEST(RationalPowerFit, ReportsItsStagesFromTheCallingThreadWhenScansAreShared)
+{
+    state::AppState state = xyTable(rationalPowerLaw(2.0, 1.5, 0.5, 0.2, 40));
+    RecordingObserver observer;
+    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+
+    ASSERT_EQ(state.fits.fitCount, 1);
+    EXPECT_NEAR(state.fits.fitCoefB[1], 1.5, 1e-8);
+    ASSERT_GE(observer.progress.size(), 6u);
+    for (int stage = 0; stage <= 4; ++stage)
+        EXPECT_EQ(observer.progress[static_cast<std::size_t>(stage)].first,
+                  " STEP " + std::to_string(stage) + " /STEP 4");
+    EXPECT_EQ(observer.progress.back(), std::make_pair(std::string(), std::string()));
+    for (const std::thread::id id : observer.threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
+}
+
 TEST(RationalPowerFit, FindsExactRationalPowerLaws)
 {
     struct Law
@@ -181,6 +203,24 @@ TEST(RationalPowerFit, LeavesTheEquationOutWhereTheDataDoNotAllowIt)
         const Texts searchedTexts = {{" STEP 0 /STEP 4", ""}, {"", ""}};
         EXPECT_EQ(observer.progress, c.searched ? searchedTexts : Texts{}) << c.why;
     }
+}
+
+// X near 1E+29: early in the coarse grid a X^b overflows. A block is whole or absent, so 40 is
+// left out (an overflowed evaluation must not pass as merely "not better"); the progress texts
+// are still cleared and the procedure still ends.
+TEST(RationalPowerFit, AnOverflowInAnyEvaluationLeavesTheEquationOut)
+{
+    state::AppState state = xyTable({{"7.77947E+28", "7.1102"},
+                                     {"1.94335E+28", "7.0877E+14"},
+                                     {"6.21274E+28", "7.30979E+28"},
+                                     {"4.90285E+28", "8.14654E+14"}});
+    RecordingObserver observer;
+    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+    EXPECT_EQ(state.fits.fitCount, 0);
+    EXPECT_EQ(state.listing.reportLineCount, 2);
+    ASSERT_FALSE(observer.progress.empty());
+    EXPECT_EQ(observer.progress.back(), std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(observer.procedureEnds, 1);
 }
 
 TEST(RationalPowerFit, NeedsAPositiveGridStep)

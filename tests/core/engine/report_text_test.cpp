@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iomanip>
 #include <ostream>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -38,6 +44,65 @@ INSTANTIATE_TEST_SUITE_P(
                     SciCase{9.9999949, " 9.99999E+00"}, SciCase{1e100, " 1.00000E+100"},
                     SciCase{-2.5e-100, "-2.50000E-100"}, SciCase{1.0, " 1.00000E+00"},
                     SciCase{0.1 + 0.2, " 3.00000E-01"}, SciCase{5e-324, " 4.94066E-324"}));
+
+// The pattern rebuilt from printf's exact 15-digit rounding, the slow and obvious way.
+std::string slowFormatSci(double value)
+{
+    if (value == 0.0)
+        return " 0.00000E+00";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 14);
+    int exponent = std::atoi(text + 17);
+    long long six = std::stoll(digits.substr(0, 6));
+    if (digits[6] >= '5')
+        ++six;
+    if (six == 1000000) {
+        six = 100000;
+        ++exponent;
+    }
+    const std::string kept = std::to_string(six);
+    char out[32];
+    std::snprintf(out, sizeof out, "%c%c.%sE%c%02d", value < 0 ? '-' : ' ', kept[0],
+                  kept.substr(1).c_str(), exponent < 0 ? '-' : '+', std::abs(exponent));
+    return out;
+}
+
+// Random bit patterns (every exponent, subnormals too), short decimals as people type them, and
+// values right at a 15th-digit half, where a shortcut through shorter texts would round wrongly.
+TEST(FormatSci, AgreesWithTheExactRoundingOnManyValues)
+{
+    std::mt19937_64 random(15);
+    std::uniform_int_distribution<int> digits(0, 999999);
+    std::uniform_int_distribution<int> power(-320, 308);
+    for (int i = 0; i < 300000; ++i) {
+        double value = 0.0;
+        switch (i % 3) {
+        case 0: {
+            const std::uint64_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+            if (!std::isfinite(value))
+                continue;
+            break;
+        }
+        case 1:
+            value = std::strtod(
+                (std::to_string(digits(random)) + "E" + std::to_string(power(random))).c_str(),
+                nullptr);
+            break;
+        default:  // d.dddddddddddddd5 x 10^p: halfway at the 15th digit as typed
+            value = std::strtod(("1." + std::to_string(100000000 + digits(random)) + "00005E" +
+                                 std::to_string(power(random) / 2))
+                                    .c_str(),
+                                nullptr);
+            break;
+        }
+        if (!std::isfinite(value))
+            continue;
+        ASSERT_EQ(engine::formatSci(value), slowFormatSci(value)) << std::hexfloat << value;
+        ASSERT_EQ(engine::formatSci(-value), slowFormatSci(-value)) << std::hexfloat << value;
+    }
+}
 
 TEST(FormatSci, FieldIsTwelveCharactersUntilTheExponentHasThreeDigits)
 {
