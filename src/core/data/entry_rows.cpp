@@ -260,6 +260,12 @@ void copyToTable(const EntryCells &cells, int count, state::DataTable &table)
     }
 }
 
+bool anyNegative(const std::vector<std::string> &column)
+{
+    return std::any_of(column.begin(), column.end(),
+                       [](const std::string &text) { return textValue(text) < 0; });
+}
+
 void clearBadCells(EntryCells &cells, state::DataTable &table)
 {
     const auto clearIfBad = [](std::string &cell, std::vector<std::string> &column, int row) {

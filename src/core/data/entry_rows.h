@@ -74,6 +74,9 @@ void fillFromTable(EntryCells &cells, const state::DataTable &table);
 // Table entries past `count` are left as they were.
 void copyToTable(const EntryCells &cells, int count, state::DataTable &table);
 
+// Whether the value (textValue) of any text of the column is below 0.
+bool anyNegative(const std::vector<std::string> &column);
+
 // Clears every cell that fails the cell filter, in the grid and in the same row of the table.
 void clearBadCells(EntryCells &cells, state::DataTable &table);
 

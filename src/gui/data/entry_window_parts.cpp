@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 #include "windows.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -93,6 +94,15 @@ std::string NameDisplays::oneLineText() const
 bool NameDisplays::twoLines() const
 {
     return m_twoLines->isVisibleTo(m_twoLines->parentWidget());
+}
+
+void enterDefaultDataFolder(state::AppState &state)
+{
+    const QString folder = fromState(state.defaultDataFolder);
+    if (!QDir::isAbsolutePath(folder) || !QDir::setCurrent(folder)) {
+        state.defaultDataFolder = state.settingsDrive;
+        QDir::setCurrent(fromState(state.settingsDrive));
+    }
 }
 
 QLineEdit *makeCell(QWidget *window, const QString &arrayName, int index, int width, int height)

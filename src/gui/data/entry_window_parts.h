@@ -50,6 +50,10 @@ private:
     QPlainTextEdit *m_twoLines;
 };
 
+// Before the load window opens: its lists start in the default data folder, or in the home
+// folder that stands for the settings drive when there is none or it cannot be entered.
+void enterDefaultDataFolder(state::AppState &state);
+
 // An entry cell named like "Text1(42)".
 QLineEdit *makeCell(QWidget *window, const QString &arrayName, int index, int width, int height);
 

@@ -13,7 +13,6 @@
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -243,13 +242,6 @@ void XyEntryWindow::load()
     fillFromTable(cells, m_state.data);
     clearBadCells(cells, m_state.data);
     writeCells(cells);
-    const auto anyNegative = [](const std::vector<std::string> &column) {
-        for (const std::string &text : column) {
-            if (textValue(text) < 0)
-                return true;
-        }
-        return false;
-    };
     m_state.xNegativeFlag = anyNegative(cells.x) ? 1 : 0;
     m_state.yNegativeFlag = anyNegative(cells.y) ? 1 : 0;
 }
@@ -514,13 +506,7 @@ void XyEntryWindow::handOver()
 
 void XyEntryWindow::openLoad()
 {
-    // Start the load window's lists in the default data folder; without one (or when it cannot
-    // be entered) in the home folder that stands for the settings drive.
-    if (!QDir::isAbsolutePath(fromState(m_state.defaultDataFolder)) ||
-        !QDir::setCurrent(fromState(m_state.defaultDataFolder))) {
-        m_state.defaultDataFolder = m_state.settingsDrive;
-        QDir::setCurrent(fromState(m_state.settingsDrive));
-    }
+    enterDefaultDataFolder(m_state);
     copyToTable(readCells(), m_state.data.dataCount, m_state.data);
     m_state.tableFolder = m_state.dataFolder;
     m_state.tableFileName = m_state.dataFileName;

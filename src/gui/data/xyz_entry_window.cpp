@@ -10,7 +10,6 @@
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -352,11 +351,7 @@ void XyzEntryWindow::handOver()
 
 void XyzEntryWindow::openLoad()
 {
-    if (!QDir::isAbsolutePath(fromState(m_state.defaultDataFolder)) ||
-        !QDir::setCurrent(fromState(m_state.defaultDataFolder))) {
-        m_state.defaultDataFolder = m_state.settingsDrive;
-        QDir::setCurrent(fromState(m_state.settingsDrive));
-    }
+    enterDefaultDataFolder(m_state);
     m_state.returnWindow = gui::formRow(kForm).returnNumber;
     copyToTable(readCells(), m_state.data.dataCount, m_state.data);
     handOver();

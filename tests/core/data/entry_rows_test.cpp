@@ -225,6 +225,12 @@ TEST(EntryRows, FillFromTableSkipsEmptyXAndCopyBackLeavesTheRestOfTheTable)
     EXPECT_EQ(table.xText[3], "beyond");
 }
 
+TEST(EntryRows, AnyNegativeReadsTheTextsLeniently)
+{
+    EXPECT_TRUE(anyNegative({"1", "-0.5x"}));
+    EXPECT_FALSE(anyNegative({"abc", "0", ""}));
+}
+
 TEST(EntryRows, ClearBadCellsClearsTheGridAndTheTable)
 {
     state::DataTable table;
