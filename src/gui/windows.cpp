@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "data/xy_entry_window.h"
+#include "data/xyz_entry_window.h"
 #include "results/group_selection_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"
@@ -55,6 +57,8 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     : ui::WindowManager(state, std::move(folders), clockMode)
 {
     registerForm(Form::Main, [this] { return new shell::MainWindow(*this); });
+    registerForm(Form::XyEntry, [this] { return new data::XyEntryWindow(*this); });
+    registerForm(Form::XyzEntry, [this] { return new data::XyzEntryWindow(*this); });
     registerForm(Form::GroupSelection, [this] { return new results::GroupSelectionWindow(*this); });
     registerForm(Form::Exit, [this] { return new shell::ExitWindow(*this); });
 }

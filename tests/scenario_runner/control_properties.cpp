@@ -19,9 +19,9 @@ namespace scenario {
 
 namespace {
 
-const QStringList kProperties = {"text",   "caption", "visible", "enabled", "checked",
-                                 "colour", "color",   "top",     "left",    "width",
-                                 "height", "font",    "count",   "item",    "selected"};
+const QStringList kProperties = {"text",   "caption", "visible", "enabled", "checked", "focused",
+                                 "colour", "color",   "top",     "left",    "width",   "height",
+                                 "font",   "count",   "item",    "selected"};
 
 std::optional<QString> textOf(QWidget *widget)
 {
@@ -161,7 +161,8 @@ Outcome compareProperty(QWidget *widget, const QString &subject, const QString &
                            QStringLiteral("a %1").arg(widget->metaObject()->className())};
         return mismatch(subject, expected, *text);
     }
-    if (property == "visible" || property == "enabled" || property == "checked") {
+    if (property == "visible" || property == "enabled" || property == "checked" ||
+        property == "focused") {
         const std::optional<bool> wanted = parseSwitch(expected);
         if (!wanted)
             return Problem{subject, "yes or no in the scenario", quoted(expected)};
@@ -170,6 +171,9 @@ Outcome compareProperty(QWidget *widget, const QString &subject, const QString &
             actual = widget->isVisible();
         } else if (property == "enabled") {
             actual = widget->isEnabled();
+        } else if (property == "focused") {
+            // The control its window gives the keyboard to, whether or not the window is active.
+            actual = widget->window()->focusWidget() == widget;
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             actual = button->isChecked();
         } else {

@@ -2,6 +2,7 @@
 
 #include "data/defaults_file.h"
 #include "data/number_text.h"
+#include "data/xy_entry_window.h"
 #include "results/group_selection_window.h"
 #include "shell/startup.h"
 #include "ui/colours.h"
@@ -18,6 +19,7 @@
 #include "ui/window_timer.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,8 +162,9 @@ void MainWindow::buildNoticeBoxes()
 
 void MainWindow::connectSignals()
 {
-    // TODO(#9, #13): "直接入力", "ファイル入力" and "画像取込み" open the entry windows and the
+    // TODO(#9, #13): "ファイル入力" and "画像取込み" read a file into the table and open the
     // digitiser; until those exist they show their hints and do nothing else.
+    connect(m_directInput, &QPushButton::clicked, this, &MainWindow::openDirectInput);
     connect(m_calculate, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(m_readAndCalculate, &QPushButton::clicked, this, &MainWindow::readAndCalculate);
     connect(m_groupSelection, &QPushButton::clicked, this, &MainWindow::openGroupSelection);
@@ -308,8 +311,12 @@ void MainWindow::load()
     if (const auto names = readDefaults(m_state)) {
         m_folderBox->setText(fromState(names->folder));
         m_fileNameBox->setText(fromState(names->fileName));
-        // TODO(#9): a folder with a drive (an absolute path here) also names the X/Y entry
-        // window's file, through that window's path box.
+        // A folder with a drive (an absolute path here) also names the X/Y entry window's file.
+        if (QDir::isAbsolutePath(fromState(names->folder))) {
+            if (auto *entry = m_windows.loaded<data::XyEntryWindow>())
+                entry->showDataPath(ui::joinFolderAndName(trimmed(m_folderBox->text()),
+                                                          trimmed(m_fileNameBox->text())));
+        }
     }
     repairSwitches(m_state);
     setNameColours(coloursOnLoad(m_state, toState(m_fileNameBox->text())));
@@ -345,7 +352,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         } else if (watched == m_title) {
             ui::setImeMode(m_folderBox, ui::ImeMode::Off);
             ui::setImeMode(m_fileNameBox, ui::ImeMode::Off);
-            // TODO(#9): the X and Y cells of the X/Y entry window too.
+            if (auto *entry = m_windows.loaded<data::XyEntryWindow>())
+                entry->setCellsImeOff();
         } else if (watched == m_xyOption || watched == m_xyzOption) {
             setNameColours({});
             if (watched == m_xyzOption)
@@ -387,6 +395,11 @@ void MainWindow::setNameColours(NameBoxColours colours)
     ui::setTextColour(m_fileNameBox, ui::paletteColour(paletteNumber(colours.file)));
 }
 
+void MainWindow::setFileNameColour(NameColour colour)
+{
+    ui::setTextColour(m_fileNameBox, ui::paletteColour(paletteNumber(colour)));
+}
+
 void MainWindow::calculate()
 {
     m_busy = true;
@@ -418,6 +431,32 @@ void MainWindow::readAndCalculate()
     m_busy = false;
     m_readAndCalculate->setEnabled(true);
     m_readAndCalculate->setText(kReadAndCalculateCaption);
+}
+
+void MainWindow::openDirectInput()
+{
+    namesNeedProcessing();
+    if (m_fileNameBox->text().isEmpty()) {
+        m_fileNameBox->setText(QString::fromLatin1(state::kTempFileName));
+        m_state.tableFileName = state::kTempFileName;
+        m_state.dataFilePath.clear();
+    }
+    m_state.dataFolder = toState(m_folderBox->text());
+    m_state.dataFileName = toState(m_fileNameBox->text());
+    m_state.tableFolder = m_state.dataFolder;
+    m_state.tableFileName = m_state.dataFileName;
+    m_state.lastGoodFolder = m_state.dataFolder;
+    m_state.lastGoodFileName = m_state.dataFileName;
+    rebuildDataFilePath(m_state);
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    hide();
+    m_state.returnWindow = 1;
+    m_state.previousReturnWindow = 1;
+    const gui::Form entry = m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry;
+    // Without an entry window to show, the main window stays in front.
+    if (!m_windows.show(entry))
+        show();
 }
 
 void MainWindow::openGroupSelection()

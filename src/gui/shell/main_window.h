@@ -52,6 +52,8 @@ public:
 
     // Colours the drive and file-name boxes.
     void setNameColours(NameBoxColours colours);
+    // Colours the file-name box alone.
+    void setFileNameColour(NameColour colour);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +69,7 @@ private:
     void connectSignals();
     void connectHints();
 
+    void openDirectInput();
     void calculate();
     void readAndCalculate();
     void openGroupSelection();

@@ -10,4 +10,13 @@ namespace ui {
 
 std::string joinFolderAndName(const std::string &folder, const std::string &name);
 
+// A path split at its last separator, however deep it is: the folder before it and the name
+// after it. A path without a separator is all name.
+struct FolderAndName
+{
+    std::string folder;
+    std::string name;
+};
+FolderAndName splitFolderAndName(const std::string &path);
+
 }  // namespace ui
