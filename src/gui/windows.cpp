@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "data/data_save_window.h"
+#include "data/load_window.h"
 #include "results/group_selection_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"
@@ -57,6 +59,8 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Main, [this] { return new shell::MainWindow(*this); });
     registerForm(Form::GroupSelection, [this] { return new results::GroupSelectionWindow(*this); });
     registerForm(Form::Exit, [this] { return new shell::ExitWindow(*this); });
+    registerForm(Form::Load, [this] { return new data::LoadWindow(*this); });
+    registerForm(Form::DataSave, [this] { return new data::DataSaveWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)
