@@ -5,6 +5,7 @@
 #include "data/load_window.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
+#include "ui/twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,6 +206,21 @@ private slots:
         QCOMPARE(fixture.state.dataLoaded, 1);
         QCOMPARE(fixture.state.data.wideEntryLayout, 1);
         QVERIFY(!main->isVisible());
+    }
+
+    void theLoadWindowsListsAndButtonsFollowItsHeight()
+    {
+        GuiFixture fixture;
+        fixture.startProgram();
+        QWidget *load = fixture.windows().show(gui::Form::Load);
+        load->resize(load->width(), ui::toPixels(6000 + 600));
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "Dir1")->height()), 3810 + 600);
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "File1")->height()), 3840 + 600);
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "Command1")->y()), 5445 + 600);
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "Command3")->y()), 5460 + 600);
+        // No shorter than the lists allow.
+        load->resize(load->width(), 10);
+        QVERIFY(ui::toTwips(load->height()) >= 6000 - 2810);
     }
 
     void aFileDroppedOnTheMainWindowLoadsThroughTheLoadWindow()
