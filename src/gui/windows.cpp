@@ -2,6 +2,8 @@
 
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
+#include "data/data_save_window.h"
+#include "data/load_window.h"
 #include "results/group_selection_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"
@@ -61,6 +63,8 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::XyzEntry, [this] { return new data::XyzEntryWindow(*this); });
     registerForm(Form::GroupSelection, [this] { return new results::GroupSelectionWindow(*this); });
     registerForm(Form::Exit, [this] { return new shell::ExitWindow(*this); });
+    registerForm(Form::Load, [this] { return new data::LoadWindow(*this); });
+    registerForm(Form::DataSave, [this] { return new data::DataSaveWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

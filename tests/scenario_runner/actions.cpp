@@ -57,9 +57,33 @@ Outcome click(Program &program, const Arguments &args)
     return mouseClick(program, args, Qt::LeftButton, false);
 }
 
+int findRow(QWidget *widget, const Token &token);
+
+// "dblclick W.C" in the middle of the control; "dblclick W.C ITEM" on an item of a list.
 Outcome doubleClick(Program &program, const Arguments &args)
 {
-    return mouseClick(program, args, Qt::LeftButton, true);
+    if (args.size() < 2)
+        return mouseClick(program, args, Qt::LeftButton, true);
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    auto *view = qobject_cast<QAbstractItemView *>(widget);
+    if (!view || !view->model())
+        return Problem{args.value(0).text, "a list",
+                       QStringLiteral("a %1").arg(widget->metaObject()->className())};
+    const int row = findRow(widget, args.value(1));
+    const int count = view->model()->rowCount(view->rootIndex());
+    if (row < 0 || row >= count)
+        return Problem{args.value(0).text, "an item " + quoted(args.value(1).text),
+                       QStringLiteral("%1 items").arg(count)};
+    const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    // A user's double click: a click, then the second press that makes it a double click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return std::nullopt;
 }
 
 Outcome rightClick(Program &program, const Arguments &args)
@@ -367,7 +391,7 @@ const QHash<QString, Step> &actionSteps()
 {
     static const QHash<QString, Step> steps = {
         {"click", {click, "click W.C", 1, 1}},
-        {"dblclick", {doubleClick, "dblclick W.C", 1, 1}},
+        {"dblclick", {doubleClick, "dblclick W.C [ITEM]", 1, 2}},
         {"rclick", {rightClick, "rclick W.C", 1, 1}},
         {"hover", {hover, "hover W.C", 1, 1}},
         {"type", {type, "type W.C \"text\"", 2, 2}},

@@ -92,7 +92,7 @@ ReadResult readDataText(std::string_view text, const ReadOptions &options)
 
 ReadResult readDataFile(const std::string &path, const ReadOptions &options)
 {
-    const std::optional<std::string> text = readWholeFile(path);
+    const std::optional<std::string> text = readTextFile(path);
     if (!text) {
         ReadResult result;
         result.failure = ReadFailure::Missing;

@@ -68,7 +68,7 @@ std::optional<DefaultsFileContent> parseDefaultsText(std::string_view text)
 
 std::optional<DefaultsFileContent> readDefaultsFile(const std::string &path)
 {
-    const std::optional<std::string> text = readWholeFile(path);
+    const std::optional<std::string> text = readTextFile(path);
     if (!text)
         return std::nullopt;
     return parseDefaultsText(*text);

@@ -1,5 +1,8 @@
 #include "data/text_file.h"
 
+#include "data/file_path.h"
+#include "data/text_encoding.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,9 +16,10 @@ namespace data {
 std::optional<std::string> readWholeFile(const std::string &path)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const std::filesystem::path file = fsPath(path);
+    if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
     std::string text;
@@ -27,13 +31,21 @@ std::optional<std::string> readWholeFile(const std::string &path)
     return text;
 }
 
+std::optional<std::string> readTextFile(const std::string &path)
+{
+    std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeText(*bytes).text;
+}
+
 namespace {
 
 // Writes through `fill` into a temporary file beside `path`, then renames it over `path`.
 template <class Fill> std::string replaceFile(const std::string &path, Fill fill)
 {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = fsPath(path);
     std::random_device random;
     const fs::path temporary =
         target.parent_path() / (target.filename().string() + ".tmp" + std::to_string(random()));

@@ -14,6 +14,10 @@ namespace data {
 // The file's bytes, or nothing when it cannot be opened or read (a folder, a missing file).
 std::optional<std::string> readWholeFile(const std::string &path);
 
+// The file's text as UTF-8: UTF-8 as it stands (a byte-order mark dropped), other text read as
+// code page 932 (see text_encoding.h); nothing when it cannot be read.
+std::optional<std::string> readTextFile(const std::string &path);
+
 // Writes `text` to `path` atomically; returns an empty text on success, else the reason.
 std::string writeFileAtomically(const std::string &path, const std::string &text);
 

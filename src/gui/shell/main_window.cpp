@@ -1,6 +1,9 @@
 #include "shell/main_window.h"
 
+#include "data/data_file_drop.h"
 #include "data/defaults_file.h"
+#include "data/entry_windows.h"
+#include "data/file_input.h"
 #include "data/number_text.h"
 #include "data/xy_entry_window.h"
 #include "results/group_selection_window.h"
@@ -173,6 +176,8 @@ void MainWindow::connectSignals()
     connect(m_registerDefaults, &QPushButton::clicked, this, &MainWindow::registerDefaults);
     connect(m_hintsSwitch, &QPushButton::clicked, this, &MainWindow::toggleHints);
     connect(m_exit, &QPushButton::clicked, &m_windows, &ui::WindowManager::endProgram);
+    connect(m_fileInput, &QPushButton::clicked, this, &MainWindow::readNamedFile);
+    data::DataFileDrop::install(m_windows, kForm, this);
 
     connect(m_xyOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -602,6 +607,23 @@ void MainWindow::showTimedMessage(const QString &text)
 {
     ui::showMessage(m_message, text, ui::Tone::Error);
     m_messageTimer->restart();
+}
+
+void MainWindow::readNamedFile()
+{
+    const std::optional<std::string> refusal =
+        data::readNamedFile(m_state, toState(m_folderBox->text()), toState(m_fileNameBox->text()));
+    if (refusal) {
+        setNameColours({});
+        showTimedMessage(fromState(*refusal));
+        return;
+    }
+    setNameColours({NameColour::TableData, NameColour::TableData});
+    data::showPathInEntryWindows(m_windows, m_state.dataFilePath);
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    hide();
+    data::showEntryWindowOfMode(m_windows);
 }
 
 }  // namespace shell

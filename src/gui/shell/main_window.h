@@ -77,6 +77,7 @@ private:
     void openPrinting();
     void registerDefaults();
     void toggleHints();
+    void readNamedFile();
 
     void chooseXyMode();
     void chooseXyzMode();

@@ -1,15 +1,12 @@
 #include "ui/paths.h"
 
-#include <QDir>
+#include "data/file_path.h"
 
 namespace ui {
 
 std::string joinFolderAndName(const std::string &folder, const std::string &name)
 {
-    const char separator = QDir::separator().toLatin1();
-    if (folder.empty() || folder.back() == separator || folder.back() == '/')
-        return folder + name;
-    return folder + separator + name;
+    return data::joinPath(folder, name);
 }
 
 FolderAndName splitFolderAndName(const std::string &path)

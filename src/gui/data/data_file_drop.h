@@ -1,0 +1,41 @@
+#pragma once
+
+// A data file dropped on a window loads as if its path had been typed into the load window and
+// "決定" pressed: the window stores its position and steps back (the main window hides, an
+// entry window disables itself, as when they open the load window), the load window opens with
+// the path, and its tests and messages decide. A window takes drops with one line:
+//
+//     data::DataFileDrop::install(m_windows, kForm, this);
+
+#include "windows.h"
+
+#include <QObject>
+#include <QString>
+
+class QMimeData;
+
+namespace data {
+
+class DataFileDrop final : public QObject
+{
+    Q_OBJECT
+public:
+    // Lets `window` (the form `form`) and every control on it take a dropped data file.
+    static void install(gui::Windows &windows, gui::Form form, QWidget *window);
+
+    // The one local file a drag carries, or an empty text.
+    static QString droppedFile(const QMimeData *mime);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    DataFileDrop(gui::Windows &windows, gui::Form form, QWidget *window);
+    void load(const QString &path);
+
+    gui::Windows &m_windows;
+    gui::Form m_form;
+    QWidget *m_window;
+};
+
+}  // namespace data

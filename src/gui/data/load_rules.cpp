@@ -1,0 +1,147 @@
+#include "data/load_rules.h"
+
+#include "data/data_file.h"
+#include "data/file_names.h"
+#include "data/file_path.h"
+#include "data/number_text.h"
+#include "data/table_load.h"
+#include "data/text_file.h"
+
+namespace data {
+
+namespace {
+
+// More rows than this show the entry window's wide layout.
+constexpr int kNarrowLayoutRows = 20;
+
+void namesFollowPath(state::AppState &state, const std::string &path)
+{
+    state.dataFilePath = path;
+    const SplitPath split = splitPath(path);
+    state.dataFolder = split.folder;
+    state.dataFileName = split.name;
+}
+
+}  // namespace
+
+std::string loadMessageText(LoadMessage message)
+{
+    switch (message) {
+    case LoadMessage::None:
+        return {};
+    case LoadMessage::NotDataFile:
+        return "不正なファイルの為、読込めません";
+    case LoadMessage::NotDataFileQuick:
+        return "不正ファイルの為、読込めません";
+    case LoadMessage::NoSuchFile:
+        return "該当ファイルなし";
+    case LoadMessage::BadName:
+        return "ファイル名が不正";
+    case LoadMessage::DriveNotReady:
+        return "ドライブの準備が出来ていません";
+    }
+    return {};
+}
+
+RestoreNames currentNames(const state::AppState &state)
+{
+    return {state.dataFilePath, state.dataFolder, state.dataFileName, state.lastGoodFolder,
+            state.lastGoodFileName};
+}
+
+void restoreNames(state::AppState &state, const RestoreNames &names)
+{
+    state.dataFilePath = names.path;
+    state.dataFolder = names.folder;
+    state.dataFileName = names.fileName;
+    state.lastGoodFolder = names.goodFolder;
+    state.lastGoodFileName = names.goodFileName;
+}
+
+std::string clickFile(state::AppState &state, LoadWindowState &window, const std::string &folder,
+                      const std::string &name)
+{
+    window.restore = currentNames(state);
+    window.badNameFlag = 0;
+    const std::string path = joinPath(folder, name);
+    state.dataFilePath = path;
+    state.dataFolder = folder;
+    state.dataFileName = name;
+    state.lastGoodFolder = folder;
+    state.lastGoodFileName = name;
+    return path;
+}
+
+void typePath(state::AppState &state, const std::string &text)
+{
+    if (namesAFile(text))
+        state.dataFilePath = text;
+}
+
+LoadMessage leavePath(state::AppState &state, LoadWindowState &window, const std::string &text)
+{
+    if (!namesAFile(text)) {
+        window.badNameFlag = 1;
+        return LoadMessage::BadName;
+    }
+    window.badNameFlag = 0;
+    namesFollowPath(state, text);
+    return LoadMessage::None;
+}
+
+std::optional<bool> firstLineIsData(const std::string &path)
+{
+    const std::optional<std::string> text = readTextFile(path);
+    if (!text)
+        return std::nullopt;
+    const std::vector<std::string_view> lines = splitLines(*text);
+    return isDataFileHead(lines.empty() ? std::string_view() : lines.front());
+}
+
+LoadOutcome decideLoad(state::AppState &state, LoadWindowState &window, const std::string &path)
+{
+    const std::optional<bool> head = firstLineIsData(path);
+    if (!head) {
+        state.dataFolder = state.lastGoodFolder;
+        state.dataFileName = state.lastGoodFileName;
+        return {LoadStep::Refused, LoadMessage::NoSuchFile};
+    }
+    if (!*head) {
+        restoreNames(state, window.restore);
+        return {LoadStep::Refused, LoadMessage::NotDataFile};
+    }
+    if (window.badNameFlag == 1 || !hasDrive(path))
+        return {LoadStep::Stopped, LoadMessage::None};
+
+    const TableLoad load = loadDataFileIntoTable(state.data, path);
+    switch (load.failure) {
+    case ReadFailure::None:
+        break;
+    case ReadFailure::NotDataFile:
+    case ReadFailure::BadLine:
+        return {LoadStep::Refused, LoadMessage::NotDataFile, true};
+    case ReadFailure::Missing:
+    case ReadFailure::TooManyRows:
+        state.dataFolder = state.lastGoodFolder;
+        state.dataFileName = state.lastGoodFileName;
+        return {LoadStep::Refused, LoadMessage::NoSuchFile};
+    }
+
+    namesFollowPath(state, path);
+    state.tableFolder = state.dataFolder;
+    state.tableFileName = state.dataFileName;
+    state.lastGoodFolder = state.dataFolder;
+    state.lastGoodFileName = state.dataFileName;
+    state.data.wideEntryLayout = state.data.dataCount > kNarrowLayoutRows ? -1 : 1;
+    state.dataLoaded = 1;
+    return {LoadStep::Loaded, LoadMessage::None};
+}
+
+void returnWithoutLoading(state::AppState &state)
+{
+    state.dataFilePath = state.pathAtWindowOpen;
+    state.dataFolder = state.tableFolder;
+    state.dataFileName = state.tableFileName;
+}
+
+}  // namespace data

@@ -1,0 +1,257 @@
+// The load and save windows with real files: the round trip of the texts, refused files that
+// leave the table alone, a write that fails, the main window's "ファイル入力" and a dropped file.
+
+#include "data/data_save_window.h"
+#include "data/load_window.h"
+#include "gui_fixture.h"
+#include "gui_test_main.h"
+#include "ui/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void replaceText(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    // Key by key with the character's text, which also carries Japanese characters.
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+using Rows = QList<QStringList>;
+
+void putRows(state::AppState &state, const Rows &rows, bool xyz)
+{
+    state.data.xyzMode = xyz ? 1 : 0;
+    state.data.dataCount = static_cast<int>(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        state.data.xText[i] = rows[i].value(0).toStdString();
+        state.data.yText[i] = rows[i].value(1).toStdString();
+        state.data.zText[i] = rows[i].value(2).toStdString();
+    }
+}
+
+Rows tableRows(const state::AppState &state)
+{
+    Rows rows;
+    for (int i = 0; i < state.data.dataCount; ++i) {
+        QStringList row{QString::fromStdString(state.data.xText[i]),
+                        QString::fromStdString(state.data.yText[i])};
+        if (state.data.xyzMode == 1)
+            row << QString::fromStdString(state.data.zText[i]);
+        rows << row;
+    }
+    return rows;
+}
+
+// Opens the save window, types `path`, asks and confirms.
+QWidget *saveThroughWindow(GuiFixture &fixture, const QString &path)
+{
+    QWidget *save = fixture.windows().show(gui::Form::DataSave);
+    replaceText(find<QLineEdit>(save, "Text1"), path);
+    QTest::mouseClick(find<QPushButton>(save, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(save, "Command5"), Qt::LeftButton);
+    return save;
+}
+
+}  // namespace
+
+class FileWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedRowsLoadBackExactly_data()
+    {
+        QTest::addColumn<bool>("xyz");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("X/Y") << false << Rows{{"1", "2"}, {"3.0", "4e1"}, {"-5", "6D0"}}
+                             << QByteArray("1,2\r\n3.0,4e1\r\n-5,6D0\r\n");
+        QTest::newRow("X/Y/Z") << true << Rows{{"1.5", "+2", "3E-7"}, {"0.000", "-1d3", "7"}}
+                               << QByteArray("1.5,+2,3E-7\r\n0.000,-1d3,7\r\n");
+    }
+    void savedRowsLoadBackExactly()
+    {
+        QFETCH(bool, xyz);
+        QFETCH(Rows, rows);
+        QFETCH(QByteArray, bytes);
+        GuiFixture fixture;
+        fixture.startProgram();
+        putRows(fixture.state, rows, xyz);
+        // A Japanese folder name, as users have.
+        const QString path = fixture.homeFolder() + "/測定データ/run.txt";
+        QDir().mkpath(QFileInfo(path).path());
+
+        QWidget *save = saveThroughWindow(fixture, path);
+        QCOMPARE(fileBytes(path), bytes);
+        QVERIFY(!find<QLabel>(save, "Text2")->isVisible());
+        QCOMPARE(fixture.state.tableFileName, std::string("run.txt"));
+        QCOMPARE(QString::fromStdString(fixture.state.tableFolder), QFileInfo(path).path());
+
+        putRows(fixture.state, Rows{{"9", "9", "9"}}, xyz);
+        auto *load = qobject_cast<data::LoadWindow *>(fixture.windows().show(gui::Form::Load));
+        load->loadPath(path);
+        QCOMPARE(tableRows(fixture.state), rows);
+        QCOMPARE(fixture.state.dataLoaded, 1);
+        QVERIFY(!fixture.form(gui::Form::Load) || !fixture.form(gui::Form::Load)->isVisible());
+    }
+
+    void refusedFilesLeaveTheTable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("heading") << QByteArray("X,Y\r\n1,2\r\n")
+                                 << QString("不正なファイルの為、読込めません");
+        QTest::newRow("bad third line")
+            << QByteArray("1,2\r\n3,4\r\n3;4\r\n") << QString("不正なファイルの為、読込めません");
+        QTest::newRow("empty") << QByteArray() << QString("該当ファイルなし");
+        QByteArray many;
+        for (int i = 0; i < 101; ++i)
+            many += QByteArray::number(i) + ",1\r\n";
+        QTest::newRow("101 rows") << many << QString("該当ファイルなし");
+    }
+    void refusedFilesLeaveTheTable()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        GuiFixture fixture;
+        fixture.startProgram();
+        putRows(fixture.state, Rows{{"7", "8"}}, false);
+        fixture.state.tableFileName = "typed.txt";
+        const QString path = fixture.homeFolder() + "/bad.txt";
+        writeFile(path, bytes);
+
+        auto *load = qobject_cast<data::LoadWindow *>(fixture.windows().show(gui::Form::Load));
+        load->loadPath(path);
+        QVERIFY(load->isVisible());
+        QCOMPARE(find<QLabel>(load, "Text3")->text(), message);
+        QVERIFY(find<QLabel>(load, "Text3")->isVisible());
+        QCOMPARE(tableRows(fixture.state), (Rows{{"7", "8"}}));
+        QCOMPARE(fixture.state.tableFileName, std::string("typed.txt"));
+    }
+
+    void aWriteThatFailsSaysSoAndKeepsTheNames()
+    {
+        GuiFixture fixture;
+        fixture.startProgram();
+        putRows(fixture.state, Rows{{"1", "2"}}, false);
+        fixture.state.tableFileName = "TEMP01.TXT";
+        // A folder stands where the file would go: the rename over it fails.
+        const QString path = fixture.homeFolder() + "/taken.txt";
+        writeFile(path + "/inside.txt", "keep");
+
+        QWidget *save = saveThroughWindow(fixture, path);
+        QCOMPARE(find<QLabel>(save, "Text2")->text(), QString("書込めません。"));
+        QVERIFY(find<QLabel>(save, "Text2")->isVisible());
+        QCOMPARE(fileBytes(path + "/inside.txt"), QByteArray("keep"));
+        QCOMPARE(fixture.state.tableFileName, std::string("TEMP01.TXT"));
+        QVERIFY(QDir(fixture.homeFolder()).entryList({"taken.txt.tmp*"}).isEmpty());
+    }
+
+    void fileInputReadsWithTheLoadTests()
+    {
+        GuiFixture fixture;
+        QWidget *main = fixture.startProgram();
+        putRows(fixture.state, Rows{{"7", "8"}}, false);
+        writeFile(fixture.homeFolder() + "/bad.txt", "1,2\r\nabc,4\r\n");
+        writeFile(fixture.homeFolder() + "/good.txt", "1,2\r\n3,4\r\n");
+        auto *folderBox = find<QLineEdit>(main, "Text3");
+        auto *fileBox = find<QLineEdit>(main, "Text4");
+        auto *message = find<QLabel>(main, "Label6");
+        replaceText(folderBox, fixture.homeFolder());
+
+        replaceText(fileBox, "bad.txt");
+        QTest::mouseClick(find<QPushButton>(main, "Command3"), Qt::LeftButton);
+        QCOMPARE(message->text(), QString("不正なファイルの為、読込めません"));
+        QCOMPARE(tableRows(fixture.state), (Rows{{"7", "8"}}));
+        QCOMPARE(fixture.state.dataLoaded, 0);
+
+        replaceText(fileBox, "none.txt");
+        QTest::mouseClick(find<QPushButton>(main, "Command3"), Qt::LeftButton);
+        QCOMPARE(message->text(), QString("指定ファイルがありません。"));
+
+        replaceText(fileBox, "good.txt");
+        QTest::mouseClick(find<QPushButton>(main, "Command3"), Qt::LeftButton);
+        QCOMPARE(tableRows(fixture.state), (Rows{{"1", "2"}, {"3", "4"}}));
+        QCOMPARE(fixture.state.tableFileName, std::string("good.txt"));
+        QCOMPARE(fixture.state.dataLoaded, 1);
+        QCOMPARE(fixture.state.data.wideEntryLayout, 1);
+        QVERIFY(!main->isVisible());
+    }
+
+    void theLoadWindowsListsAndButtonsFollowItsHeight()
+    {
+        GuiFixture fixture;
+        fixture.startProgram();
+        QWidget *load = fixture.windows().show(gui::Form::Load);
+        load->resize(load->width(), ui::toPixels(6000 + 600));
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "Dir1")->height()), 3810 + 600);
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "File1")->height()), 3840 + 600);
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "Command1")->y()), 5445 + 600);
+        QCOMPARE(ui::toTwips(find<QWidget>(load, "Command3")->y()), 5460 + 600);
+        // No shorter than the lists allow.
+        load->resize(load->width(), 10);
+        QVERIFY(ui::toTwips(load->height()) >= 6000 - 2810);
+    }
+
+    void aFileDroppedOnTheMainWindowLoadsThroughTheLoadWindow()
+    {
+        GuiFixture fixture;
+        QWidget *main = fixture.startProgram();
+        const QString path = fixture.homeFolder() + "/dropped.dat";
+        writeFile(path, "1,2\r\n3,4\r\n5,6\r\n");
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = main->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &drop);
+        QTRY_COMPARE(fixture.state.data.dataCount, 3);
+        QCOMPARE(fixture.state.data.yText[2], std::string("6"));
+        QCOMPARE(QString::fromStdString(fixture.state.dataFilePath), path);
+        QVERIFY(!main->isVisible());
+
+        // A folder is no data file: the drag is not taken.
+        QMimeData folder;
+        folder.setUrls({QUrl::fromLocalFile(fixture.homeFolder())});
+        QDragEnterEvent refused(at, Qt::CopyAction, &folder, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &refused);
+        QVERIFY(!refused.isAccepted());
+    }
+};
+
+ZALEN_GUI_TEST_MAIN(FileWindowsTest)
+
+#include "file_windows_test.moc"
