@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "data/paste_window.h"
 #include "results/group_selection_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"
@@ -57,6 +58,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Main, [this] { return new shell::MainWindow(*this); });
     registerForm(Form::GroupSelection, [this] { return new results::GroupSelectionWindow(*this); });
     registerForm(Form::Exit, [this] { return new shell::ExitWindow(*this); });
+    registerForm(Form::Paste, [this] { return new data::PasteWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)
