@@ -4,6 +4,7 @@
 #include "data/xyz_entry_window.h"
 #include "data/data_save_window.h"
 #include "data/load_window.h"
+#include "data/paste_window.h"
 #include "results/group_selection_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"
@@ -65,6 +66,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Exit, [this] { return new shell::ExitWindow(*this); });
     registerForm(Form::Load, [this] { return new data::LoadWindow(*this); });
     registerForm(Form::DataSave, [this] { return new data::DataSaveWindow(*this); });
+    registerForm(Form::Paste, [this] { return new data::PasteWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

@@ -15,4 +15,15 @@ long long firstBadRow(const state::DataTable &table, bool withZ)
     return 0;
 }
 
+long long firstBadRow(const std::vector<DataRow> &rows, bool withZ)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DataRow &row = rows[i];
+        if (!convertsToSingle(row.x) || !convertsToSingle(row.y) ||
+            (withZ && !convertsToSingle(row.z)))
+            return static_cast<long long>(i) + 1;
+    }
+    return 0;
+}
+
 }  // namespace data

@@ -1,0 +1,198 @@
+#include "data/paste_window.h"
+
+#include "data/number_text.h"
+#include "data/pasted_text.h"
+#include "data/row_check.h"
+#include "data/table_rows.h"
+#include "shell/main_window.h"
+#include "ui/colours.h"
+#include "ui/control_factory.h"
+#include "ui/fonts.h"
+#include "ui/notice_box.h"
+#include "ui/paths.h"
+#include "ui/twips.h"
+#include "ui/window_timer.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace data {
+
+namespace {
+
+// The instruction box and the note box stay this long.
+constexpr int kNoteMilliseconds = 6000;
+
+const QString kInstructions = QStringLiteral("EXCEL、エディタ等でコピーした\n"
+                                             "データを貼付けて下さい。\n"
+                                             "ブランク、コンマ区切りで直接入\n"
+                                             "力も出来ます。");
+
+// A paste that reads no row at all would empty the table; it is refused instead.
+const QString kNothingToPaste = QStringLiteral("貼付けﾃﾞｰﾀがありません");
+
+}  // namespace
+
+PasteWindow::PasteWindow(gui::Windows &windows, QWidget *parent)
+    : QWidget(parent), m_windows(windows), m_state(windows.state())
+{
+    setObjectName(gui::formRow(kForm).name);
+    setWindowTitle(QStringLiteral("データの貼付け"));
+    // Fixed border, no control box: the window is left through "実行" or "戻る".
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_noteTimer = new ui::WindowTimer(m_windows.clock(), kNoteMilliseconds, this);
+    m_noteTimer->setObjectName("Timer1");
+    buildUi();
+    connectSignals();
+}
+
+void PasteWindow::buildUi()
+{
+    ui::fixClientSizeTwips(this, 4200, 5745);
+    ui::setBackColour(this, ui::bgrColour(0x00FBFFD9));
+
+    QLabel *title = ui::makeLabel(this, "Label1", QStringLiteral("データのＣＯＰＹ＆ＰＡＳＴＥ"),
+                                  150, 120, 3360, 360);
+    title->setFont(ui::programFont(ui::Face::ProportionalGothic, 11, true));
+    m_showInstructions = ui::makeButton(this, "Command3", QStringLiteral("？"), 3600, 90, 450, 390);
+
+    m_pasteBox = new QPlainTextEdit(this);
+    m_pasteBox->setObjectName("Text1");
+    m_pasteBox->setFont(ui::programFont(ui::Face::Gothic, 9.75));
+    m_pasteBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui::placeTwips(m_pasteBox, 150, 570, 3900, 3960);
+
+    m_instructions = new ui::NoticeBox("Text2", ui::Tone::Error, this);
+    ui::setTextColour(m_instructions, ui::paletteColour(4));
+    ui::placeTwips(m_instructions, 390, 1560, 3420, 1200);
+
+    m_note = new ui::NoticeBox("Text3", ui::Tone::Error, this);
+    ui::placeTwips(m_note, 150, 4620, 3900, 330);
+
+    m_run = ui::makeButton(this, "Command1", QStringLiteral("実行"), 390, 5070, 1440, 450);
+    m_back = ui::makeButton(this, "Command2", QStringLiteral("戻る"), 2370, 5070, 1440, 450);
+}
+
+void PasteWindow::connectSignals()
+{
+    connect(m_run, &QPushButton::clicked, this, &PasteWindow::run);
+    connect(m_back, &QPushButton::clicked, this, &PasteWindow::goBack);
+    connect(m_showInstructions, &QPushButton::clicked, this, &PasteWindow::showInstructions);
+    connect(m_noteTimer, &ui::WindowTimer::timeout, this, &PasteWindow::hideNotes);
+    // A click in the paste box puts the instructions away; a click on them does so itself.
+    m_pasteBox->installEventFilter(this);
+    m_pasteBox->viewport()->installEventFilter(this);
+}
+
+void PasteWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;  // the desktop showing it again (after minimising) is no opening
+    m_pasteBox->setFocus();
+    showInstructions();
+}
+
+void PasteWindow::closeEvent(QCloseEvent *event)
+{
+    // No control box: a close request from the desktop is refused like a click on a missing
+    // close button.
+    event->ignore();
+}
+
+bool PasteWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool inPasteBox = watched == m_pasteBox || watched == m_pasteBox->viewport();
+    if (inPasteBox && event->type() == QEvent::MouseButtonPress)
+        m_instructions->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PasteWindow::showInstructions()
+{
+    m_instructions->showText(kInstructions);
+    m_noteTimer->restart();
+}
+
+void PasteWindow::showNote(const QString &text)
+{
+    m_note->showText(text);
+    m_noteTimer->restart();
+}
+
+void PasteWindow::hideNotes()
+{
+    m_noteTimer->stop();
+    m_instructions->hide();
+    m_note->hide();
+}
+
+void PasteWindow::run()
+{
+    const bool xyz = m_state.data.xyzMode == 1;
+    // The rows the entry window of the mode holds; nothing is written beyond them.
+    const std::size_t rowLimit = xyz ? state::kXyzEntryRows : state::kEntryRows;
+    PastedRows pasted = parsePastedText(m_pasteBox->toPlainText().toStdString(), rowLimit);
+
+    // Every test runs on the rows read before any of them reaches the table, so a refused paste
+    // leaves the table and the entry window as they were.
+    QString refusal;
+    if (pasted.tooManyRows)
+        refusal = QString::fromStdString(tooManyRowsMessage(rowLimit));
+    else if (pasted.rows.empty())
+        refusal = kNothingToPaste;
+    else if (const long long badRow = firstBadRow(pasted.rows, false))
+        refusal = QString::fromStdString(badRowMessage(badRow));
+    if (!refusal.isEmpty()) {
+        showNote(refusal);
+        return;
+    }
+
+    if (!xyz) {
+        for (DataRow &row : pasted.rows)
+            row.z.clear();  // X-Y data have no Z column
+    }
+    fillTable(m_state.data, std::move(pasted.rows));
+    handOver();
+}
+
+void PasteWindow::handOver()
+{
+    m_state.data.wideEntryLayout = m_state.data.dataCount < 21 ? 1 : -1;
+    // Pasted data have no file yet: they take the name of data without one, in the main
+    // window's folder, and the main window's names turn dark red until they are saved.
+    if (auto *main = m_windows.loaded<shell::MainWindow>()) {
+        main->setNameColours({shell::NameColour::Unsaved, shell::NameColour::Unsaved});
+        m_state.dataFolder = main->folderBoxText();
+    }
+    m_state.pastedDataUnsaved = 1;
+    m_state.dataFileName = state::kTempFileName;
+    m_state.dataFilePath = ui::joinFolderAndName(m_state.dataFolder, m_state.dataFileName);
+    m_state.tableFolder = m_state.dataFolder;
+    m_state.tableFileName = m_state.dataFileName;
+    m_state.dataLoaded = 1;
+    // TODO(issue 9): with the X/Y entry window merged, show the new path in its displays:
+    // if (auto *xy = m_windows.loaded<XyEntryWindow>()) xy->showDataPath(m_state.dataFilePath);
+
+    m_windows.storePosition(kForm);
+    m_windows.close(kForm);
+    // The entry window fills its cells from the table as it becomes active.
+    const gui::Form entry = m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry;
+    if (QWidget *window = m_windows.show(entry))
+        window->setEnabled(true);
+}
+
+void PasteWindow::goBack()
+{
+    m_windows.storePosition(kForm);
+    m_windows.close(kForm);
+    if (QWidget *xyEntry = m_windows.show(gui::Form::XyEntry)) {
+        xyEntry->setEnabled(true);
+        xyEntry->activateWindow();
+    }
+}
+
+}  // namespace data
