@@ -4,6 +4,7 @@
 #include "data/pasted_text.h"
 #include "data/row_check.h"
 #include "data/table_rows.h"
+#include "data/xy_entry_window.h"
 #include "shell/main_window.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
@@ -174,8 +175,8 @@ void PasteWindow::handOver()
     m_state.tableFolder = m_state.dataFolder;
     m_state.tableFileName = m_state.dataFileName;
     m_state.dataLoaded = 1;
-    // TODO(issue 9): with the X/Y entry window merged, show the new path in its displays:
-    // if (auto *xy = m_windows.loaded<XyEntryWindow>()) xy->showDataPath(m_state.dataFilePath);
+    if (auto *xy = m_windows.loaded<XyEntryWindow>())
+        xy->showDataPath(m_state.dataFilePath);
 
     m_windows.storePosition(kForm);
     m_windows.close(kForm);
