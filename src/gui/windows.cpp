@@ -1,10 +1,10 @@
 #include "windows.h"
 
-#include "data/xy_entry_window.h"
-#include "data/xyz_entry_window.h"
 #include "data/data_save_window.h"
 #include "data/load_window.h"
 #include "data/paste_window.h"
+#include "data/xy_entry_window.h"
+#include "data/xyz_entry_window.h"
 #include "results/group_selection_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"

@@ -1,5 +1,6 @@
 #include "data/paste_window.h"
 
+#include "data/entry_windows.h"
 #include "data/number_text.h"
 #include "data/pasted_text.h"
 #include "data/row_check.h"
@@ -181,9 +182,7 @@ void PasteWindow::handOver()
     m_windows.storePosition(kForm);
     m_windows.close(kForm);
     // The entry window fills its cells from the table as it becomes active.
-    const gui::Form entry = m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry;
-    if (QWidget *window = m_windows.show(entry))
-        window->setEnabled(true);
+    showEntryWindowOfMode(m_windows);
 }
 
 void PasteWindow::goBack()

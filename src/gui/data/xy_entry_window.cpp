@@ -1,5 +1,6 @@
 #include "data/xy_entry_window.h"
 
+#include "data/data_file_drop.h"
 #include "data/entry_paging.h"
 #include "data/number_text.h"
 #include "ui/colours.h"
@@ -69,6 +70,8 @@ XyEntryWindow::XyEntryWindow(gui::Windows &windows, QWidget *parent)
     buildUi();
     connectSignals();
     connectHints();
+    // A data file dropped on the window loads as if typed into the load window.
+    DataFileDrop::install(m_windows, kForm, this);
     load();
 }
 

@@ -1,5 +1,6 @@
 #include "data/xyz_entry_window.h"
 
+#include "data/data_file_drop.h"
 #include "data/number_text.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
@@ -57,6 +58,8 @@ XyzEntryWindow::XyzEntryWindow(gui::Windows &windows, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildUi();
     connectSignals();
+    // A data file dropped on the window loads as if typed into the load window.
+    DataFileDrop::install(m_windows, kForm, this);
     load();
 }
 

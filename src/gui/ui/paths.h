@@ -10,8 +10,9 @@ namespace ui {
 
 std::string joinFolderAndName(const std::string &folder, const std::string &name);
 
-// A path split at its last separator, however deep it is: the folder before it and the name
-// after it. A path without a separator is all name.
+// A path split at its last separator, however deep it is: the folder before it ("/" for a file
+// in the root) and the name after it, both trimmed of blanks. A path without a separator is all
+// name.
 struct FolderAndName
 {
     std::string folder;
