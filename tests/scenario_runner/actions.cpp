@@ -18,6 +18,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
@@ -95,8 +96,15 @@ Outcome hover(Program &program, const Arguments &args)
 {
     Outcome problem;
     QWidget *widget = targetWidget(program, args, problem);
-    if (widget)
-        QTest::mouseMove(widget, widget->rect().center());
+    if (widget) {
+        const QPoint centre = widget->rect().center();
+        QTest::mouseMove(widget, centre);
+        // The offscreen platform hands a pointer move to the first window under it, which need
+        // not be the one in front; the control is told directly as well.
+        QMouseEvent move(QEvent::MouseMove, centre, widget->mapToGlobal(centre), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
     return problem;
 }
 
