@@ -165,8 +165,8 @@ void MainWindow::buildNoticeBoxes()
 
 void MainWindow::connectSignals()
 {
-    // TODO(#9, #13): "ファイル入力" and "画像取込み" read a file into the table and open the
-    // digitiser; until those exist they show their hints and do nothing else.
+    // TODO(#13): "画像取込み" opens the digitiser; until it exists the button shows its hint and
+    // does nothing else.
     connect(m_directInput, &QPushButton::clicked, this, &MainWindow::openDirectInput);
     connect(m_calculate, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(m_readAndCalculate, &QPushButton::clicked, this, &MainWindow::readAndCalculate);
