@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,7 +35,9 @@ protected:
     void SetUp() override
     {
         const auto *info = testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() / (std::string("zalen-fit-") + info->name());
+        // The process id keeps runs from other build folders on the same machine apart.
+        m_folder = fs::temp_directory_path() /
+                   ("zalen-fit-" + std::to_string(getpid()) + "-" + std::string(info->name()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -298,7 +301,8 @@ TEST_F(ZalenFit, FinishesAMillionRowFileInBoundedMemory)
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
-    EXPECT_LT(peakBytes, 6.0 * static_cast<double>(text.size()));
+    EXPECT_LT(peakBytes, 6.0 * static_cast<double>(text.size()))
+        << "peak " << peakBytes / 1E6 << " MB for a report of " << text.size() / 1E6 << " MB";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -126,10 +125,6 @@ void scanRows(const RationalRows &rows, const GridLine &aLine, const GridLine &b
     }
 }
 
-// Grids smaller than this (rows times points) are scanned on the calling thread alone: starting a
-// thread would cost more than it saves.
-inline constexpr double kThreadedScanWork = 20000.0;
-
 class Search
 {
 public:
@@ -194,31 +189,15 @@ public:
         }
     }
 
-    // One scan of a full grid, b outer and a inner; the best error restarts when asked. Large
-    // grids are split by b rows between this thread and one more; the halves are then taken in
-    // scan order, so the pair found is the one a single scan finds.
+    // One scan of a full grid, b outer and a inner; the best error restarts when asked.
     void scan(const GridLine &aLine, const GridLine &bLine, bool restartBest)
     {
         if (restartBest)
             m_best.bestError = kNoErrorYet;
-        ScanResult first;
-        first.bestError = m_best.bestError;
-        const double work = static_cast<double>(m_rows.count) *
-                            static_cast<double>(aLine.last + 1) *
-                            static_cast<double>(bLine.last + 1);
-        if (work < kThreadedScanWork || bLine.last < 1) {
-            scanRows(m_rows, aLine, bLine, 0, bLine.last, first);
-            merge(first);
-            return;
-        }
-        const long middle = bLine.last / 2;
-        ScanResult second;
-        second.bestError = m_best.bestError;
-        std::thread helper([&] { scanRows(m_rows, aLine, bLine, middle + 1, bLine.last, second); });
-        scanRows(m_rows, aLine, bLine, 0, middle, first);
-        helper.join();
-        merge(first);
-        merge(second);
+        ScanResult part;
+        part.bestError = m_best.bestError;
+        scanRows(m_rows, aLine, bLine, 0, bLine.last, part);
+        merge(part);
     }
 
     // +- 23 steps around the best pair as it stands when the scan begins.

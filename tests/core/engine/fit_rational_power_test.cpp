@@ -119,9 +119,9 @@ TEST(RationalPowerFit, ReportsItsStagesThroughTheObserver)
     EXPECT_EQ(observer.procedureEnds, 1);
 }
 
-// Forty rows make the full-grid stages large enough to be shared with a second thread: the
-// stage texts still come in order, all from the thread that called the fit.
-TEST(RationalPowerFit, ReportsItsStagesFromTheCallingThreadWhenScansAreShared)
+// Forty rows, several batches of grid points per exponent: the stage texts come in order, all from
+// the thread that called the fit, and the law is found.
+TEST(RationalPowerFit, ReportsItsStagesInOrderFromTheCallingThread)
 {
     state::AppState state = xyTable(rationalPowerLaw(2.0, 1.5, 0.5, 0.2, 40));
     RecordingObserver observer;
