@@ -83,6 +83,15 @@ float tickValue(float low, long k, float step)
                               static_cast<double>(k) * static_cast<double>(step));
 }
 
+// The number of intervals of a linear axis, to the nearest integer; none for a range that is
+// not a number, and never more than the guard allows.
+long intervalCount(float intervals)
+{
+    if (!std::isfinite(intervals) || intervals < 0.5f)
+        return 0;
+    return std::lround(std::min(intervals, static_cast<float>(kMostLinearIntervals)));
+}
+
 float tenPower(int exponent)
 {
     return static_cast<float>(std::pow(10.0, exponent));
@@ -206,10 +215,7 @@ void AxesDrawing::roundRanges()
     s.axisXStep = niceStep(std::fabs(s.plotXMax - s.plotXMin));
     s.axisYStep = niceStep(std::fabs(s.plotYMax - s.plotYMin));
     axisEnds(s.plotXMin, s.plotXMax, s.axisXStep, s.axisFlags[4] == 1, s.axisXMin, s.axisXMax);
-    const float xIntervals = std::round((s.axisXMax - s.axisXMin) / s.axisXStep);
-    m_xIntervals = std::isfinite(xIntervals) ? std::clamp(static_cast<long>(xIntervals), -1L,
-                                                          static_cast<long>(kMostLinearIntervals))
-                                             : 0;
+    m_xIntervals = intervalCount((s.axisXMax - s.axisXMin) / s.axisXStep);
     const TwipSize picture = m_surface.pictureSize();
     m_pictureAspect = picture.width == 0.0 ? 0.62 : picture.height / picture.width;
     axisEnds(s.plotYMin, s.plotYMax, s.axisYStep, s.axisFlags[3] == 1, s.axisYMin, s.axisYMax);
@@ -430,11 +436,7 @@ void AxesDrawing::drawLinearY()
     const auto &s = m_state;
     const float minor = s.axisYStep * s.axisYScale / 10.0f;
     const double a = m_pictureAspect;
-    const float rounded = std::round(m_yIntervals);
-    const long intervals =
-        std::isfinite(rounded)
-            ? std::min(static_cast<long>(rounded), static_cast<long>(kMostLinearIntervals))
-            : 0;
+    const long intervals = intervalCount(m_yIntervals);
     float q = 0.0f;
     for (long k = 1; k <= intervals; ++k) {
         for (int i = 1; i <= 10; ++i) {

@@ -67,6 +67,8 @@ float niceStep(float rangeLength)
 
 LeadingDigits leadingDigits(float value)
 {
+    if (!std::isfinite(value))
+        return {};
     // "+0.000E+##"
     const std::string text = printed("%+.3E", static_cast<double>(value));
     LeadingDigits result;

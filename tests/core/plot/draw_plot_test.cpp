@@ -203,3 +203,64 @@ TEST_F(DrawPlot, PrinterDrawingEndsThePageAndClearsTheFlag)
 }
 
 }  // namespace
+
+namespace {
+
+// Odd tables and ranges draw something sensible or nothing, and never a coordinate that is
+// not a number.
+TEST(DrawPlotRobustness, OddTablesAndRangesDrawOnlyFiniteGeometry)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> rows;
+        float low, high;
+        bool logX, logY;
+        int equationNo;
+    } cases[] = {
+        {"empty table", {}, 0.0f, 0.0f, false, false, 1},
+        {"one row", {{"3", "4"}}, 3.0f, 3.0f, false, false, 1},
+        {"log on non-positive data", {{"-1", "-2"}, {"0", "0"}, {"1", "-3"}}, -1, 1, true, true, 4},
+        {"huge values", {{"1E300", "1E300"}, {"2E300", "1"}}, 1E30f, 3E38f, false, false, 3},
+        {"tiny values", {{"1E-300", "1E-300"}, {"2E-300", "3E-300"}}, 0, 1E-30f, true, true, 33},
+        {"zero-height Y", {{"1", "5"}, {"2", "5"}, {"3", "5"}}, 1, 3, false, false, 1},
+        {"pole in range", {{"-1", "1"}, {"1", "1"}}, -1, 1, false, false, 13},
+        {"overflowing curve", {{"1", "1"}, {"700", "2"}}, 1, 700, true, true, 7},
+    };
+    for (const auto &c : cases) {
+        state::AppState state;
+        state::applyStartValues(state);
+        plot::RecordingSurface surface;
+        state.data.dataCount = static_cast<int>(c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            state.data.xText[i] = c.rows[i].first;
+            state.data.yText[i] = c.rows[i].second;
+        }
+        state.fits.fitCount = 1;
+        state.fits.fitEquationNo = {0, c.equationNo};
+        state.fits.fitCoefA = {0, 1};
+        state.fits.fitCoefB = {0, 1};
+        state.fits.fitCoefC = {0, 1};
+        state.fits.fitCoefD = {0, 1};
+        state.fits.fitCoefE = {0, 1};
+        state.fits.fitEquationText = {"", "Y"};
+        state.selectedEquationNo = c.equationNo;
+        state.axisModeChoice[3] = c.logY ? 1 : 0;
+        state.axisModeChoice[4] = c.logX ? 1 : 0;
+        state.axisFlags[4] = c.logX ? 1 : 0;
+        state.plotXMin = c.low;
+        state.plotXMax = c.high;
+        plot::drawPlot(state, surface);
+        plot::drawPlot(state, surface);  // again, with the state the first drawing left
+        for (const auto &line : surface.lines) {
+            ASSERT_TRUE(std::isfinite(line.x1) && std::isfinite(line.y1) &&
+                        std::isfinite(line.x2) && std::isfinite(line.y2))
+                << c.name;
+        }
+        for (const auto &circle : surface.circles)
+            ASSERT_TRUE(std::isfinite(circle.x) && std::isfinite(circle.y)) << c.name;
+        EXPECT_LT(surface.lines.size(), 20000U) << c.name;
+    }
+}
+
+}  // namespace
