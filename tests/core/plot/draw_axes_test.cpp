@@ -93,6 +93,27 @@ TEST_F(DrawAxes, RangeZeroToSevenHasIntegerLabelsWithTheirPoint)
     EXPECT_EQ(surface.clears, 1);
 }
 
+TEST_F(DrawAxes, LargeAndSmallLabelsUseTheExponentForm)
+{
+    const struct
+    {
+        float low, high;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {0.0f, 25000.0f, {".0", "5000.", "1.0E+4", "1.5E+4", "2.0E+4", "2.5E+4"}},
+        {0.0f,
+         0.00004f,
+         {".0", "5.0E-6", "1.0E-5", ".000015", ".00002", ".000025", ".00003", ".000035", ".00004"}},
+    };
+    for (const auto &c : cases) {
+        surface.forget();
+        state.calcYMin = 0.0f;
+        state.calcYMax = 1.0f;
+        drawX(c.low, c.high);
+        EXPECT_EQ(xLabels(), c.labels) << c.high;
+    }
+}
+
 TEST_F(DrawAxes, RangesRoundOutwardToTheirSteps)
 {
     const struct
@@ -170,6 +191,27 @@ TEST_F(DrawAxes, LogYWithShortDecadesLabelsAndGridsPowersOfTen)
     EXPECT_EQ(yLabels(), expected);
     // Decades of 200 units are long enough for a grid line at every major but the top.
     EXPECT_EQ(countLines(plot::kGrey, isHorizontalGridLine), 26);
+}
+
+TEST_F(DrawAxes, LogXStopsAfterTwoHundredMajors)
+{
+    // Nine majors a decade: 30 decades of X need 270; the 38 decades of Y (the widest ratio
+    // single precision holds) need 342, within the Y axis's 500.
+    state.axisModeChoice[3] = 1;
+    state.axisModeChoice[4] = 1;
+    state.calcYMin = 1E-19f;
+    state.calcYMax = 1E19f;
+    drawX(1.0f, 1E30f);
+    ASSERT_EQ(state.axisFlags[3], 1);
+    ASSERT_EQ(state.axisFlags[4], 1);
+    int xMajors = 0;
+    int yMajors = 0;
+    for (const auto &line : surface.lines) {
+        xMajors += line.x1 == line.x2 && line.y1 == 8.0 && line.y2 == -12.0;
+        yMajors += line.y1 == line.y2 && line.x2 == 5.6 && (line.x1 == -5.6 || line.x1 == 0.0);
+    }
+    EXPECT_EQ(xMajors, 200);
+    EXPECT_EQ(yMajors, 342);
 }
 
 TEST_F(DrawAxes, LogChoiceOverANonPositiveRangeDrawsLinearOnce)
