@@ -88,6 +88,29 @@ TEST_F(DrawPlot, SamplesHundredOrThreeHundredPoints)
     EXPECT_LE(curvePoints(), 300U);
 }
 
+TEST_F(DrawPlot, SampleAtZeroIsSkippedOrMovedOffThePole)
+{
+    const struct
+    {
+        int equationNo;
+        float firstX;  // of the stored curve
+    } cases[] = {
+        {13, 0.1f},                                                 // skipped
+        {22, 0.1f},                                                 // skipped
+        {34, 0.1f},                                                 // skipped
+        {15, static_cast<float>(std::cbrt(1.0 / std::exp(30.0)))},  // moved
+        {19, 0.0f},                                                 // 1E-30 stands in for it
+        {1, 0.0f},
+    };
+    setData({{"0", "1"}, {"9.9", "2"}});
+    for (const auto &c : cases) {
+        setFit(c.equationNo, 1, 1, 1);
+        draw(0.0f, 9.9f);
+        ASSERT_GT(curvePoints(), 90U) << c.equationNo;
+        EXPECT_FLOAT_EQ(state.curveX[1], c.firstX) << c.equationNo;
+    }
+}
+
 TEST_F(DrawPlot, LogSamplingStartsOneStepRightOfTheAxis)
 {
     setData({{"1", "1"}, {"100", "100"}});
