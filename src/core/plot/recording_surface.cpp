@@ -61,8 +61,7 @@ void RecordingSurface::circle(double x, double y, double radius, Colour colour)
 
 void RecordingSurface::placePicture(double, double, double width, double height)
 {
-    if (!printer)
-        picture = {width, height};
+    picture = {width, height};
 }
 
 std::string RecordingSurface::listedFontName(int position) const

@@ -38,7 +38,6 @@ public:
         double left, top, width, height;
     };
 
-    bool printer = false;
     TwipSize picture{9000.0, 6000.0};
     TwipSize window{9200.0, 7400.0};
     double characterWidth = 1.0;
@@ -53,7 +52,6 @@ public:
     // Forgets everything drawn (not the settings).
     void forget();
 
-    bool isPrinter() const override { return printer; }
     void setScale(double left, double top, double width, double height) override;
     void clear() override;
     void setCurrentPosition(double x, double y) override;

@@ -27,15 +27,12 @@ struct TwipSize
 // The picture the graph is drawn on: the plot window's picture box, a printer page, or a PDF,
 // PNG or SVG file. Coordinates are in the user scale set by setScale (x to the right, y
 // downward); text is placed by its top-left corner at the current position. Sizes of fonts are
-// in points, line widths in the surface's own unit (one pixel on the screen).
+// in points, line widths in the surface's own unit (one pixel on the screen). Whether the graph
+// is drawn for a printer is the state's drawToPrinter, not the surface's business.
 class Surface
 {
 public:
     virtual ~Surface() = default;
-
-    // True for a printer page: the graph then uses the printer's margins, tick lengths, line
-    // widths and fonts.
-    virtual bool isPrinter() const = 0;
 
     // Maps the user rectangle (left, top, width, height) onto the whole picture.
     virtual void setScale(double left, double top, double width, double height) = 0;

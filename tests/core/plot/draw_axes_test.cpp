@@ -292,7 +292,6 @@ TEST_F(DrawAxes, ScreenScaleAndPrintMarginsWidenIt)
 
 TEST_F(DrawAxes, PrinterUsesItsMarginsTicksWidthsAndDoesNotClear)
 {
-    surface.printer = true;
     state.drawToPrinter = 1;
     state.printLineWidths = {0, 3, 2, 4, 5};
     state.printFontSizeIndex = 3;  // a size under 9 points: labels at 7 pt

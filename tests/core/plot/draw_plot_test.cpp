@@ -216,7 +216,6 @@ TEST_F(DrawPlot, PrinterDrawingEndsThePageAndClearsTheFlag)
 {
     setData({{"0", "0"}, {"10", "10"}});
     setFit(1, 1, 0, 0);
-    surface.printer = true;
     state.drawToPrinter = 1;
     state.printLineWidths = {0, 1, 1, 1, 3};
     draw(0.0f, 10.0f);
