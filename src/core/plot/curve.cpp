@@ -1,5 +1,7 @@
 #include "plot/curve.h"
 
+#include "plot/single_precision.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -135,7 +137,7 @@ Result evaluateHyperbolic(int equationNo, const Coefficients &k, double x, XAxis
         }
         // A sum that single precision holds as zero is moved off the pole as well.
         double shifted = x + k.c;
-        if (static_cast<float>(shifted) == 0.0f)
+        if (toSingle(shifted) == 0.0f)
             shifted = 1E-10;
         const double t = std::clamp(k.a + k.b / shifted, -30.0, 30.0);
         return point(x, std::exp(t));

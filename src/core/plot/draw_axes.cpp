@@ -2,6 +2,7 @@
 
 #include "data/number_text.h"
 #include "plot/characters.h"
+#include "plot/single_precision.h"
 #include "plot/surface.h"
 #include "plot/tick_label.h"
 
@@ -79,8 +80,7 @@ void axisEnds(float low, float high, float step, bool logarithmic, float &axisLo
 // by about -7.45E-9, which the Y axis labels as zero and the X axis writes out.
 float tickValue(float low, long k, float step)
 {
-    return static_cast<float>(static_cast<double>(low) +
-                              static_cast<double>(k) * static_cast<double>(step));
+    return toSingle(static_cast<double>(low) + static_cast<double>(k) * static_cast<double>(step));
 }
 
 // The number of intervals of a linear axis, to the nearest integer; none for a range that is
@@ -94,7 +94,7 @@ long intervalCount(float intervals)
 
 float tenPower(int exponent)
 {
-    return static_cast<float>(std::pow(10.0, exponent));
+    return toSingle(std::pow(10.0, exponent));
 }
 
 class AxesDrawing

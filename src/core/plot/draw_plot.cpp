@@ -3,12 +3,12 @@
 #include "data/number_text.h"
 #include "plot/curve.h"
 #include "plot/draw_axes.h"
+#include "plot/single_precision.h"
 #include "plot/surface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -18,16 +18,6 @@ namespace {
 
 // A step of the extension on a log axis: e^0.11513 is about 1.122, a twentieth of a decade.
 inline constexpr float kLogExtensionStep = 0.11513f;
-
-// A value of the table in single precision; beyond its range it becomes an infinity, which no
-// range holds.
-float single(double value)
-{
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return value > 0.0 ? std::numeric_limits<float>::infinity()
-                           : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
 
 void refreshValues(state::AppState &state)
 {
@@ -66,8 +56,8 @@ void collectObserved(state::AppState &s)
     refreshValues(s);
     int inside = 0;
     for (int i = 1; i <= s.data.dataCount; ++i) {
-        const auto x = single(s.data.xValue[static_cast<std::size_t>(i)]);
-        const auto y = single(s.data.yValue[static_cast<std::size_t>(i)]);
+        const auto x = toSingle(s.data.xValue[static_cast<std::size_t>(i)]);
+        const auto y = toSingle(s.data.yValue[static_cast<std::size_t>(i)]);
         if (x >= s.plotXMin && x <= s.plotXMax) {
             ++inside;
             s.calcYMin = std::min(s.calcYMin, y);
@@ -101,8 +91,8 @@ void appendPoint(state::AppState &s, int equationNo, const Coefficients &k, floa
     const std::optional<CurvePoint> point = evaluateCurve(equationNo, k, x, axis);
     if (!point)
         return;
-    const auto y = static_cast<float>(point->y);
-    s.curveX.push_back(static_cast<float>(point->x));
+    const float y = toSingle(point->y);
+    s.curveX.push_back(toSingle(point->x));
     s.curveY.push_back(y);
     s.calcYMin = std::min(s.calcYMin, y);
     s.calcYMax = std::max(s.calcYMax, y);
@@ -196,8 +186,8 @@ void drawObservedPoints(state::AppState &s, Surface &surface)
 {
     const double radius = surface.textWidth("2") / 4.0 * (s.drawToPrinter == 1 ? 1.5 : 1.0);
     for (int i = 1; i <= s.data.dataCount; ++i) {
-        const auto x = single(s.data.xValue[static_cast<std::size_t>(i)]);
-        const auto y = single(s.data.yValue[static_cast<std::size_t>(i)]);
+        const auto x = toSingle(s.data.xValue[static_cast<std::size_t>(i)]);
+        const auto y = toSingle(s.data.yValue[static_cast<std::size_t>(i)]);
         if (x < s.plotXMin || x > s.plotXMax || y < s.plotYMin || y > s.plotYMax)
             continue;
         if (const auto point = mapped(s, x, y))

@@ -1,5 +1,7 @@
 #include "plot/tick_label.h"
 
+#include "plot/single_precision.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -57,7 +59,7 @@ float niceStep(float rangeLength)
     static constexpr std::array<double, 3> kMantissas{1.0, 2.0, 5.0};
     for (int k = -15; k <= 15; ++k) {
         for (const double mantissa : kMantissas) {
-            const auto step = static_cast<float>(mantissa * std::pow(10.0, k));
+            const float step = toSingle(mantissa * std::pow(10.0, k));
             if (step > tenth)
                 return step;
         }
@@ -81,14 +83,14 @@ LeadingDigits leadingDigits(float value)
 float logAxisLow(float value)
 {
     const LeadingDigits digits = leadingDigits(value);
-    return static_cast<float>(digits.digit * std::pow(10.0, digits.exponent));
+    return toSingle(digits.digit * std::pow(10.0, digits.exponent));
 }
 
 float logAxisHigh(float value)
 {
     const LeadingDigits digits = leadingDigits(value);
     const int digit = digits.restIsZero ? digits.digit : digits.digit + 1;
-    return static_cast<float>(digit * std::pow(10.0, digits.exponent));
+    return toSingle(digit * std::pow(10.0, digits.exponent));
 }
 
 std::string labelPattern(float decadeLength)
