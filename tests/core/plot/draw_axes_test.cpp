@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -356,6 +357,35 @@ TEST_F(DrawAxes, YCaptionIsWrittenUpwardOneCharacterAtATime)
     EXPECT_DOUBLE_EQ(vertical[1].y, -300.0 - 1.5 * kCellHeight);  // k = 0, above
     // Y labels ".0" .. "1." are at most two characters wide.
     EXPECT_DOUBLE_EQ(vertical[0].x, -(2 + 2.5) * kCellWidth - 2 * kCellWidth);
+}
+
+TEST_F(DrawAxes, XCaptionCentresAndYTicksFollowThePictureAspect)
+{
+    state.calcYMin = 0.0f;
+    state.calcYMax = 1.0f;
+    drawX(0.0f, 1.0f);  // caption "Ｘ" of the start values, 10 pt: 10 units wide
+    const auto caption = std::find_if(surface.texts.begin(), surface.texts.end(),
+                                      [](const auto &text) { return text.text == "Ｘ"; });
+    ASSERT_NE(caption, surface.texts.end());
+    EXPECT_DOUBLE_EQ(caption->x, 300.0 - kCellWidth / 2 - 10.0 / 2);
+    EXPECT_DOUBLE_EQ(caption->y, 2.4 * kCellHeight);
+    EXPECT_EQ(caption->fontSize, 10.0);
+
+    // The picture was 9000 × 6000 twips before the drawing placed it: aspect 2/3.
+    const double aspect = 6000.0 / 9000.0;
+    const auto isYMajor = [&](const RecordingSurface::Line &line) {
+        return line.y1 == line.y2 && std::fabs(line.x1 + 8.8 * aspect) < 1E-9 &&
+               std::fabs(line.x2 - 10.4 * aspect) < 1E-9;
+    };
+    EXPECT_EQ(std::count_if(surface.lines.begin(), surface.lines.end(), isYMajor), 5);
+
+    surface.forget();
+    state.graphTexts[1] = "  ";
+    drawX(0.0f, 1.0f);
+    const auto blank = std::find_if(surface.texts.begin(), surface.texts.end(),
+                                    [](const auto &text) { return text.text == "  "; });
+    ASSERT_NE(blank, surface.texts.end());
+    EXPECT_DOUBLE_EQ(blank->x, 300.0 - kCellWidth / 2);
 }
 
 TEST_F(DrawAxes, FormulaLineAndTitleOnTheScreen)
