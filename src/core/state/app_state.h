@@ -135,13 +135,64 @@ struct AppState
     Flag switchRepairDone = 0;
     Flag defaultsMessageShown = 0;
 
-    // Plotting and printing: the fields the windows built so far use; the plot, print and
-    // digitiser windows add theirs as they arrive.
-    int selectedEquationNo = 0;
+    // Plotting: the chosen equation and its sampled curve. Ranges, steps and scales are single
+    // precision, as the axis labels depend on it.
+    int selectedEquationNo = 0;       // catalogue number to draw, 0 = none
+    std::string plotEquationText;     // fitEquationText of the slot drawn
+    std::vector<float> curveX{0.0f};  // curve points, 1-based
+    std::vector<float> curveY{0.0f};
+    int curveIntervals = 0;  // 299 or 99 sampling intervals
+    float calcYMin = 0.0f;   // Y range of observed and curve points in X range
+    float calcYMax = 0.0f;
+    float observedYMin = 0.0f;  // Y range of the observed points in the X range
+    float observedYMax = 0.0f;
+    Flag yAxisFromObserved = 0;  // 1 = Y axis spans the observed points only
+    Flag userYRangeSet = 0;      // 1 = Y range typed in the value entry window
+    float userYMin = 0.0f;
+    float userYMax = 0.0f;
+    Flag plotStyle = 0;  // 0 points and curve, 1 curve, 2 points, 3 neither
+
+    // Plotting: the X range as the standard range plus extensions in steps of extensionUnit
+    // (on a log axis a step is a twentieth of a decade).
+    float baseXMin = 0.0f;
+    float baseXMax = 0.0f;
+    float lowerExtension = 0.0f;
+    float upperExtension = 0.0f;
+    float extensionUnit = 0.0f;  // set once per run at the first drawing
+
+    // Plotting: the axes as last drawn. A point (X, Y) is drawn at (p, -q) with
+    // p = (X - axisXMin) * axisXScale or axisXLogScale * ln(X / axisXMin), q likewise.
+    float axisXMin = 0.0f;
+    float axisXMax = 0.0f;
+    float axisYMin = 0.0f;
+    float axisYMax = 0.0f;
+    float axisXStep = 0.0f;
+    float axisYStep = 0.0f;
+    float axisXScale = 0.0f;
+    float axisYScale = 0.0f;
+    float axisXLogScale = 0.0f;
+    float axisYLogScale = 0.0f;
+    std::array<Flag, 5> axisFlags{};       // 1..4: closed frame, grid, log Y, log X (as drawn)
+    std::array<Flag, 5> axisModeChoice{};  // 1..4 as axisFlags: the user's choice
+    Flag axisBusy = 0;                     // 1 while the Y range is being chosen
+    Flag plotOpening = 0;
+    float plotWindowScaleWidth = 0.0f;  // inner size of the plot window, twips
+    float plotWindowScaleHeight = 0.0f;
+
+    // Plotting: texts of the graph.
     std::array<std::string, 3> graphTexts{};  // title, X caption, Y caption
-    Flag showFormula = 0;
+    Flag showFormula = 0;                     // 1 = formula line above the graph
+    float titleLeftMargin = 0.0f;             // plot units from the Y axis
+
+    // Printing.
     Flag noPrinter = 0;
-    Flag drawToPrinter = 0;
+    Flag drawToPrinter = 0;                     // 1 while the graph is drawn on the printer
+    int printSource = 0;                        // 0 listing, 1 chosen block, 2 graph
+    std::array<std::string, 5> printMargins{};  // 1..4: top, left, bottom, right (mm, as typed)
+    std::array<int, 5> printLineWidths{};       // 1..4: frame, grid, ticks, curve
+    int printFontSize = 0;                      // points
+    int printFontIndex = 0;                     // 1-based position in the printer's font list
+    int printFontSizeIndex = 0;                 // below 6 = a size under 9 points
 };
 
 // Start values that the main window's first load sets (everything else starts at zero).
