@@ -485,7 +485,8 @@ void XyEntryWindow::clearAll()
     }
     m_state.plotXMax = -1000000.0f;
     m_state.plotXMin = 1000000.0f;
-    // TODO(#11): axisXMax = -1000000 and axisXMin = 1000000 once the plot fields exist.
+    m_state.axisXMax = -1000000.0f;
+    m_state.axisXMin = 1000000.0f;
     MainNames names = readMainNames(m_windows);
     m_displays->useTwoLines(namesOnClearAll(m_state, names));
     writeMainNames(m_windows, names);
