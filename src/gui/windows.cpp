@@ -7,6 +7,7 @@
 #include "data/xyz_entry_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
+#include "results/result_save_window.h"
 #include "results/results_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"
@@ -70,6 +71,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::DataSave, [this] { return new data::DataSaveWindow(*this); });
     registerForm(Form::Paste, [this] { return new data::PasteWindow(*this); });
     registerForm(Form::Results, [this] { return new results::ResultsWindow(*this); });
+    registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
 }
 

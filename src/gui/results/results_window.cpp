@@ -425,7 +425,28 @@ void ResultsWindow::saveShown()
 {
     m_state.listing.summaryOnly = button(Button::ViewSwitch)->text() != kSummaryCaption ? 1 : 0;
     m_buttonHint->hide();
-    // TODO(#10): open the result save window for the view shown.
+    m_state.previousReturnWindow = m_state.returnWindow;
+    m_state.returnWindow = 4;
+    m_state.saveFromResults = 1;
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    setEnabled(false);
+    // Without the save window the results window must not stay disabled.
+    if (!m_windows.show(gui::Form::ResultSave))
+        setEnabled(true);
+}
+
+void ResultsWindow::returnFromSaving()
+{
+    const bool summary = m_state.listing.summaryViewShown == 1;
+    m_state.listing.reportLineCount = summary ? m_state.listing.summaryStartLine : 1;
+    fillList(summary);
+    button(Button::ViewSwitch)->setText(summary ? kFullCaption : kSummaryCaption);
+    button(Button::ChosenPrint)->hide();
+    m_windows.show(kForm);
+    setEnabled(true);
+    activateWindow();
+    setFocus();
 }
 
 void ResultsWindow::goBack()

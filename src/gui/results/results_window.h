@@ -70,6 +70,8 @@ public:
     void openOnSummary();
     // No equation chosen: Label1 shown, "選択式出力" hidden.
     void clearChoice();
+    // The result save window was left: the view shown again, the window enabled.
+    void returnFromSaving();
 
     // Controls' actions, also for tests and scenarios.
     void switchView();

@@ -6,6 +6,7 @@
 #include "results/calculation_view.h"
 #include "results/results_rules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,20 @@ private slots:
                                     .arg(folder));
         QCOMPARE(shown.mid(1).join(QString()), report.mid(firstLineEnd));
         QCOMPARE(summaryCount, list->count() - fixture.state.listing.summaryStartLine + 1);
+
+        // Saved from the full view, the file is the tool's report with CR LF line ends.
+        QTest::mouseClick(find<QPushButton>(results, "Command4"), Qt::LeftButton);
+        QWidget *save = fixture.form(gui::Form::ResultSave);
+        QVERIFY(save && save->isVisible());
+        const QString saved = QDir(fixture.homeFolder()).filePath("cooling.txt");
+        find<QLineEdit>(save, "Text1")->setText(saved);
+        QTest::mouseClick(find<QPushButton>(save, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(save, "Command3"), Qt::LeftButton);
+        QFile written(saved);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QString wanted = shown.first() + report.mid(firstLineEnd);
+        wanted.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        QCOMPARE(QString::fromUtf8(written.readAll()), wanted);
     }
 };
 
