@@ -6,6 +6,7 @@
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
+#include "ui/notice_box.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -67,7 +68,9 @@ ResultSaveWindow::ResultSaveWindow(gui::Windows &windows, QWidget *parent)
     m_view = ui::makeLabel(this, "Text5", QString(), 3600, 180, 1800, 300);
     m_path = ui::makeTextBox(this, "Text1", 240, 720, 6720, 390);
     m_message = ui::makeLabel(this, "Text2", QString(), 240, 1200, 6720, 300);
-    m_contents = ui::makeLabel(this, "Text3", QString(), 240, 1560, 6720, 1800);
+    // A click on the preview or the confirmation text hides it.
+    m_contents = new ui::NoticeBox("Text3", ui::Tone::Info, this);
+    ui::placeTwips(m_contents, 240, 1560, 6720, 1800);
     m_contents->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_contents->setFrameShape(QFrame::StyledPanel);
     m_contents->hide();
