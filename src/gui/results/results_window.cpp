@@ -108,6 +108,12 @@ void ResultsWindow::buildUi()
         ui::makeLabel(this, "Label2", QStringLiteral("マウスで方程式を選択"), 225, 8100, 2865, 390);
     m_prompt->hide();
 
+    for (QFrame *&line : m_frameLines) {
+        line = new QFrame(this);
+        line->setFrameShape(QFrame::Box);
+        line->setFrameShadow(QFrame::Plain);
+    }
+
     m_buttonHint = new ui::NoticeBox("Text1", ui::Tone::Hint, this);
     m_banner = new ui::NoticeBox("Text2", ui::Tone::Error, this);
     m_banner->setText(QStringLiteral("計算実行中"));
@@ -500,6 +506,17 @@ void ResultsWindow::layOut(int widthTwips, int heightTwips)
     ui::placeTwips(m_prompt, static_cast<int>(225 * s), 8100 + offset, static_cast<int>(2865 * s),
                    static_cast<int>(390 * tall));
     m_buttonHint->setFont(ui::programFont(ui::Face::ProportionalGothic, points - 0.3));
+
+    // The frame around the chosen equation and "グラフ描画".
+    const int left = static_cast<int>(7425 * s);
+    const int right = static_cast<int>(10440 * s);
+    const int top = 8040 + offset;
+    const int bottom = 8040 + ui::toTwips(button(Button::Plot)->height()) + 70 + offset;
+    ui::placeTwips(m_frameLines[0], left, top, right - left, ui::kTwipsPerPixel);
+    ui::placeTwips(m_frameLines[1], left, bottom, right - left + ui::kTwipsPerPixel,
+                   ui::kTwipsPerPixel);
+    ui::placeTwips(m_frameLines[2], left, top + 15, ui::kTwipsPerPixel, bottom - top - 15);
+    ui::placeTwips(m_frameLines[3], right, top + 15, ui::kTwipsPerPixel, bottom - top - 15);
 }
 
 void ResultsWindow::closeEvent(QCloseEvent *event)

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 
+class QFrame;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -113,6 +114,7 @@ private:
     ui::WindowTimer *m_choiceTimer = nullptr;      // Timer3
     ui::WindowTimer *m_promptTimer = nullptr;      // Timer4
     ui::HintBoard *m_hints = nullptr;
+    std::array<QFrame *, 4> m_frameLines{};  // around Label1 and "グラフ描画": top, bottom, sides
 };
 
 }  // namespace results
