@@ -6,6 +6,9 @@
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
 #include "results/group_selection_window.h"
+#include "results/progress_window.h"
+#include "results/result_save_window.h"
+#include "results/results_window.h"
 #include "shell/exit_window.h"
 #include "shell/main_window.h"
 
@@ -67,6 +70,9 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Load, [this] { return new data::LoadWindow(*this); });
     registerForm(Form::DataSave, [this] { return new data::DataSaveWindow(*this); });
     registerForm(Form::Paste, [this] { return new data::PasteWindow(*this); });
+    registerForm(Form::Results, [this] { return new results::ResultsWindow(*this); });
+    registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
+    registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

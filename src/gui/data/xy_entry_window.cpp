@@ -3,6 +3,7 @@
 #include "data/data_file_drop.h"
 #include "data/entry_paging.h"
 #include "data/number_text.h"
+#include "shell/calculation_commands.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/controls.h"
@@ -594,8 +595,8 @@ void XyEntryWindow::startCalculation()
     }
     handOver();
     tidy();
-    // TODO(#10): close this window and run the calculation with the X/Y entry window as its
-    // origin; until the calculation commands exist the window stays open.
+    m_windows.close(kForm);
+    shell::CalculationCommands(m_windows).calculateFromEntry(engine::CalculationOrigin::XyEntry);
 }
 
 void XyEntryWindow::showBadRow(int row)

@@ -2,6 +2,7 @@
 
 #include "data/data_file_drop.h"
 #include "data/number_text.h"
+#include "shell/calculation_commands.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/controls.h"
@@ -416,8 +417,8 @@ void XyzEntryWindow::startCalculation()
     copyToTable(cells, m_state.data.dataCount, m_state.data);
     handOver();
     tidy(KeepRule::XAndY);
-    // TODO(#10): close this window and run the calculation with the X/Y/Z entry window as its
-    // origin; until the calculation commands exist the window stays open.
+    m_windows.close(kForm);
+    shell::CalculationCommands(m_windows).calculateFromEntry(engine::CalculationOrigin::XyzEntry);
 }
 
 void XyzEntryWindow::showBadRow(int row)

@@ -1,10 +1,25 @@
 #include "shell/calculation_commands.h"
 
+#include "data/clock_text.h"
+#include "data/file_input.h"
+#include "data/file_path.h"
 #include "data/number_text.h"
+#include "data/xy_entry_window.h"
+#include "data/xyz_entry_window.h"
+#include "results/calculation_view.h"
+#include "results/results_rules.h"
+#include "results/results_window.h"
 #include "shell/name_boxes.h"
+#include "ui/twips.h"
 #include "windows.h"
 
+#include <QCoreApplication>
+
+#include <filesystem>
+
 namespace shell {
+
+using results::Button;
 
 std::optional<std::string> calculateRefusal(const state::AppState &state,
                                             const std::string &fileBoxText)
@@ -31,9 +46,53 @@ CalculationCommands::CalculationCommands(gui::Windows &windows)
     : m_windows(windows), m_state(windows.state())
 {}
 
+namespace {
+
+bool calculationRunning = false;
+
+const char *const kDrawPromptAfterMain = "描画する場合、計算結果の式をマウスで選択して下さい｡";
+const char *const kDrawPrompt = "描画する場合、計算式をマウスで選択して下さい｡";
+
+// Whether the file is there but holds nothing: "連続計算実行" then says that no data was read
+// instead of that the file is missing.
+bool isEmptyFile(const std::string &path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) &&
+           std::filesystem::file_size(path, error) == 0 && !error;
+}
+
+}  // namespace
+
+bool CalculationCommands::running()
+{
+    return calculationRunning;
+}
+
+bool CalculationCommands::runCore(engine::CalculationOrigin origin)
+{
+    if (calculationRunning)
+        return false;
+    calculationRunning = true;
+    results::CalculationView view(m_windows);
+    engine::runCalculation(m_state, origin, view, data::reportDateTimeText());
+    calculationRunning = false;
+    return true;
+}
+
+void CalculationCommands::hideMainWindow()
+{
+    m_windows.storePosition(gui::Form::Main);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(gui::Form::Main).shownSlot)] = 1;
+    if (QWidget *main = m_windows.loaded(gui::Form::Main))
+        main->hide();
+}
+
 void CalculationCommands::calculateFromMain(const std::string &folderBoxText,
                                             const std::string &fileBoxText)
 {
+    if (calculationRunning)
+        return;
     m_state.dataFolder = folderBoxText;
     m_state.dataFileName = fileBoxText;
     rebuildDataFilePath(m_state);
@@ -41,7 +100,108 @@ void CalculationCommands::calculateFromMain(const std::string &folderBoxText,
     m_state.tableFileName = m_state.dataFileName;
     m_state.returnWindow = 1;
     m_state.previousReturnWindow = 1;
-    // TODO(#10): prepare the results window, run the calculation and show its results.
+
+    m_windows.storePosition(gui::Form::Main);
+    auto *resultsWindow = m_windows.form<results::ResultsWindow>();
+    resultsWindow->showButtons({Button::Back, Button::Print, Button::Save},
+                               {Button::SummaryPrint, Button::ViewSwitch, Button::ChosenPrint});
+    resultsWindow->prepareForCalculation(true);
+    QCoreApplication::processEvents();
+
+    runCore(engine::CalculationOrigin::Main);
+
+    hideMainWindow();
+    resultsWindow = m_windows.form<results::ResultsWindow>();
+    resultsWindow->showButtons({Button::Back, Button::SummaryPrint, Button::ViewSwitch});
+    m_windows.show(gui::Form::Results);
+    resultsWindow->showDrawPrompt(QString::fromUtf8(kDrawPromptAfterMain),
+                                  results::promptLeft(ui::toTwips(resultsWindow->width())));
+    resultsWindow->endCalculation();
+}
+
+std::optional<std::string> CalculationCommands::readAndCalculate(const std::string &folderBoxText,
+                                                                 const std::string &fileBoxText)
+{
+    if (calculationRunning)
+        return std::nullopt;
+    // The file goes through the load window's line tests: a line that is not data refuses the
+    // whole file, so it can never be fitted as a row of zeros.
+    if (const auto refusal = data::readNamedFile(m_state, folderBoxText, fileBoxText)) {
+        if (isEmptyFile(data::joinPath(folderBoxText, fileBoxText)))
+            return std::string("データが読み込まれていません。");
+        return refusal;
+    }
+    for (const gui::Form entry : {gui::Form::XyEntry, gui::Form::XyzEntry}) {
+        if (auto *window = m_windows.loaded(entry)) {
+            if (auto *xy = qobject_cast<data::XyEntryWindow *>(window))
+                xy->showDataPath(m_state.dataFilePath);
+            else if (auto *xyz = qobject_cast<data::XyzEntryWindow *>(window))
+                xyz->showDataPath(m_state.dataFilePath);
+        }
+    }
+    if (m_state.data.dataCount == 0)
+        return std::string("データが読み込まれていません。");
+
+    m_state.returnWindow = 1;
+    m_state.previousReturnWindow = 1;
+    m_windows.storePosition(gui::Form::Main);
+    auto *resultsWindow = m_windows.form<results::ResultsWindow>();
+    resultsWindow->showButtons(
+        {Button::Print, Button::Save},
+        {Button::Back, Button::SummaryPrint, Button::ViewSwitch, Button::ChosenPrint});
+    resultsWindow->prepareForCalculation(true);
+    QCoreApplication::processEvents();
+
+    runCore(engine::CalculationOrigin::Main);
+
+    resultsWindow = m_windows.form<results::ResultsWindow>();
+    resultsWindow->showButtons({Button::Back});
+    m_state.selectedEquationNo = 0;
+    resultsWindow->clearChoice();
+    hideMainWindow();
+    m_windows.show(gui::Form::Results);
+    resultsWindow->endCalculation();
+    resultsWindow->openOnSummary();
+    resultsWindow->showButtons(
+        {Button::SummaryPrint, Button::Print, Button::Save, Button::ViewSwitch});
+    resultsWindow->showDrawPrompt(QString::fromUtf8(kDrawPrompt),
+                                  results::promptLeft(ui::toTwips(resultsWindow->width())));
+    return std::nullopt;
+}
+
+void CalculationCommands::calculateFromEntry(engine::CalculationOrigin origin)
+{
+    if (calculationRunning)
+        return;
+    const bool xy = origin == engine::CalculationOrigin::XyEntry;
+    auto *resultsWindow = m_windows.form<results::ResultsWindow>();
+    if (xy) {
+        resultsWindow->showButtons(
+            {Button::Back, Button::SummaryPrint, Button::Print, Button::Save},
+            {Button::ViewSwitch, Button::ChosenPrint});
+    } else {
+        resultsWindow->showButtons(
+            {Button::Print, Button::Save},
+            {Button::Back, Button::SummaryPrint, Button::ViewSwitch, Button::Plot});
+    }
+    resultsWindow->prepareForCalculation(xy);
+    m_windows.show(gui::Form::Results);
+    if (xy)
+        QCoreApplication::processEvents();
+
+    runCore(origin);
+
+    resultsWindow = m_windows.form<results::ResultsWindow>();
+    if (!m_windows.loaded(gui::Form::Results)->isVisible())
+        m_windows.show(gui::Form::Results);
+    resultsWindow->endCalculation();
+    if (!xy)
+        return;
+    resultsWindow->openOnSummary();
+    resultsWindow->showButtons({Button::Back, Button::SummaryPrint, Button::ViewSwitch});
+    m_state.listing.summaryOnly = 0;
+    resultsWindow->showDrawPrompt(QString::fromUtf8(kDrawPrompt),
+                                  results::promptLeft(ui::toTwips(resultsWindow->width())));
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 // shows, and the hand-over to the results window. The window whose button starts a command keeps
 // its own controls (message line, timers, pointer); the command works on the shared state.
 
+#include "engine/calculation.h"
 #include "state/app_state.h"
 
 #include <optional>
@@ -34,7 +35,25 @@ public:
     // main window.
     void calculateFromMain(const std::string &folderBoxText, const std::string &fileBoxText);
 
+    // "連続計算実行" once the file name is there: reads the named file through the load
+    // window's line tests, calculates and opens the results on the summary. Returns the message
+    // for the main window's message line when the file was refused or held no rows; then
+    // nothing was calculated.
+    std::optional<std::string> readAndCalculate(const std::string &folderBoxText,
+                                                const std::string &fileBoxText);
+
+    // "計算開始" of an entry window once its rows passed and the window has closed: the rows in
+    // the table are calculated and the results shown.
+    void calculateFromEntry(engine::CalculationOrigin origin);
+
+    // Whether a calculation is running; a command started meanwhile (from a window repainted
+    // during the long search) is ignored rather than run inside the first one.
+    static bool running();
+
 private:
+    bool runCore(engine::CalculationOrigin origin);
+    void hideMainWindow();
+
     gui::Windows &m_windows;
     state::AppState &m_state;
 };

@@ -7,6 +7,8 @@
 #include "data/number_text.h"
 #include "data/xy_entry_window.h"
 #include "results/group_selection_window.h"
+#include "results/results_rules.h"
+#include "results/results_window.h"
 #include "shell/startup.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
@@ -22,6 +24,7 @@
 #include "ui/window_timer.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,15 +411,20 @@ void MainWindow::setFileNameColour(NameColour colour)
 void MainWindow::calculate()
 {
     m_busy = true;
+    ui::setPointer(this, ui::Pointer::Hourglass);
     m_hintTimer->stop();
     m_hintWide->hide();
     if (const auto refusal = calculateRefusal(m_state, toState(m_fileNameBox->text()))) {
         showTimedMessage(fromState(*refusal));
+        ui::setPointer(this, ui::Pointer::Arrow);
+        m_busy = false;
         return;
     }
     m_message->hide();
-    m_commands.calculateFromMain(toState(m_folderBox->text()), toState(m_fileNameBox->text()));
     setNameColours({NameColour::TableData, NameColour::TableData});
+    m_commands.calculateFromMain(toState(m_folderBox->text()), toState(m_fileNameBox->text()));
+    ui::setPointer(this, ui::Pointer::Arrow);
+    m_busy = false;
 }
 
 void MainWindow::readAndCalculate()
@@ -427,15 +435,52 @@ void MainWindow::readAndCalculate()
     m_hintTimer->stop();
     m_hintWide->hide();
     m_message->clear();
+    ui::setPointer(this, ui::Pointer::Hourglass);
+    QCoreApplication::processEvents();
     m_readAndCalculate->setText(QStringLiteral("連続計算実行中"));
     if (const auto refusal = readAndCalculateRefusal(toState(m_fileNameBox->text()))) {
         ui::showMessage(m_message, fromState(*refusal), ui::Tone::Error);
         m_progress->hide();
+    } else {
+        m_progress->resize(ui::toPixels(1160), m_progress->height());
+        m_progress->showText(QStringLiteral("計算実行中"));
+        ui::setTextColour(m_progress, ui::paletteColour(12));
+        m_message->hide();
+        const auto failure = m_commands.readAndCalculate(toState(m_folderBox->text()),
+                                                         toState(m_fileNameBox->text()));
+        if (failure) {
+            showReadAndCalculateFailure(*failure);
+        } else {
+            setNameColours({NameColour::TableData, NameColour::TableData});
+            m_messageTimer->start();
+            m_message->clear();
+            m_progress->resize(ui::toPixels(1635), m_progress->height());
+            m_progress->showText(QStringLiteral("計算処理実行完了"));
+            ui::setTextColour(m_progress, ui::paletteColour(1));
+        }
     }
-    // TODO(#10): read the named file into the table, calculate and open the results.
     m_busy = false;
     m_readAndCalculate->setEnabled(true);
     m_readAndCalculate->setText(kReadAndCalculateCaption);
+    ui::setPointer(this, ui::Pointer::Arrow);
+}
+
+void MainWindow::showReadAndCalculateFailure(const std::string &message)
+{
+    m_progress->hide();
+    ui::showMessage(m_message, fromState(message), ui::Tone::Error);
+    if (message == "データが読み込まれていません。") {
+        m_hintTimer->start();
+        return;
+    }
+    // The file was refused: the boxes no longer name data in the table.
+    m_messageTimer->stop();
+    setNameColours({NameColour::Plain, NameColour::Plain});
+}
+
+void MainWindow::showCalculationMessage(const std::string &text)
+{
+    showTimedMessage(fromState(text));
 }
 
 void MainWindow::openDirectInput()
@@ -483,8 +528,21 @@ void MainWindow::showResults()
         showTimedMessage(kNotCalculated);
         return;
     }
-    // The results window does not exist in this program yet; with results there is nothing
-    // more to do until it does.
+    m_message->clear();
+    m_state.selectedEquationNo = 0;
+    auto *results = m_windows.form<results::ResultsWindow>();
+    results->clearChoice();
+    m_state.returnWindow = 1;
+    m_state.previousReturnWindow = 1;
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    hide();
+    results->showListing();
+    results->showButtons({results::Button::SummaryPrint, results::Button::Print,
+                          results::Button::Save, results::Button::ViewSwitch});
+    m_windows.show(gui::Form::Results);
+    results->showDrawPrompt(QStringLiteral("描画する場合、計算式をマウスで選択して下さい｡"),
+                            results::promptLeft(ui::toTwips(results->width())));
 }
 
 void MainWindow::openPrinting()

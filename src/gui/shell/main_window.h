@@ -54,6 +54,8 @@ public:
     void setNameColours(NameBoxColours colours);
     // Colours the file-name box alone.
     void setFileNameColour(NameColour colour);
+    // A calculation's message for the message line (X-Y-Z data it cannot fit).
+    void showCalculationMessage(const std::string &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,6 +74,7 @@ private:
     void openDirectInput();
     void calculate();
     void readAndCalculate();
+    void showReadAndCalculateFailure(const std::string &message);
     void openGroupSelection();
     void showResults();
     void openPrinting();

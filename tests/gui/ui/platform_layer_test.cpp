@@ -149,7 +149,10 @@ private slots:
         fixture.state.returnWindow = 1;
         QVERIFY(windows.showReturnWindow());
         QVERIFY(windows.loaded(gui::Form::Main)->isVisible());
-        fixture.state.returnWindow = 4;  // the results window is not part of the program yet
+        fixture.state.returnWindow = 4;
+        QVERIFY(windows.showReturnWindow());
+        QVERIFY(windows.loaded(gui::Form::Results)->isVisible());
+        fixture.state.returnWindow = 9;  // the plot window is not part of the program yet
         QVERIFY(!windows.showReturnWindow());
     }
 

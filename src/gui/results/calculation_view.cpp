@@ -1,0 +1,84 @@
+#include "results/calculation_view.h"
+
+#include "data/number_text.h"
+#include "results/progress_window.h"
+#include "results/results_window.h"
+#include "shell/main_window.h"
+#include "windows.h"
+
+#include <QCoreApplication>
+
+namespace results {
+
+// Every step asks for the results window afresh: the user may leave it through "戻る" while
+// the events of a long search run, and the calculation then goes on without it.
+
+void CalculationView::reportLineAppended(const std::string &line)
+{
+    if (auto *window = m_windows.loaded<ResultsWindow>())
+        window->appendLine(line);
+}
+
+void CalculationView::polynomialFitsStarted()
+{
+    if (auto *window = m_windows.loaded<ResultsWindow>())
+        window->showButtons({Button::Print, Button::Save},
+                            {Button::SummaryPrint, Button::ViewSwitch});
+}
+
+void CalculationView::firstCubicBlockWritten()
+{
+    if (auto *window = m_windows.loaded<ResultsWindow>())
+        window->setListColour(QColor(0, 48, 128));
+}
+
+void CalculationView::fitProcedureEnded()
+{
+    if (auto *window = m_windows.loaded<ResultsWindow>())
+        window->showButtons({Button::Back});
+}
+
+void CalculationView::progressText(const std::string &first, const std::string &second)
+{
+    const bool ended = first.empty() && second.empty();
+    if (auto *window = m_windows.loaded<ResultsWindow>())
+        window->setStageText(QString::fromStdString(std::string(data::trimBlanks(first))));
+    if (ended) {
+        if (auto *progress = m_windows.loaded<ProgressWindow>()) {
+            progress->showTexts({}, {});
+            m_windows.close(gui::Form::Progress);
+        }
+        return;
+    }
+    auto *progress = m_windows.loaded<ProgressWindow>();
+    if (!progress)
+        progress = qobject_cast<ProgressWindow *>(m_windows.show(gui::Form::Progress));
+    if (progress)
+        progress->showTexts(QString::fromStdString(first), QString::fromStdString(second));
+}
+
+void CalculationView::mainWindowMessage(const std::string &text)
+{
+    if (auto *main = m_windows.loaded<shell::MainWindow>())
+        main->showCalculationMessage(text);
+}
+
+void CalculationView::fitsFinished()
+{
+    if (auto *window = m_windows.loaded<ResultsWindow>())
+        window->hideBanner();
+}
+
+void CalculationView::summaryWritten()
+{
+    if (auto *window = m_windows.loaded<ResultsWindow>())
+        window->showButtons({Button::Back, Button::Print, Button::Save},
+                            {Button::SummaryPrint, Button::ViewSwitch});
+}
+
+void CalculationView::letEventsRun()
+{
+    QCoreApplication::processEvents();
+}
+
+}  // namespace results

@@ -1,0 +1,55 @@
+#include "results/results_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace results {
+
+gui::Form backTarget(int returnWindow)
+{
+    if (returnWindow == 1)
+        return gui::Form::Main;
+    if (returnWindow == 6)
+        return gui::Form::XyzEntry;
+    return gui::Form::XyEntry;
+}
+
+QString selectLabelText(int equationNo)
+{
+    if (equationNo == 0)
+        return QStringLiteral("Select EQ =ﾅｼ ");
+    return QStringLiteral("Select EQ = %1").arg(equationNo);
+}
+
+QString chosenText(int equationNo, bool xyzMode)
+{
+    return QStringLiteral("方程式 %1").arg(equationNo) +
+           (xyzMode ? QStringLiteral("が選択(描画不可）") : QStringLiteral("が選択されました。"));
+}
+
+double widthScaleOf(int widthTwips)
+{
+    return widthTwips / 12090.0;
+}
+
+double heightScaleOf(int heightTwips)
+{
+    return heightTwips / 9015.0;
+}
+
+int promptLeft(int widthTwips)
+{
+    double scale = widthScaleOf(widthTwips);
+    if (scale < 0.1)
+        scale = 1.0;
+    return static_cast<int>(std::lround(8600.0 * std::pow(scale, 1.5)));
+}
+
+double buttonFontSize(double widthScale)
+{
+    const double s = widthScale;
+    const double size = 266.66 * s * s * s - 666.66 * s * s + 559.3 * s - 150.33;
+    return std::clamp(size, 4.0, 9.5);
+}
+
+}  // namespace results

@@ -1,0 +1,540 @@
+#include "results/results_window.h"
+
+#include "engine/listing_choice.h"
+#include "results/results_rules.h"
+#include "shell/main_window.h"
+#include "ui/colours.h"
+#include "ui/control_factory.h"
+#include "ui/controls.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
+#include "ui/hint_board.h"
+#include "ui/notice_box.h"
+#include "ui/twips.h"
+#include "ui/window_timer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShortcut>
+
+#include <cmath>
+
+namespace results {
+
+namespace {
+
+constexpr int kDesignWidth = 12090;
+constexpr int kDesignHeight = 9015;
+constexpr int kListHeight = 7980;
+constexpr int kBannerWidth = 2880;
+constexpr int kPromptTop = 855;
+constexpr int kPromptHeight = 465;
+
+const QString kSummaryCaption = QStringLiteral("サマリー表示");
+const QString kFullCaption = QStringLiteral("全表示");
+
+struct ButtonRow
+{
+    Button which;
+    const char *caption;
+    int left;  // twips at the designed width
+};
+
+constexpr ButtonRow kButtonRows[] = {
+    {Button::Back, "戻る", 10620},
+    {Button::SummaryPrint, "サマリー出力", 1575},
+    {Button::Print, "プリンタ出力", 135},
+    {Button::Save, "ファイル出力", 3015},
+    {Button::ViewSwitch, "サマリー表示", 5985},
+    {Button::ChosenPrint, "選択式出力", 4545},
+    {Button::Plot, "グラフ描画", 9135},
+};
+
+QString fromState(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(gui::Windows &windows, QWidget *parent)
+    : QWidget(parent), m_windows(windows), m_state(windows.state())
+{
+    setObjectName(gui::formRow(kForm).name);
+    setWindowTitle(QStringLiteral("計算結果表示"));
+    // No control box: the window is left through "戻る" or Esc.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    buildUi();
+    connectSignals();
+    connectHints();
+
+    // As loaded: nothing chosen, printing and saving offered, no drawing in X-Y-Z mode.
+    m_promptTimer->start();
+    m_choice->setText(QStringLiteral("Select EQ = ﾅｼ"));
+    showButtons({Button::Print, Button::Save, Button::ChosenPrint});
+    m_prompt->hide();
+    if (xyzMode())
+        showButtons({}, {Button::Plot});
+}
+
+void ResultsWindow::buildUi()
+{
+    setMinimumSize(ui::toPixels(kLeastWidth), ui::toPixels(kLeastHeight));
+    resize(ui::toPixels(kDesignWidth), ui::toPixels(kDesignHeight));
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName("List1");
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setUniformItemSizes(true);
+    m_list->setFont(ui::programFont(ui::Face::Gothic, 10));
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+    setListColour(QColor(0, 16, 128));
+
+    for (const ButtonRow &row : kButtonRows) {
+        m_buttons[static_cast<std::size_t>(row.which)] =
+            ui::makeButton(this, QStringLiteral("Command%1").arg(static_cast<int>(row.which)),
+                           QString::fromUtf8(row.caption), row.left, 8100, 1275, 435);
+    }
+    m_choice = ui::makeLabel(this, "Label1", QString(), 7515, 8220, 1515, 300);
+    m_prompt =
+        ui::makeLabel(this, "Label2", QStringLiteral("マウスで方程式を選択"), 225, 8100, 2865, 390);
+    m_prompt->hide();
+
+    for (QFrame *&line : m_frameLines) {
+        line = new QFrame(this);
+        line->setFrameShape(QFrame::Box);
+        line->setFrameShadow(QFrame::Plain);
+    }
+
+    m_buttonHint = new ui::NoticeBox("Text1", ui::Tone::Hint, this);
+    m_banner = new ui::NoticeBox("Text2", ui::Tone::Error, this);
+    m_banner->setText(QStringLiteral("計算実行中"));
+    m_banner->setAlignment(Qt::AlignCenter);
+    m_banner->setFont(ui::programFont(ui::Face::ProportionalGothic, 14, true));
+    m_choiceMessage = new ui::NoticeBox("Text3", ui::Tone::Info, this);
+    ui::placeTwips(m_choiceMessage, 8500, 525, 3300, 300);
+    m_drawPrompt = new ui::NoticeBox("Text4", ui::Tone::Hint, this);
+    m_drawPrompt->setWordWrap(true);
+    ui::placeTwips(m_drawPrompt, 8600, kPromptTop, 3300, kPromptHeight);
+
+    m_buttonHintTimer = new ui::WindowTimer(m_windows.clock(), 10000, this);
+    m_buttonHintTimer->setObjectName("Timer1");
+    m_choiceTimer = new ui::WindowTimer(m_windows.clock(), 5000, this);
+    m_choiceTimer->setObjectName("Timer3");
+    m_promptTimer = new ui::WindowTimer(m_windows.clock(), 10000, this);
+    m_promptTimer->setObjectName("Timer4");
+
+    layOut(ui::toTwips(width()), ui::toTwips(height()));
+}
+
+void ResultsWindow::connectSignals()
+{
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { chooseLine(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
+        if (!xyzMode())
+            plotChosen(true);
+    });
+    connect(button(Button::Back), &QPushButton::clicked, this, &ResultsWindow::goBack);
+    connect(button(Button::ViewSwitch), &QPushButton::clicked, this, &ResultsWindow::switchView);
+    connect(button(Button::SummaryPrint), &QPushButton::clicked, this,
+            [this] { printListing(true); });
+    connect(button(Button::Print), &QPushButton::clicked, this, [this] { printListing(false); });
+    connect(button(Button::ChosenPrint), &QPushButton::clicked, this, &ResultsWindow::printChosen);
+    connect(button(Button::Save), &QPushButton::clicked, this, &ResultsWindow::saveShown);
+    connect(button(Button::Plot), &QPushButton::clicked, this, [this] { plotChosen(false); });
+
+    connect(m_buttonHintTimer, &ui::WindowTimer::timeout, this, [this] {
+        m_buttonHint->hide();
+        m_buttonHintTimer->stop();
+    });
+    connect(m_choiceTimer, &ui::WindowTimer::timeout, this, [this] {
+        m_choiceMessage->hide();
+        m_choiceTimer->stop();
+    });
+    connect(m_promptTimer, &ui::WindowTimer::timeout, this, [this] {
+        m_drawPrompt->hide();
+        QRect place = m_drawPrompt->geometry();
+        place.setHeight(ui::toPixels(kPromptHeight));
+        m_drawPrompt->setGeometry(place);
+        m_promptTimer->stop();
+    });
+
+    // Esc leaves the window like "戻る"; Shift+Esc is another key and does nothing.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &ResultsWindow::goBack);
+}
+
+void ResultsWindow::connectHints()
+{
+    const auto hintTop = [this] { return 7560 + ui::toTwips(height()) - kDesignHeight; };
+    const double scale = widthScaleOf(ui::toTwips(width()));
+    m_hints = new ui::HintBoard(this, m_state.hintsOff, m_buttonHintTimer);
+    const int top = hintTop();
+    m_hints->add({
+        {button(Button::ViewSwitch),
+         m_buttonHint,
+         {5625, top, 260},
+         QStringLiteral("ｻﾏﾘｰ表示／全表示切替")},
+        {button(Button::SummaryPrint),
+         m_buttonHint,
+         {1575, top, 450},
+         QStringLiteral("全ての方程式の計算サマリーをプリンタに出力します。")},
+        {button(Button::Print),
+         m_buttonHint,
+         {360, top, 450},
+         QStringLiteral("計算された全ての方程式の詳細をプリンタに出力します。")},
+        {button(Button::Save),
+         m_buttonHint,
+         {2970, top, 450},
+         QStringLiteral("表示されている計算結果（全表示orサマリー）をファイル出力。")},
+        {button(Button::ChosenPrint),
+         m_buttonHint,
+         {static_cast<int>(4560 * scale), top, 450},
+         {},
+         [this] { return chosenPrintHint(); }},
+        {button(Button::Plot),
+         m_buttonHint,
+         {static_cast<int>(7800 * scale), top, 450},
+         {},
+         [this] { return plotHint(); }},
+    });
+    m_hints->onBackground([this] {
+        m_buttonHint->hide();
+        m_choiceMessage->hide();
+    });
+}
+
+QString ResultsWindow::chosenPrintHint() const
+{
+    const int chosen = m_state.selectedEquationNo;
+    if (chosen == 0)
+        return QStringLiteral("方程式は選択されていません。");
+    return QStringLiteral("選択された方程式 %1の結果をプリンタ出力します。").arg(chosen);
+}
+
+QString ResultsWindow::plotHint() const
+{
+    const int chosen = m_state.selectedEquationNo;
+    if (chosen == 0)
+        return QStringLiteral("計算結果表示の中からマウスで、描画方程式を特定して下さい。");
+    return QStringLiteral("方程式 %1が選択されています(方程式のﾀﾞﾌﾞﾙｸﾘｯｸでも可能)").arg(chosen);
+}
+
+QPushButton *ResultsWindow::button(Button which) const
+{
+    return m_buttons[static_cast<std::size_t>(which)];
+}
+
+void ResultsWindow::showButtons(std::initializer_list<Button> shown,
+                                std::initializer_list<Button> hidden)
+{
+    for (const Button which : shown)
+        button(which)->show();
+    for (const Button which : hidden)
+        button(which)->hide();
+}
+
+void ResultsWindow::prepareForCalculation(bool banner)
+{
+    m_list->clear();
+    m_prompt->hide();
+    m_buttonHint->hide();
+    m_choiceMessage->hide();
+    m_drawPrompt->hide();
+    ui::setPointer(this, ui::Pointer::Hourglass);
+    if (banner) {
+        const int left = (ui::toTwips(width()) - kBannerWidth) / 2;
+        m_banner->showAt(QStringLiteral("計算実行中"), left, 3600, 600);
+        m_banner->resize(ui::toPixels(kBannerWidth), m_banner->height());
+        m_banner->raise();
+    }
+}
+
+void ResultsWindow::appendLine(const std::string &line)
+{
+    m_list->addItem(fromState(line));
+}
+
+void ResultsWindow::hideBanner()
+{
+    m_banner->hide();
+}
+
+void ResultsWindow::setListColour(const QColor &colour)
+{
+    ui::setTextColour(m_list, colour);
+}
+
+void ResultsWindow::setStageText(const QString &text)
+{
+    m_choice->setText(text);
+}
+
+void ResultsWindow::endCalculation()
+{
+    ui::setPointer(this, ui::Pointer::Arrow);
+    // A window built anew while the calculation ran (it was left through "戻る") has missed the
+    // lines written before; it shows the whole listing instead.
+    if (m_list->count() == 0)
+        fillList(m_state.listing.summaryViewShown == 1);
+}
+
+void ResultsWindow::showDrawPrompt(const QString &text, int left)
+{
+    m_drawPrompt->showAt(text, left, kPromptTop);
+    m_drawPrompt->raise();
+    m_promptTimer->restart();
+}
+
+void ResultsWindow::showListing()
+{
+    fillList(false);
+}
+
+void ResultsWindow::openOnSummary()
+{
+    m_list->clear();
+    button(Button::ViewSwitch)->setText(kSummaryCaption);
+    switchView();
+}
+
+void ResultsWindow::clearChoice()
+{
+    m_choice->show();
+    button(Button::Back)->show();
+    button(Button::ChosenPrint)->hide();
+}
+
+void ResultsWindow::fillList(bool summary)
+{
+    m_list->clear();
+    QStringList lines;
+    for (const std::string &line : engine::listingView(m_state.listing, summary))
+        lines.append(fromState(line));
+    m_list->addItems(lines);
+}
+
+void ResultsWindow::switchView()
+{
+    m_list->clear();
+    m_prompt->hide();
+    QPushButton *viewSwitch = button(Button::ViewSwitch);
+    state::ResultListing &listing = m_state.listing;
+    if (viewSwitch->text() != kFullCaption) {
+        listing.summaryOnly = 1;
+        listing.reportLineCount = listing.summaryStartLine;
+        viewSwitch->setText(kFullCaption);
+        fillList(true);
+    } else {
+        listing.summaryOnly = 0;
+        listing.reportLineCount = 1;
+        viewSwitch->setText(kSummaryCaption);
+        fillList(false);
+    }
+    listing.summaryViewShown = viewSwitch->text() == kFullCaption ? 1 : 0;
+}
+
+void ResultsWindow::chooseLine(int row)
+{
+    m_prompt->hide();
+    m_drawPrompt->hide();
+    showButtons({Button::Print, Button::Save});
+    m_state.selectedEquationNo = 0;
+    m_choice->clear();
+
+    const QListWidgetItem *item = m_list->item(row);
+    const int chosen = item ? engine::equationOfListingLine(item->text().toStdString()) : 0;
+    if (!xyzMode())
+        button(Button::Plot)->show();
+    if (chosen == 0) {
+        m_choiceMessage->hide();
+        m_choice->setText(selectLabelText(0));
+        button(Button::ChosenPrint)->hide();
+        return;
+    }
+    m_state.selectedEquationNo = chosen;
+    m_choice->setText(selectLabelText(chosen));
+    button(Button::ChosenPrint)->show();
+    double scale = widthScaleOf(ui::toTwips(width()));
+    if (scale == 0.0)
+        scale = 1.0;
+    m_choiceMessage->showAt(chosenText(chosen, xyzMode()),
+                            static_cast<int>(8500 * std::pow(scale, 1.5)), 525);
+    m_choiceMessage->raise();
+    m_choiceTimer->restart();
+}
+
+void ResultsWindow::copySelection()
+{
+    m_promptTimer->stop();
+    std::vector<std::string> selected;
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->isSelected())
+            selected.push_back(m_list->item(row)->text().toStdString());
+    }
+    const std::optional<std::string> text = engine::copiedText(selected);
+    const int left = static_cast<int>(8685 * std::pow(widthScaleOf(ui::toTwips(width())), 1.5));
+    if (!text) {
+        m_drawPrompt->showAt(QStringLiteral("ﾃﾞｰﾀが多すぎます"), left, 90, 230);
+    } else {
+        m_drawPrompt->showAt(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました"), left, 90, 230);
+        ui::beep();
+    }
+    m_drawPrompt->raise();
+    QApplication::clipboard()->setText(fromState(text.value_or(std::string())));
+}
+
+void ResultsWindow::plotChosen(bool fromDoubleClick)
+{
+    m_state.windowShown[8] = 0;
+    m_state.layoutOffsetY = 0;
+    if (m_state.selectedEquationNo == 0) {
+        m_choice->setText(QStringLiteral("方程式が未指定"));
+        return;
+    }
+    (void)fromDoubleClick;
+    // TODO(#11): recompute the X extent, hide this window and draw the chosen equation in the
+    // plot window; until the plot window exists nothing more happens.
+}
+
+void ResultsWindow::printListing(bool summary)
+{
+    (void)summary;
+    if (m_state.noPrinter == 1)
+        return;
+    // TODO(#12): hand the listing (summary or whole) to the printing window; until it exists the
+    // button changes nothing, so "戻る" still leads where it did.
+}
+
+void ResultsWindow::printChosen()
+{
+    if (m_state.noPrinter == 1)
+        return;
+    if (m_state.selectedEquationNo == 0) {
+        m_choice->setText(QStringLiteral("方程式を選択してください"));
+        return;
+    }
+    // TODO(#12): collect the chosen equation's block and print it in the printing window.
+}
+
+void ResultsWindow::saveShown()
+{
+    m_state.listing.summaryOnly = button(Button::ViewSwitch)->text() != kSummaryCaption ? 1 : 0;
+    m_buttonHint->hide();
+    m_state.previousReturnWindow = m_state.returnWindow;
+    m_state.returnWindow = 4;
+    m_state.saveFromResults = 1;
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    setEnabled(false);
+    // Without the save window the results window must not stay disabled.
+    if (!m_windows.show(gui::Form::ResultSave))
+        setEnabled(true);
+}
+
+void ResultsWindow::returnFromSaving()
+{
+    const bool summary = m_state.listing.summaryViewShown == 1;
+    m_state.listing.reportLineCount = summary ? m_state.listing.summaryStartLine : 1;
+    fillList(summary);
+    button(Button::ViewSwitch)->setText(summary ? kFullCaption : kSummaryCaption);
+    button(Button::ChosenPrint)->hide();
+    m_windows.show(kForm);
+    setEnabled(true);
+    activateWindow();
+    setFocus();
+}
+
+void ResultsWindow::goBack()
+{
+    m_state.windowShown[8] = 0;
+    m_state.saveFromResults = 0;
+    if (auto *main = m_windows.loaded<shell::MainWindow>()) {
+        main->setFolderBoxText(m_state.dataFolder);
+        main->setFileNameBoxText(m_state.dataFileName);
+    }
+    const gui::Form target = backTarget(m_state.returnWindow);
+    m_windows.storePosition(kForm);
+    m_windows.close(kForm);
+    QWidget *shown = m_windows.show(target);
+    // Without the window to return to, the main window is never left hidden.
+    if (!shown)
+        m_windows.show(gui::Form::Main);
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut(ui::toTwips(width()), ui::toTwips(height()));
+}
+
+void ResultsWindow::layOut(int widthTwips, int heightTwips)
+{
+    const int offset = heightTwips - kDesignHeight;
+    m_state.resultsHeight = heightTwips;
+    m_state.resultsWidth = widthTwips;
+    m_state.layoutOffsetY = offset;
+    const double s = widthScaleOf(widthTwips);
+    const double h = heightScaleOf(heightTwips);
+    const double tall = std::pow(h, 0.3);
+
+    ui::moveTwips(m_drawPrompt, promptLeft(widthTwips), ui::toTwips(m_drawPrompt->y()));
+    if (offset <= -kListHeight)
+        return;
+    ui::placeTwips(m_list, 45, 45, static_cast<int>(11985 * s), kListHeight + offset);
+
+    const double points = buttonFontSize(s);
+    for (const ButtonRow &row : kButtonRows) {
+        QPushButton *control = button(row.which);
+        control->setFont(ui::programFont(ui::Face::ProportionalGothic, points));
+        ui::placeTwips(control, static_cast<int>(row.left * s), 8100 + offset,
+                       static_cast<int>(1275 * s), static_cast<int>(435 * tall));
+    }
+    m_choice->setFont(ui::programFont(ui::Face::ProportionalGothic, std::max(1.0, 10 * s * tall)));
+    ui::placeTwips(m_choice, static_cast<int>(7515 * s), 8220 + offset, static_cast<int>(1515 * s),
+                   static_cast<int>(300 * tall));
+    ui::placeTwips(m_prompt, static_cast<int>(225 * s), 8100 + offset, static_cast<int>(2865 * s),
+                   static_cast<int>(390 * tall));
+    m_buttonHint->setFont(ui::programFont(ui::Face::ProportionalGothic, points - 0.3));
+
+    // The frame around the chosen equation and "グラフ描画".
+    const int left = static_cast<int>(7425 * s);
+    const int right = static_cast<int>(10440 * s);
+    const int top = 8040 + offset;
+    const int bottom = 8040 + ui::toTwips(button(Button::Plot)->height()) + 70 + offset;
+    ui::placeTwips(m_frameLines[0], left, top, right - left, ui::kTwipsPerPixel);
+    ui::placeTwips(m_frameLines[1], left, bottom, right - left + ui::kTwipsPerPixel,
+                   ui::kTwipsPerPixel);
+    ui::placeTwips(m_frameLines[2], left, top + 15, ui::kTwipsPerPixel, bottom - top - 15);
+    ui::placeTwips(m_frameLines[3], right, top + 15, ui::kTwipsPerPixel, bottom - top - 15);
+}
+
+void ResultsWindow::closeEvent(QCloseEvent *event)
+{
+    // No control box: the desktop's close request is refused; "戻る" and Esc leave the window.
+    event->ignore();
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The right button copies the selection and leaves it as it was.
+    if ((watched == m_list || watched == m_list->viewport()) &&
+        event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        copySelection();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace results
