@@ -47,9 +47,9 @@ WindowManager::~WindowManager()
         delete window.data();
 }
 
-void WindowManager::registerForm(const FormSpec &spec, Factory factory)
+void WindowManager::registerForm(const FormDescription &description, Factory factory)
 {
-    m_forms.insert(spec.name, Entry{spec, std::move(factory), {}});
+    m_forms.insert(description.name, Entry{description, std::move(factory), {}});
 }
 
 bool WindowManager::isRegistered(const QString &formName) const
@@ -81,10 +81,10 @@ QWidget *WindowManager::showForm(const QString &formName)
     QWidget *window = form(formName);
     if (!window)
         return nullptr;
-    const FormSpec &spec = m_forms[formName].spec;
-    if (isSlot(spec.shownSlot))
-        m_state.windowShown[static_cast<std::size_t>(spec.shownSlot)] = 1;
-    showAt(window, spec.positionSlot);
+    const FormDescription &description = m_forms.constFind(formName)->description;
+    if (isSlot(description.shownSlot))
+        m_state.windowShown[static_cast<std::size_t>(description.shownSlot)] = 1;
+    showAt(window, description.positionSlot);
     return window;
 }
 
@@ -92,7 +92,7 @@ void WindowManager::storeFormPosition(const QString &formName)
 {
     const auto entry = m_forms.constFind(formName);
     if (entry != m_forms.constEnd() && entry->window)
-        storePosition(entry->window, entry->spec.positionSlot);
+        storePosition(entry->window, entry->description.positionSlot);
 }
 
 void WindowManager::closeForm(const QString &formName)
@@ -153,8 +153,9 @@ void WindowManager::showAt(QWidget *window, int slot)
 bool WindowManager::showReturnWindow()
 {
     for (const Entry &entry : std::as_const(m_forms)) {
-        if (entry.spec.returnNumber != 0 && entry.spec.returnNumber == m_state.returnWindow)
-            return showForm(entry.spec.name) != nullptr;
+        if (entry.description.returnNumber != 0 &&
+            entry.description.returnNumber == m_state.returnWindow)
+            return showForm(entry.description.name) != nullptr;
     }
     return false;
 }

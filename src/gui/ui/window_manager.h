@@ -3,8 +3,8 @@
 // Owns the program's windows and does what every window repeats when it hands over to another:
 // store its position in its `windowTop`/`windowLeft` slot, show a window at its slot's position,
 // remember that a window has been shown, hide or close a window, and go back to the window that
-// `returnWindow` names. The manager knows windows only by the specs it is given (form name and
-// slot numbers) and builds each by its factory on first use; it knows no window of the program.
+// `returnWindow` names. The manager knows windows only by the descriptions it is given (form name
+// and slot numbers) and builds each by its factory on first use; it knows no window of the program.
 // A closed window is destroyed and built again from AppState the next time it is wanted. The
 // manager also holds the one clock of all window timers and the folders of this platform.
 
@@ -26,7 +26,7 @@ class WindowManager;
 
 // What the manager must know of a window: its form name (also its objectName) and its slots.
 // A slot of 0 means the window has none.
-struct FormSpec
+struct FormDescription
 {
     QString name;
     int positionSlot = 0;  // its windowTop/windowLeft slot
@@ -48,8 +48,8 @@ public:
     WindowClock &clock() { return m_clock; }
     const Folders &folders() const { return m_folders; }
 
-    // Teaches the manager a window: its spec, and how to build it.
-    void registerForm(const FormSpec &spec, Factory factory);
+    // Teaches the manager a window: its description, and how to build it.
+    void registerForm(const FormDescription &description, Factory factory);
     bool isRegistered(const QString &formName) const;
 
     // The window, built (hidden) when it is not loaded; nullptr for an unknown form.
@@ -83,7 +83,7 @@ public:
 private:
     struct Entry
     {
-        FormSpec spec;
+        FormDescription description;
         Factory factory;
         QPointer<QWidget> window;
     };
