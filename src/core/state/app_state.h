@@ -78,6 +78,79 @@ struct FitResult
     std::vector<std::string> fitGradeText = std::vector<std::string>(kGradeSlots);
 };
 
+// The graph digitiser: its picture file, the reference points that calibrate the picture's
+// axes, and the capture of points. Picture coordinates are twips from the picture's top left
+// corner, y growing downward; a screen field of 0 means "not placed".
+struct DigitiserState
+{
+    Flag digitiserLoaded = 0;        // the control window has been loaded in this run
+    Flag openedFromEntryWindow = 0;  // opened from the X/Y entry window (else the main window)
+    Flag imageLoaded = 0;            // a picture file was loaded successfully
+    Flag shownOnce = 0;              // the control window was active since the last hand-over
+    std::string imageFileName;       // name of the picture file shown, empty after a paste
+    std::string digitiserPath;       // path, folder and name in the image-open window
+    std::string digitiserFolder;
+    std::string digitiserFileName;
+    std::int16_t cursorX = 0;  // last pointer position over the picture, whole twips
+    std::int16_t cursorY = 0;
+    std::int16_t frameRight = 0;  // right edge (left + width) and top of the frame
+    std::int16_t frameTop = 0;
+
+    // Reference points: picture positions and the axis values typed for them.
+    float screenXmin = 0.0f;
+    float screenXmax = 0.0f;
+    float screenYmin = 0.0f;
+    float screenYmax = 0.0f;
+    float valueXmin = 0.0f;
+    float valueXmax = 0.0f;
+    float valueYmin = 0.0f;
+    float valueYmax = 0.0f;
+    float screenXmid = 0.0f;  // intermediate points, one per axis
+    float screenYmid = 0.0f;
+    float valueXmid = 0.0f;
+    float valueYmid = 0.0f;
+
+    // The point to convert.
+    float pointX = 0.0f;
+    float pointY = 0.0f;
+    Flag pointReady = 0;
+
+    // What the next click on the picture does, and the state of the check boxes.
+    std::int16_t referencePointMode = 0;  // 0 nothing, 1 Xmin, 2 Xmax, 3 Ymin, 4 Ymax
+    Flag xMinPlaced = 0;
+    Flag xMaxPlaced = 0;
+    Flag yMinPlaced = 0;
+    Flag yMaxPlaced = 0;
+    std::int16_t xMinTicked = 0;
+    std::int16_t xMaxTicked = 0;
+    std::int16_t yMinTicked = 0;
+    std::int16_t yMaxTicked = 0;
+    std::int16_t xMidTicked = 0;
+    std::int16_t yMidTicked = 0;
+    std::int16_t tickedCount = 0;   // reference boxes ticked
+    std::int16_t midPointMode = 0;  // 1 X intermediate point, 2 Y intermediate point, 0 neither
+    Flag xMidMode = 0;              // the intermediate box of the axis is ticked
+    Flag yMidMode = 0;
+    Flag xMidActive = 0;  // intermediate correction in force (box ticked and a value typed)
+    Flag yMidActive = 0;
+    Flag skipNextCapture = 0;
+
+    // Calibration and capture.
+    Flag calibrationConfirmed = 0;
+    Flag liveValues = 0;         // the read-out shows converted values, not picture positions
+    Flag manuallyConfirmed = 0;  // confirmed by the button since the digitiser was opened
+    std::int16_t hintCount = 0;  // how often the confirmation hints were shown
+    std::int16_t exponentFormat = 0;
+    Flag capturing = 0;
+    std::int16_t capturedCount = 0;
+    std::string normalizedList;  // the point list as last normalised
+    std::string handOverText;    // the list of the last hand-over, then "/" and CR LF
+    float markerUnit = 0.0f;     // marker size, twips
+    float markerArm = 0.0f;
+    Flag referencePicking = 0;
+    Flag readoutTick = 0;
+};
+
 struct AppState
 {
     DataTable data;
@@ -193,6 +266,8 @@ struct AppState
     int printFontSize = 0;                      // points
     int printFontIndex = 0;                     // 1-based position in the printer's font list
     int printFontSizeIndex = 0;                 // below 6 = a size under 9 points
+
+    DigitiserState digitiser;
 };
 
 // Start values that the main window's first load sets (everything else starts at zero).
