@@ -1,21 +1,28 @@
 #include "results/result_save_window.h"
 
+#include "data/file_names.h"
+#include "data/file_path.h"
 #include "data/text_file.h"
 #include "engine/listing_choice.h"
+#include "results/result_save_rules.h"
 #include "results/results_window.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
+#include "ui/file_chooser.h"
 #include "ui/fonts.h"
+#include "ui/hint_board.h"
+#include "ui/input_method.h"
 #include "ui/notice_box.h"
 #include "ui/twips.h"
+#include "ui/window_timer.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
-
-#include <fstream>
 
 namespace results {
 
@@ -23,36 +30,29 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
+const QColor kGrey(128, 128, 128);
+
+const QString kDefaultPattern = QStringLiteral("*.DA*;*.TX*;*.DO*;*.WR*");
+const QString kSaveCaption = QStringLiteral("計算結果の保存");
+const QString kOverwriteCaption = QStringLiteral("上書き保存");
+const QString kNewFileCaption = QStringLiteral("新規作成");
+const QString kAskOk = QStringLiteral("保存ﾌｧｲﾙ名はこれでＯＫ？");
+const QString kPreviewNote = QStringLiteral("Ｖeiw画面内ｸﾘｯｸで表示取消し");
+
+// The result files' pattern is the fifth of the windows' file patterns.
+constexpr std::size_t kPatternSlot = 5;
 
 QString fromState(const std::string &text)
 {
     return QString::fromStdString(text);
 }
 
-// The first `count` lines of the file, or nothing when it cannot be opened.
-std::optional<std::vector<std::string>> firstLines(const std::string &path, int count)
+std::string toState(const QString &text)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    std::string line;
-    while (static_cast<int>(lines.size()) < count && std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return text.toStdString();
 }
 
 }  // namespace
-
-std::optional<std::string> resultNameRefusal(const std::string &name)
-{
-    if (name.find('.') == std::string::npos || name.size() < 4)
-        return std::string("ﾌｧｲﾙ名が不適当");
-    return std::nullopt;
-}
 
 ResultSaveWindow::ResultSaveWindow(gui::Windows &windows, QWidget *parent)
     : QWidget(parent), m_windows(windows), m_state(windows.state())
@@ -60,54 +60,208 @@ ResultSaveWindow::ResultSaveWindow(gui::Windows &windows, QWidget *parent)
     setObjectName(gui::formRow(kForm).name);
     setWindowTitle(QStringLiteral("結果書込み"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ui::fixClientSizeTwips(this, 7200, 4200);
-
-    QLabel *title =
-        ui::makeLabel(this, "Label1", QStringLiteral("計算結果の保存"), 240, 120, 3000, 420);
-    title->setFont(ui::programFont(ui::Face::ProportionalGothic, 14, true));
-    m_view = ui::makeLabel(this, "Text5", QString(), 3600, 180, 1800, 300);
-    m_path = ui::makeTextBox(this, "Text1", 240, 720, 6720, 390);
-    m_message = ui::makeLabel(this, "Text2", QString(), 240, 1200, 6720, 300);
-    // A click on the preview or the confirmation text hides it.
-    m_contents = new ui::NoticeBox("Text3", ui::Tone::Info, this);
-    ui::placeTwips(m_contents, 240, 1560, 6720, 1800);
-    m_contents->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_contents->setFrameShape(QFrame::StyledPanel);
-    m_contents->hide();
-    m_confirm =
-        ui::makeButton(this, "Command1", QStringLiteral("計算結果の保存"), 240, 3540, 1680, 450);
-    m_write = ui::makeButton(this, "Command3", QStringLiteral("了解"), 2040, 3540, 1080, 450);
-    m_cancel = ui::makeButton(this, "Command5", QStringLiteral("NG"), 3240, 3540, 1080, 450);
-    m_preview = ui::makeButton(this, "Command4", QStringLiteral("View"), 4440, 3540, 1080, 450);
-    m_back = ui::makeButton(this, "Command2", QStringLiteral("戻 る"), 5760, 3540, 1200, 450);
-    m_write->hide();
-    m_cancel->hide();
+    buildUi();
+    connectSignals();
     if (!m_state.resultFilePath.empty())
         m_path->setText(fromState(m_state.resultFilePath));
+}
+
+void ResultSaveWindow::buildUi()
+{
+    ui::fixClientSizeTwips(this, 7320, 5040);
+    QLabel *title = ui::makeLabel(this, "Label1", kSaveCaption, 120, 60, 3000, 360);
+    title->setFont(ui::programFont(ui::Face::ProportionalGothic, 12, true));
+    m_view = ui::makeLabel(this, "Text5", QString(), 3540, 90, 2400, 300);
+    m_path = ui::makeTextBox(this, "Text1", 120, 480, 7080, 360);
+
+    m_chooser = new ui::FileChooser(this, m_windows.folders().home, {});
+    ui::placeTwips(m_chooser->driveList(), 120, 930, 3300, 330);
+    m_pattern = ui::makeTextBox(this, "Text6", 3540, 930, 3660, 330);
+    ui::setBackColour(m_pattern, ui::bgrColour(0x00C0FFC0));
+    ui::placeTwips(m_chooser->folderList(), 120, 1350, 3300, 2340);
+    ui::placeTwips(m_chooser->fileList(), 3540, 1350, 3660, 2340);
+
+    // The preview and the confirmation stand over the lists; a click on them hides them.
+    m_contents = new ui::NoticeBox("Text3", ui::Tone::Info, this);
+    ui::placeTwips(m_contents, 120, 1350, 7080, 2340);
+    m_contents->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_contents->setFrameShape(QFrame::StyledPanel);
+    m_contents->setAutoFillBackground(true);
+    ui::setBackColour(m_contents, Qt::white);
+    m_contents->hide();
+
+    m_message = ui::makeLabel(this, "Text2", QString(), 120, 3780, 7080, 330);
+
+    m_confirm = ui::makeButton(this, "Command1", kSaveCaption, 120, 4440, 1800, 450);
+    m_write = ui::makeButton(this, "Command3", QStringLiteral("了解"), 2040, 4440, 1080, 450);
+    m_cancel = ui::makeButton(this, "Command5", QStringLiteral("NG"), 3240, 4440, 1080, 450);
+    m_preview = ui::makeButton(this, "Command4", QStringLiteral("View"), 4440, 4440, 1080, 450);
+    m_back = ui::makeButton(this, "Command2", QStringLiteral("戻 る"), 5760, 4440, 1440, 450);
+    m_write->hide();
+    m_cancel->hide();
+
+    m_hint = new ui::NoticeBox("Text4", ui::Tone::Hint, this);
+    ui::placeTwips(m_hint, 180, 3960, 2400, 450);
+    m_hintTimer = new ui::WindowTimer(m_windows.clock(), 500, this);
+    m_hintTimer->setObjectName("Timer1");
+}
+
+void ResultSaveWindow::connectSignals()
+{
+    connect(m_chooser, &ui::FileChooser::folderChanged, this, &ResultSaveWindow::folderChanged);
+    connect(m_chooser, &ui::FileChooser::fileClicked, this, &ResultSaveWindow::fileClicked);
+    connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this,
+            &ResultSaveWindow::fileDoubleClicked);
+    connect(m_chooser->driveList(), &QComboBox::activated, this,
+            [this] { m_state.lastDrive = toState(m_chooser->drive()); });
+    connect(m_pattern, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_state.filePatterns[kPatternSlot] = toState(text); });
+    connect(m_pattern, &QLineEdit::returnPressed, this,
+            [this] { m_chooser->setPattern(m_pattern->text()); });
+    connect(m_path, &QLineEdit::textEdited, this, &ResultSaveWindow::pathEdited);
+    m_path->installEventFilter(this);
+    m_contents->installEventFilter(this);
 
     connect(m_confirm, &QPushButton::clicked, this, &ResultSaveWindow::confirm);
     connect(m_write, &QPushButton::clicked, this, &ResultSaveWindow::write);
     connect(m_cancel, &QPushButton::clicked, this, &ResultSaveWindow::cancel);
     connect(m_preview, &QPushButton::clicked, this, &ResultSaveWindow::preview);
     connect(m_back, &QPushButton::clicked, this, &ResultSaveWindow::goBack);
-    connect(m_path, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_preview->show();
-        m_confirm->setText(QStringLiteral("計算結果の保存"));
-        m_message->clear();
-        m_contents->hide();
-        if (text.contains('.') && text.size() > 2)
-            m_state.resultFilePath = text.toStdString();
+    connect(m_hintTimer, &ui::WindowTimer::timeout, this, [this] {
+        m_hint->hide();
+        m_hintTimer->stop();
     });
+
+    m_hints = new ui::HintBoard(this, m_state.hintsOff, m_hintTimer);
+    m_hints->add(
+        {{m_preview, m_hint, {180, 3960}, QStringLiteral("10 ﾚｺｰﾄﾞ分の内容が\n確認できます。")}});
+    m_hints->onBackground([this] { m_hint->hide(); });
 }
 
 void ResultSaveWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_nameEdited = 0;
+    ui::setImeMode(m_path, ui::ImeMode::Off);
+    m_path->clear();
     m_message->clear();
     m_contents->clear();
     m_contents->hide();
+    if (!m_state.lastDrive.empty())
+        m_chooser->setDrive(fromState(m_state.lastDrive));
+    if (!m_state.lastDirectory.empty())
+        m_chooser->setFolder(fromState(m_state.lastDirectory));
     m_view->setText(m_state.listing.summaryOnly == 1 ? QStringLiteral("サマリー結果")
                                                      : QStringLiteral("全計算結果"));
+    std::string &pattern = m_state.filePatterns[kPatternSlot];
+    if (pattern.empty())
+        pattern = toState(kDefaultPattern);
+    m_pattern->setText(fromState(pattern));
+    m_chooser->setPattern(m_pattern->text());
+}
+
+bool ResultSaveWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_path) {
+        if (event->type() == QEvent::KeyPress) {
+            // A key that changes the text gives way to the caption of the change.
+            m_confirm->setText(kNewFileCaption);
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            const bool same = toState(m_path->text()) == m_state.resultFilePath;
+            m_confirm->setText(same ? kOverwriteCaption : kNewFileCaption);
+        } else if (event->type() == QEvent::FocusOut) {
+            leavePathBox();
+        }
+    } else if (watched == m_contents && event->type() == QEvent::MouseButtonPress) {
+        closePreview();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Choosing another drive or folder starts the choice of a name anew.
+void ResultSaveWindow::resetChoice()
+{
+    m_preview->show();
+    m_confirm->setText(kSaveCaption);
+    m_message->clear();
+    m_contents->hide();
+}
+
+void ResultSaveWindow::folderChanged(const QString &folder)
+{
+    resetChoice();
+    m_state.lastDirectory = toState(folder);
+    m_path->setText(folder);
+}
+
+void ResultSaveWindow::fileClicked(const QString &name)
+{
+    m_nameCheckArmed = 1;
+    m_preview->show();
+    m_confirm->setText(QStringLiteral("計算結果の上書"));
+    m_message->hide();
+    m_contents->hide();
+    const std::string path = data::joinPath(toState(m_chooser->folder()), toState(name));
+    m_path->setText(fromState(path));
+    if (!isOverwritableResultFile(path)) {
+        m_state.rejectedFileFlag = 1;
+        showMessage(QStringLiteral("不適切なファイル拡張子"), kGrey);
+        m_confirm->show();
+        m_confirm->setText(kSaveCaption);
+        return;
+    }
+    m_state.rejectedFileFlag = 0;
+    m_state.resultFilePath = path;
+    m_confirm->setText(kOverwriteCaption);
+}
+
+void ResultSaveWindow::fileDoubleClicked(const QString &name)
+{
+    const std::string folder = toState(m_chooser->folder());
+    const std::string path = data::joinPath(folder, toState(name));
+    const auto lines = firstLinesOf(path, 1);
+    if (!lines)
+        return;
+    if (!isDataLikeFirstLine(lines->empty() ? std::string_view() : lines->front())) {
+        m_state.rejectedFileFlag = 1;
+        showMessage(QStringLiteral("不適切なファイル"), kRed);
+        return;
+    }
+    m_path->setText(fromState(path));
+    m_state.dataFilePath = path;
+    m_state.dataFolder = folder;
+    m_state.dataFileName = toState(name);
+}
+
+void ResultSaveWindow::pathEdited(const QString &text)
+{
+    resetChoice();
+    m_message->hide();
+    m_nameEdited = 1;
+    if (text.contains('.') && text.size() > 2)
+        m_state.resultFilePath = toState(text);
+}
+
+void ResultSaveWindow::leavePathBox()
+{
+    if (m_nameEdited != 1 || !isVisible())
+        return;
+    m_state.rejectedFileFlag = 0;
+    const std::string text = toState(m_path->text());
+    if (data::namesAFile(text)) {
+        m_state.resultFilePath = text;
+        if (!data::splitPath(text).hasSeparator)
+            m_state.rejectedFileFlag = 1;
+        return;
+    }
+    // The first unusable name is let pass (the user may still be on the way to a folder); the
+    // next one, or one after a click in the file list, is reported.
+    if (m_nameCheckArmed == 1) {
+        showMessage(QStringLiteral("ファイル名が不正"), kRed);
+        m_state.rejectedFileFlag = 1;
+    } else {
+        m_nameCheckArmed = 1;
+    }
 }
 
 void ResultSaveWindow::showMessage(const QString &text, const QColor &colour)
@@ -117,31 +271,56 @@ void ResultSaveWindow::showMessage(const QString &text, const QColor &colour)
     m_message->show();
 }
 
+void ResultSaveWindow::showContents(const std::string &text)
+{
+    m_contents->setText(fromState(text));
+    m_contents->show();
+    m_contents->raise();
+}
+
+void ResultSaveWindow::offerConfirmation()
+{
+    m_write->show();
+    m_cancel->show();
+    m_confirm->hide();
+    m_preview->hide();
+}
+
 void ResultSaveWindow::confirm()
 {
     m_message->hide();
     m_contents->hide();
     m_confirm->hide();
-    const std::string name = m_path->text().toStdString();
+    const std::string name = toState(m_path->text());
     if (const auto refusal = resultNameRefusal(name)) {
         showMessage(fromState(*refusal), kRed);
         m_confirm->show();
         return;
     }
+    // "了解" writes the file the question was about, whatever name was chosen before.
     m_state.resultFilePath = name;
-    m_preview->hide();
-    m_write->show();
-    m_cancel->show();
-    const auto first = firstLines(name, 1);
+    const auto first = firstLinesOf(name, 1);
     if (!first) {
-        m_contents->setText(QStringLiteral("新規ﾌｧｲﾙです。\n保存ﾌｧｲﾙ名はこれでＯＫ？"));
-        m_contents->show();
+        offerConfirmation();
+        showContents(confirmationText(ExistingFile::None, {}));
         return;
     }
-    const QString line = first->empty() ? QString() : fromState(first->front());
-    m_contents->setText(QStringLiteral("ﾌｧｲﾙ内容：<第1ﾚｺｰﾄﾞ表示>\n\n") + line);
-    m_contents->show();
-    showMessage(QStringLiteral("保存ﾌｧｲﾙ名はこれでＯＫ？"), kGreen);
+    const std::string line = first->empty() ? std::string() : first->front();
+    if (!data::hasDataFileExtension(name)) {
+        offerConfirmation();
+        showContents(confirmationText(ExistingFile::Other, line));
+        showMessage(kAskOk, kGreen);
+        return;
+    }
+    m_write->show();
+    m_cancel->show();
+    showContents(confirmationText(ExistingFile::DataLike, line));
+    if (m_state.rejectedFileFlag == 1) {
+        m_state.rejectedFileFlag = 0;
+        return;
+    }
+    m_preview->hide();
+    showMessage(kAskOk, kGreen);
 }
 
 void ResultSaveWindow::write()
@@ -149,17 +328,23 @@ void ResultSaveWindow::write()
     m_confirm->show();
     m_write->hide();
     m_cancel->hide();
+    m_message->clear();
     m_contents->hide();
-    showMessage(QStringLiteral("保存中"), kRed);
-    QCoreApplication::processEvents();
     const bool summary = m_state.listing.summaryViewShown == 1;
     m_state.listing.reportLineCount = summary ? m_state.listing.summaryStartLine : 1;
+    showMessage(QStringLiteral("保存中"), kRed);
+    QCoreApplication::processEvents();
     const std::vector<std::string> lines = engine::listingView(m_state.listing, summary);
-    const std::string error = data::writeLinesAtomically(m_state.resultFilePath, lines);
-    if (!error.empty()) {
+    if (!data::writeLinesAtomically(m_state.resultFilePath, lines).empty()) {
+        // The old file is whole: the lines went to a temporary file first.
         showMessage(QStringLiteral("書込みません。"), kRed);
         return;
     }
+    // The new file appears in the list; the path box keeps naming it, so that "View" shows what
+    // was written.
+    m_chooser->refresh();
+    m_path->setText(fromState(m_state.resultFilePath));
+    m_chooser->selectFile(fromState(std::string(data::fileNamePart(m_state.resultFilePath))));
     m_message->hide();
 }
 
@@ -175,17 +360,28 @@ void ResultSaveWindow::cancel()
 
 void ResultSaveWindow::preview()
 {
-    const auto lines = firstLines(m_path->text().toStdString(), 10);
-    QString text = QStringLiteral("File View:\nﾌｧｲﾙ内容：\n");
-    if (lines && lines->size() == 10) {
-        for (const std::string &line : *lines)
-            text += fromState(line) + '\n';
-    } else {
-        text += QStringLiteral("<表示内容なし>\n");
-    }
-    m_contents->setText(text);
-    m_contents->show();
-    showMessage(QStringLiteral("Ｖeiw画面内ｸﾘｯｸで表示取消し"), kGreen);
+    const std::string path = toState(m_path->text());
+    const auto lines = firstLinesOf(path, kPreviewLines);
+    showContents(previewText(lines));
+    showMessage(kPreviewNote, kGreen);
+    if (lines && lines->size() >= kPreviewLines)
+        return;
+    if (!data::hasDataOrTextExtension(path))
+        m_state.rejectedFileFlag = 1;
+    m_write->hide();
+    m_cancel->hide();
+    m_confirm->setText(kSaveCaption);
+    m_confirm->show();
+    m_preview->hide();
+}
+
+void ResultSaveWindow::closePreview()
+{
+    m_contents->clear();
+    m_contents->hide();
+    m_message->clear();
+    m_message->hide();
+    m_preview->show();
 }
 
 void ResultSaveWindow::goBack()
@@ -201,6 +397,7 @@ void ResultSaveWindow::goBack()
 
 void ResultSaveWindow::closeEvent(QCloseEvent *event)
 {
+    // No control box: "戻 る" leaves the window.
     event->ignore();
 }
 

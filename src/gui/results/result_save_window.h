@@ -1,29 +1,27 @@
 #pragma once
 
 // The result save window (Form16): writes the view the results window shows, the whole listing
-// or the summary, to a text file with CR LF line ends. The name is checked and confirmed first;
-// the file is replaced atomically, so a failed write leaves an old file whole.
+// or the summary, to a text file with CR LF line ends. The user picks a drive, folder and file
+// or types a path; the name is checked and confirmed first; the file is replaced atomically, so
+// a failed write leaves an old file whole.
 
 #include "state/app_state.h"
 #include "windows.h"
 
 #include <QWidget>
 
-#include <optional>
-#include <string>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace ui {
+class FileChooser;
+class HintBoard;
 class NoticeBox;
-}
+class WindowTimer;
+}  // namespace ui
 
 namespace results {
-
-// The refusal of a result file name, if any: it needs a "." and at least four characters.
-std::optional<std::string> resultNameRefusal(const std::string &name);
 
 class ResultSaveWindow final : public QWidget
 {
@@ -36,21 +34,43 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildUi();
+    void connectSignals();
+
+    void folderChanged(const QString &folder);
+    void fileClicked(const QString &name);
+    void fileDoubleClicked(const QString &name);
+    void pathEdited(const QString &text);
+    void leavePathBox();
     void confirm();
     void write();
     void cancel();
     void preview();
+    void closePreview();
     void goBack();
+
+    void resetChoice();
+    void offerConfirmation();
     void showMessage(const QString &text, const QColor &colour);
+    void showContents(const std::string &text);
 
     gui::Windows &m_windows;
     state::AppState &m_state;
-    QLabel *m_view = nullptr;          // Text5
-    QLineEdit *m_path = nullptr;       // Text1
-    QLabel *m_message = nullptr;       // Text2
-    QLabel *m_contents = nullptr;      // Text3
+    state::Flag m_nameEdited = 0;
+    state::Flag m_nameCheckArmed = 0;
+
+    ui::FileChooser *m_chooser = nullptr;
+    QLabel *m_view = nullptr;                // Text5
+    QLineEdit *m_path = nullptr;             // Text1
+    QLineEdit *m_pattern = nullptr;          // Text6
+    QLabel *m_message = nullptr;             // Text2
+    ui::NoticeBox *m_contents = nullptr;     // Text3
+    ui::NoticeBox *m_hint = nullptr;         // Text4
+    ui::WindowTimer *m_hintTimer = nullptr;  // Timer1
+    ui::HintBoard *m_hints = nullptr;
     QPushButton *m_confirm = nullptr;  // Command1
     QPushButton *m_back = nullptr;     // Command2
     QPushButton *m_write = nullptr;    // Command3
