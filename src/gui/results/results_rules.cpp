@@ -52,4 +52,11 @@ double buttonFontSize(double widthScale)
     return std::clamp(size, 4.0, 9.5);
 }
 
+int hintHeight(int designedHeight, double heightScale)
+{
+    if (heightScale >= 1.0 || heightScale <= 0.0)
+        return designedHeight;
+    return static_cast<int>(designedHeight * std::pow(heightScale, 0.3));
+}
+
 }  // namespace results

@@ -30,6 +30,10 @@ int promptLeft(int widthTwips);
 // The buttons' font size (points) for a width scale, kept between 4 and 9.5.
 double buttonFontSize(double widthScale);
 
+// A button hint's height (twips) in a window of the given height scale: a window lower than
+// designed makes its hints lower too, by the scale to the power 0.3; a taller one keeps them.
+int hintHeight(int designedHeight, double heightScale);
+
 // The smallest client size (twips) the window accepts.
 inline constexpr int kLeastWidth = 9360;
 inline constexpr int kLeastHeight = 6795;

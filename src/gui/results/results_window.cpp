@@ -176,37 +176,38 @@ void ResultsWindow::connectSignals()
 
 void ResultsWindow::connectHints()
 {
-    const auto hintTop = [this] { return 7560 + ui::toTwips(height()) - kDesignHeight; };
-    const double scale = widthScaleOf(ui::toTwips(width()));
+    // The hints stand above the buttons and follow the window's size: the top moves with the
+    // buttons, the two right-hand lefts with the width, the heights shrink in a lower window.
+    const auto placeOf = [this](int left, bool scaledLeft, int boxHeight) {
+        return [this, left, scaledLeft, boxHeight] {
+            const int widthTwips = ui::toTwips(width());
+            const int heightTwips = ui::toTwips(height());
+            const double s = widthScaleOf(widthTwips);
+            return ui::HintPlace{scaledLeft ? static_cast<int>(left * s) : left,
+                                 7560 + heightTwips - kDesignHeight,
+                                 hintHeight(boxHeight, heightScaleOf(heightTwips))};
+        };
+    };
+    const auto hint = [this](Button which, QString text, std::function<ui::HintPlace()> place,
+                             std::function<QString()> textNow = {}) {
+        ui::Hint made{button(which), m_buttonHint, {}, std::move(text), std::move(textNow)};
+        made.placeNow = std::move(place);
+        return made;
+    };
     m_hints = new ui::HintBoard(this, m_state.hintsOff, m_buttonHintTimer);
-    const int top = hintTop();
     m_hints->add({
-        {button(Button::ViewSwitch),
-         m_buttonHint,
-         {5625, top, 260},
-         QStringLiteral("ｻﾏﾘｰ表示／全表示切替")},
-        {button(Button::SummaryPrint),
-         m_buttonHint,
-         {1575, top, 450},
-         QStringLiteral("全ての方程式の計算サマリーをプリンタに出力します。")},
-        {button(Button::Print),
-         m_buttonHint,
-         {360, top, 450},
-         QStringLiteral("計算された全ての方程式の詳細をプリンタに出力します。")},
-        {button(Button::Save),
-         m_buttonHint,
-         {2970, top, 450},
-         QStringLiteral("表示されている計算結果（全表示orサマリー）をファイル出力。")},
-        {button(Button::ChosenPrint),
-         m_buttonHint,
-         {static_cast<int>(4560 * scale), top, 450},
-         {},
-         [this] { return chosenPrintHint(); }},
-        {button(Button::Plot),
-         m_buttonHint,
-         {static_cast<int>(7800 * scale), top, 450},
-         {},
-         [this] { return plotHint(); }},
+        hint(Button::ViewSwitch, QStringLiteral("ｻﾏﾘｰ表示／全表示切替"), placeOf(5625, false, 260)),
+        hint(Button::SummaryPrint,
+             QStringLiteral("全ての方程式の計算サマリーをプリンタに出力します。"),
+             placeOf(1575, false, 450)),
+        hint(Button::Print, QStringLiteral("計算された全ての方程式の詳細をプリンタに出力します。"),
+             placeOf(360, false, 450)),
+        hint(Button::Save,
+             QStringLiteral("表示されている計算結果（全表示orサマリー）をファイル出力。"),
+             placeOf(2970, false, 450)),
+        hint(Button::ChosenPrint, {}, placeOf(4560, true, 450),
+             [this] { return chosenPrintHint(); }),
+        hint(Button::Plot, {}, placeOf(7800, true, 450), [this] { return plotHint(); }),
     });
     m_hints->onBackground([this] {
         m_buttonHint->hide();

@@ -5,6 +5,7 @@
 #include "gui_test_main.h"
 #include "results/calculation_view.h"
 #include "results/results_rules.h"
+#include "ui/twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,33 @@ private slots:
         QVERIFY(qAbs(results::buttonFontSize(1.0) - 8.97) < 1e-9);
         QCOMPARE(results::buttonFontSize(0.5), 4.0);
         QCOMPARE(results::buttonFontSize(2.0), 9.5);
+    }
+
+    // In a window lower than designed the button hints move up with the buttons and lose height
+    // by the height scale to the power 0.3; a taller window keeps their heights.
+    void hintsFollowTheWindowsHeight()
+    {
+        QCOMPARE(results::hintHeight(450, 1.0), 450);
+        QCOMPARE(results::hintHeight(450, 1.4), 450);
+        QCOMPARE(results::hintHeight(450, 6795.0 / 9015), 413);
+        QCOMPARE(results::hintHeight(260, 6795.0 / 9015), 238);
+
+        GuiFixture fixture;
+        fixture.startProgram()->hide();  // as the calculation commands do
+        QWidget *results = fixture.windows().show(gui::Form::Results);
+        QVERIFY(results && QTest::qWaitForWindowExposed(results));
+        results->resize(ui::toPixels(12090), ui::toPixels(results::kLeastHeight));
+        auto *hint = find<QLabel>(results, "Text1");
+        pointAt(find<QPushButton>(results, "Command4"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(ui::toTwips(hint->y()), 7560 + results::kLeastHeight - 9015);
+        QVERIFY(qAbs(ui::toTwips(hint->height()) - 413) <= ui::kTwipsPerPixel);
+        // The two right-hand hints follow the width as well.
+        results->resize(ui::toPixels(12090 * 2), ui::toPixels(9015));
+        pointAt(find<QPushButton>(results, "Command7"));
+        QVERIFY(qAbs(ui::toTwips(hint->x()) - 7800 * 2) <= ui::kTwipsPerPixel);
+        QCOMPARE(ui::toTwips(hint->y()), 7560);
+        QVERIFY(qAbs(ui::toTwips(hint->height()) - 450) <= ui::kTwipsPerPixel);
     }
 
     // The stages of the long search reach the progress window and the results window's label;
