@@ -29,7 +29,8 @@ inline state::AppState makeTable(int rows)
 }
 
 // Runs the whole calculation with only the given group switches on.
-inline void calculateWithSwitches(benchmark::State &bench, std::initializer_list<int> switches)
+inline void calculateWithSwitches(benchmark::State &bench, std::initializer_list<int> switches,
+                                  engine::CalculationObserver *observer = nullptr)
 {
     state::AppState state = makeTable(static_cast<int>(bench.range(0)));
     state.groupSwitch = {0, 0, 0, 0, 0, 0};
@@ -37,8 +38,8 @@ inline void calculateWithSwitches(benchmark::State &bench, std::initializer_list
         state.groupSwitch[static_cast<std::size_t>(s)] = 1;
     engine::CalculationObserver silent;
     for (auto _ : bench) {
-        engine::runCalculation(state, engine::CalculationOrigin::Main, silent,
-                               "2026/01/01 0:00:00");
+        engine::runCalculation(state, engine::CalculationOrigin::Main,
+                               observer != nullptr ? *observer : silent, "2026/01/01 0:00:00");
         benchmark::DoNotOptimize(state.listing.reportLineTotal);
     }
 }

@@ -17,8 +17,10 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -28,15 +30,31 @@ namespace {
 constexpr const char *kBadFileMessage = "不正なファイルの為、読込めません";
 constexpr const char *kNoFileMessage = "該当ファイルなし";
 
-// Shows the rational power search's stage on one rewritten line, only on a terminal, and tells
-// the engine whether the report's data lines are wanted.
-class TerminalProgress final : public engine::CalculationObserver
+// Shows the rational power search's stage on one rewritten line, only on a terminal, and writes
+// the report out as the engine produces it: to the result file (CR LF) and to standard output
+// (LF), each gathered into blocks of a quarter of a megabyte. The report's data lines are then
+// never kept: a table of 10,000 rows writes 210,000 lines, and keeping each as a string of its own
+// cost more than formatting it.
+class BatchObserver final : public engine::CalculationObserver
 {
 public:
-    explicit TerminalProgress(bool dataLines)
-        : m_enabled(isatty(STDERR_FILENO) == 1), m_dataLines(dataLines)
-    {}
-    ~TerminalProgress() override
+    struct Outputs
+    {
+        bool dataLines = true;                   // the report needs the blocks' data lines
+        bool stream = false;                     // the whole report goes out as it is written
+        data::AtomicFileWriter *file = nullptr;  // the result file, when there is one
+        bool standardOutput = false;             // the report goes to standard output too
+    };
+
+    explicit BatchObserver(const Outputs &outputs)
+        : m_enabled(isatty(STDERR_FILENO) == 1), m_outputs(outputs)
+    {
+        if (m_outputs.stream) {
+            m_fileBlock.reserve(kBlock + 4096);
+            m_outBlock.reserve(kBlock + 4096);
+        }
+    }
+    ~BatchObserver() override
     {
         if (m_shown)
             std::fputs("\r\033[K", stderr);
@@ -51,12 +69,61 @@ public:
         m_shown = true;
     }
 
-    bool wantsDataLines() const override { return m_dataLines; }
+    bool wantsDataLines() const override { return m_outputs.dataLines; }
+    bool keepsDataLines() const override { return !m_outputs.stream; }
+
+    void reportLineWritten(std::string_view line) override
+    {
+        if (!m_outputs.stream)
+            return;
+        if (m_outputs.file) {
+            m_fileBlock.append(line);
+            m_fileBlock.append("\r\n");
+            if (m_fileBlock.size() >= kBlock)
+                flushFile();
+        }
+        if (m_outputs.standardOutput) {
+            m_outBlock.append(line);
+            m_outBlock.push_back('\n');
+            if (m_outBlock.size() >= kBlock)
+                flushStandardOutput();
+        }
+    }
+
+    // Writes what is gathered; false when standard output failed.
+    bool finish()
+    {
+        flushFile();
+        return flushStandardOutput();
+    }
 
 private:
+    // Big enough that the write calls cost nothing, small enough that the two blocks' memory is
+    // soon in place.
+    static constexpr std::size_t kBlock = 1 << 18;
+
+    void flushFile()
+    {
+        if (m_outputs.file)
+            m_outputs.file->write(m_fileBlock);
+        m_fileBlock.clear();
+    }
+
+    bool flushStandardOutput()
+    {
+        const bool written =
+            std::fwrite(m_outBlock.data(), 1, m_outBlock.size(), stdout) == m_outBlock.size();
+        m_outBlock.clear();
+        m_standardOutputFailed = m_standardOutputFailed || !written;
+        return !m_standardOutputFailed;
+    }
+
     bool m_enabled;
-    bool m_dataLines;
+    Outputs m_outputs;
     bool m_shown = false;
+    bool m_standardOutputFailed = false;
+    std::string m_fileBlock;
+    std::string m_outBlock;
 };
 
 int fail(const std::string &file, const std::string &message)
@@ -114,34 +181,56 @@ int main(int argc, char **argv)
         return fail(options.dataFile, data::badRowMessage(badRow));
     state.dataFilePath = options.dataFile;
 
+    // The whole report goes out line by line as it is written; the summary and the JSON are
+    // taken from the listing at the end. Only the whole report needs the blocks' data lines.
+    std::optional<data::AtomicFileWriter> resultFile;
+    if (options.resultFile) {
+        resultFile.emplace(*options.resultFile);
+        if (!resultFile->error().empty())
+            return fail(*options.resultFile, "書込めません。 (" + resultFile->error() + ")");
+    }
+    const bool wholeReport = !options.summaryOnly && (resultFile || !options.json);
+    BatchObserver::Outputs outputs;
+    outputs.dataLines = wholeReport;
+    outputs.stream = wholeReport;
+    outputs.file = resultFile ? &*resultFile : nullptr;
+    outputs.standardOutput = !options.json;
+    bool standardOutputWritten = true;
     {
-        // JSON alone reads only the fit slots; a report file needs every line.
-        TerminalProgress progress(!options.json || options.resultFile.has_value());
-        engine::runCalculation(state, engine::CalculationOrigin::Main, progress,
+        BatchObserver observer(outputs);
+        engine::runCalculation(state, engine::CalculationOrigin::Main, observer,
                                data::reportDateTimeText());
+        standardOutputWritten = observer.finish();
     }
 
-    // The lines are written straight from the listing: a million-row report is gigabytes.
-    const int first = options.summaryOnly ? state.listing.summaryStartLine : 1;
-    const std::span<const std::string> lines(
-        state.listing.reportLines.data() + first,
-        static_cast<std::size_t>(state.listing.reportLineTotal - first + 1));
-    if (options.resultFile) {
-        const std::string error = data::writeLinesAtomically(*options.resultFile, lines);
+    if (options.summaryOnly) {
+        const int first = state.listing.summaryStartLine;
+        const std::span<const std::string> lines(
+            state.listing.reportLines.data() + first,
+            static_cast<std::size_t>(state.listing.reportLineTotal - first + 1));
+        if (resultFile) {
+            for (const std::string &line : lines) {
+                resultFile->write(line);
+                resultFile->write("\r\n");
+            }
+        }
+        if (!options.json) {
+            for (const std::string &line : lines) {
+                std::fwrite(line.data(), 1, line.size(), stdout);
+                std::fputc('\n', stdout);
+            }
+        }
+    }
+    if (resultFile) {
+        const std::string error = resultFile->commit();
         if (!error.empty())
             return fail(*options.resultFile, "書込めません。 (" + error + ")");
     }
-
-    // A large report is many short lines: a big buffer saves most of the write calls.
-    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
     if (options.json) {
         const std::string json = cli::fitResultsJson(state);
         std::fwrite(json.data(), 1, json.size(), stdout);
-    } else {
-        for (const std::string &line : lines) {
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fputc('\n', stdout);
-        }
     }
+    if (!standardOutputWritten)
+        return 1;
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

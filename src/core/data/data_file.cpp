@@ -3,6 +3,8 @@
 #include "data/number_text.h"
 #include "data/text_file.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -73,6 +75,11 @@ ReadResult readDataText(std::string_view text, const ReadOptions &options)
         result.failedLine = 1;
         return result;
     }
+    // One row per line: reserved at once, a big file is not copied row by row as it grows.
+    result.rows.reserve(
+        options.rowLimit
+            ? std::min(lines.size(), static_cast<std::size_t>(std::max(*options.rowLimit, 0LL)))
+            : lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (options.rowLimit && static_cast<long long>(i) >= *options.rowLimit) {
             result.failure = ReadFailure::TooManyRows;

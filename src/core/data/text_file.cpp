@@ -39,50 +39,76 @@ std::optional<std::string> readTextFile(const std::string &path)
     return decodeText(*bytes).text;
 }
 
+AtomicFileWriter::AtomicFileWriter(const std::string &path) : m_target(fsPath(path))
+{
+    std::random_device random;
+    m_temporary =
+        m_target.parent_path() / (m_target.filename().string() + ".tmp" + std::to_string(random()));
+    m_out.open(m_temporary, std::ios::binary | std::ios::trunc);
+    if (!m_out)
+        m_error = std::strerror(errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (m_done)
+        return;
+    if (m_out.is_open())
+        m_out.close();
+    std::error_code ignored;
+    std::filesystem::remove(m_temporary, ignored);
+}
+
+void AtomicFileWriter::write(std::string_view text)
+{
+    if (!m_error.empty())
+        return;
+    m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!m_out)
+        m_error = "write failed";
+}
+
+std::string AtomicFileWriter::commit()
+{
+    if (m_error.empty()) {
+        m_out.close();
+        if (m_out.fail())
+            m_error = "write failed";
+    }
+    if (!m_error.empty())
+        return m_error;
+    std::error_code error;
+    std::filesystem::rename(m_temporary, m_target, error);
+    if (error) {
+        m_error = error.message();
+        return m_error;
+    }
+    m_done = true;
+    return {};
+}
+
 namespace {
 
 // Writes through `fill` into a temporary file beside `path`, then renames it over `path`.
 template <class Fill> std::string replaceFile(const std::string &path, Fill fill)
 {
-    namespace fs = std::filesystem;
-    const fs::path target = fsPath(path);
-    std::random_device random;
-    const fs::path temporary =
-        target.parent_path() / (target.filename().string() + ".tmp" + std::to_string(random()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return std::strerror(errno);
-        fill(out);
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return "write failed";
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return error.message();
-    }
-    return {};
+    AtomicFileWriter writer(path);
+    if (!writer.error().empty())
+        return writer.error();
+    fill(writer);
+    return writer.commit();
 }
 
 }  // namespace
 
 std::string writeFileAtomically(const std::string &path, const std::string &text)
 {
-    return replaceFile(path, [&](std::ofstream &out) {
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    });
+    return replaceFile(path, [&](AtomicFileWriter &out) { out.write(text); });
 }
 
 std::string writeLinesAtomically(const std::string &path, std::span<const std::string> lines)
 {
-    return replaceFile(path, [&](std::ofstream &out) {
+    return replaceFile(path, [&](AtomicFileWriter &out) {
         // Collected into blocks of about a megabyte: a big report is hundreds of thousands of
         // short lines, and one write call each would cost more than the lines themselves.
         constexpr std::size_t kBlock = 1 << 20;
@@ -92,11 +118,11 @@ std::string writeLinesAtomically(const std::string &path, std::span<const std::s
             block += line;
             block += "\r\n";
             if (block.size() >= kBlock) {
-                out.write(block.data(), static_cast<std::streamsize>(block.size()));
+                out.write(block);
                 block.clear();
             }
         }
-        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        out.write(block);
     });
 }
 

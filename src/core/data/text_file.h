@@ -4,9 +4,12 @@
 // the text goes to a temporary file beside it, which is then renamed over it, so a failed write
 // leaves the old file as it was.
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -23,6 +26,31 @@ std::string writeFileAtomically(const std::string &path, const std::string &text
 
 // Writes each line followed by CR LF to `path` atomically; an empty text on success.
 std::string writeLinesAtomically(const std::string &path, std::span<const std::string> lines);
+
+// A file written piece by piece and put in place as a whole: the text goes to a temporary file
+// beside `path`, which commit() renames over it. Without a successful commit the temporary file
+// is removed and an old file at `path` stays as it was.
+class AtomicFileWriter
+{
+public:
+    explicit AtomicFileWriter(const std::string &path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    // Why opening or writing failed; empty while all is well.
+    const std::string &error() const { return m_error; }
+    void write(std::string_view text);
+    // Puts the file in place; an empty text on success, else the reason.
+    std::string commit();
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    std::ofstream m_out;
+    std::string m_error;
+    bool m_done = false;
+};
 
 // Lines joined with CR LF after each one.
 std::string crlfText(const std::vector<std::string> &lines);

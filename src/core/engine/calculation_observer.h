@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -39,6 +40,14 @@ public:
     // the fit slots says no (the batch tool's JSON output): the rows are then checked and
     // measured as always, but not written, which is most of the work on a large table.
     virtual bool wantsDataLines() const { return true; }
+
+    // For a caller that writes the report out as it grows (the batch tool): every line in order,
+    // the form-feed line too.
+    virtual void reportLineWritten(std::string_view line) { (void)line; }
+    // Whether the blocks' data lines are kept in the listing. A caller that writes the lines as
+    // they come says no: the data lines then reach only reportLineWritten, and a table of a
+    // million rows costs no memory for them. The listing then holds the report without them.
+    virtual bool keepsDataLines() const { return true; }
 };
 
 }  // namespace engine

@@ -51,10 +51,11 @@ bool allFinite(const FitBlock &block, const BlockMeasures &measures)
 
 // The numbers joined by 3, 3, (3,) 4 and 4 blanks, built in place: a table of many rows writes
 // one of these per row and equation.
-std::string dataLine(const FitBlock &block, const BlockRow &row)
+constexpr std::size_t kDataLineCapacity = 6 * kSciMaxLength + 20;
+
+std::size_t writeDataLine(const FitBlock &block, const BlockRow &row, char *line)
 {
     const double diff = row.cal - row.obs;
-    char line[6 * kSciMaxLength + 20];
     std::size_t length = 0;
     auto number = [&](double value, std::size_t blanks) {
         length += writeSci(value, line + length);
@@ -68,7 +69,13 @@ std::string dataLine(const FitBlock &block, const BlockRow &row)
     number(row.cal, 4);
     number(diff, 4);
     number(diff / row.denominator, 0);
-    return std::string(line, length);
+    return length;
+}
+
+std::string dataLine(const FitBlock &block, const BlockRow &row)
+{
+    char line[kDataLineCapacity];
+    return std::string(line, writeDataLine(block, row, line));
 }
 
 }  // namespace
@@ -103,7 +110,8 @@ std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures 
 bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const FitBlock &block)
 {
     const BlockMeasures measures = measureBlock(block.rows);
-    std::vector<std::string> lines = renderBlock(block, measures, observer.wantsDataLines());
+    std::vector<std::string> lines =
+        renderBlock(block, measures, observer.wantsDataLines() && observer.keepsDataLines());
     if (lines.empty())
         return false;
 
@@ -121,8 +129,17 @@ bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const
     case BlockOpening::Nothing:
         break;
     }
-    for (std::string &line : lines)
-        appendReportLine(state, observer, std::move(line));
+    // Kept data lines are among the rendered lines; lines written out only go straight to the
+    // observer after the block's two heading lines.
+    const bool streamed = observer.wantsDataLines() && !observer.keepsDataLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        appendReportLine(state, observer, std::move(lines[i]));
+        if (streamed && i == 1) {
+            char line[kDataLineCapacity];
+            for (const BlockRow &row : block.rows)
+                observer.reportLineWritten(std::string_view(line, writeDataLine(block, row, line)));
+        }
+    }
 
     appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
                   measures.maxRel);

@@ -31,6 +31,7 @@ void appendReportLine(state::AppState &state, CalculationObserver &observer, std
         listing.reportLines.emplace_back();
     std::string &stored = listing.reportLines[static_cast<std::size_t>(listing.reportLineCount)];
     stored = std::move(line);
+    observer.reportLineWritten(stored);
     if (stored != kFormFeedLine)
         observer.reportLineAppended(stored);
 }

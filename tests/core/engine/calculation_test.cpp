@@ -1,8 +1,12 @@
 #include "engine/calculation.h"
 
+#include "engine/listing_choice.h"
 #include "engine/report.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -89,3 +93,53 @@ TEST(CalculationCore, ANewCalculationReplacesEverythingOfTheLastOne)
 }
 
 }  // namespace
+
+namespace {
+
+// Takes every written line, as the batch tool does when it writes the report as it grows.
+class StreamingObserver final : public engine::CalculationObserver
+{
+public:
+    void reportLineWritten(std::string_view line) override { lines.emplace_back(line); }
+    bool keepsDataLines() const override { return keeps; }
+
+    std::vector<std::string> lines;
+    bool keeps = true;
+};
+
+}  // namespace
+
+// Written out as they come, without keeping the data lines, the lines are the listing's lines
+// exactly (page break included); the listing then holds the report without the data lines, and
+// its summary and fit slots are the same.
+TEST(CalculationCore, StreamedLinesAreTheListingsLines)
+{
+    state::AppState kept;
+    state::applyStartValues(kept);
+    kept.data.dataCount = 12;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const double x = 1.0 + 0.5 * static_cast<double>(i);
+        kept.data.xText[i] = std::to_string(x);
+        kept.data.yText[i] =
+            std::to_string(3.0 * std::pow(x, 1.5) * (1.0 + 0.01 * std::sin(7.0 * x)));
+    }
+    kept.groupSwitch = {1, 1, 1, 0, 1, 1};
+    state::AppState streamed = kept;
+    StreamingObserver keeping;
+    StreamingObserver streaming;
+    streaming.keeps = false;
+    engine::runCalculation(kept, engine::CalculationOrigin::Main, keeping, "2026/12/13 9:41:05");
+    engine::runCalculation(streamed, engine::CalculationOrigin::Main, streaming,
+                           "2026/12/13 9:41:05");
+
+    const std::vector<std::string> listing(kept.listing.reportLines.begin() + 1,
+                                           kept.listing.reportLines.begin() +
+                                               kept.listing.reportLineTotal + 1);
+    EXPECT_EQ(keeping.lines, listing);
+    EXPECT_EQ(streaming.lines, listing);
+    ASSERT_GT(kept.fits.fitCount, 20);
+    EXPECT_LT(streamed.listing.reportLineTotal,
+              kept.listing.reportLineTotal - kept.fits.fitCount * 5);
+    EXPECT_EQ(engine::listingView(streamed.listing, true), engine::listingView(kept.listing, true));
+    EXPECT_EQ(streamed.fits.fitDev2, kept.fits.fitDev2);
+}
