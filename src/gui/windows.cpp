@@ -5,6 +5,7 @@
 #include "data/paste_window.h"
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
+#include "digitiser/control_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -73,6 +74,8 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Results, [this] { return new results::ResultsWindow(*this); });
     registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
+    registerForm(Form::DigitiserControl,
+                 [this] { return new digitiser::ControlWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)
