@@ -5,6 +5,7 @@
 #include "data/paste_window.h"
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
+#include "digitiser/control_window.h"
 #include "digitiser/digitiser_frame.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
@@ -74,6 +75,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Results, [this] { return new results::ResultsWindow(*this); });
     registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
+    registerForm(Form::DigitiserControl, [this] { return new digitiser::ControlWindow(*this); });
     registerForm(Form::DigitiserFrame, [this] { return new digitiser::DigitiserFrame(*this); });
 }
 
