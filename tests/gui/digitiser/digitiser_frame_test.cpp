@@ -79,9 +79,9 @@ private slots:
         std::string error;
         QVERIFY(frame->loadPictureFile(writePicture(folder, {600, 500}), error));
         frame->setTagText("Xmax");
-        frame->setTagVisible(true);
-        fixture.state.digitiser.cursorX = 3000;  // pixel 200
-        fixture.state.digitiser.cursorY = 1500;  // pixel 100
+        QTest::mouseMove(find<QWidget>(frame, "Picture1"), {20, 20});  // brings the crosshair up
+        fixture.state.digitiser.cursorX = 3000;                        // pixel 200
+        fixture.state.digitiser.cursorY = 1500;                        // pixel 100
         frame->moveCrosshair();
 
         // The lines reach the frame's width to each side of the pointer.
@@ -90,13 +90,18 @@ private slots:
         auto *line2 = find<QWidget>(frame, "Line2");
         QCOMPARE(line1->geometry(), QRect(200, 100 - reach, 1, 2 * reach + 1));
         QCOMPARE(line2->geometry(), QRect(200 - reach, 100, 2 * reach + 1, 1));
-        QCOMPARE(line1->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
+        // Drawn in their own colours, whatever the workspace around them.
+        const QImage drawn = frame->grab().toImage();
+        const QPoint surfaceAt = find<QWidget>(frame, "Picture1")->mapTo(frame, QPoint());
+        QCOMPARE(drawn.pixelColor(surfaceAt + QPoint(200, 50)), QColor(0xC0, 0xC0, 0xFF));
+        QCOMPARE(drawn.pixelColor(surfaceAt + QPoint(150, 100)), QColor(0xC0, 0xC0, 0xFF));
         // The tag stands up and to the right, by its own height.
         auto *tag = find<QLabel>(frame, "Label1");
+        QVERIFY(tag->isVisible());
         QCOMPARE(tag->text(), QString("Xmax"));
         const double h = tag->height() * 15.0;
         QCOMPARE(tag->pos(), QPoint(qRound((3000 + 1.05 * h) / 15), qRound((1500 - 1.2 * h) / 15)));
-        QCOMPARE(tag->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0));
+        QCOMPARE(tag->palette().color(tag->foregroundRole()), QColor(0, 0, 0xC0));
 
         frame->hideCrosshair();
         QVERIFY(!line1->isVisible() && !line2->isVisible() && !tag->isVisible());
