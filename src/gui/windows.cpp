@@ -5,6 +5,9 @@
 #include "data/paste_window.h"
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
+#include "digitiser/control_window.h"
+#include "digitiser/digitiser_frame.h"
+#include "digitiser/image_open_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -73,6 +76,9 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Results, [this] { return new results::ResultsWindow(*this); });
     registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
+    registerForm(Form::DigitiserControl, [this] { return new digitiser::ControlWindow(*this); });
+    registerForm(Form::DigitiserFrame, [this] { return new digitiser::DigitiserFrame(*this); });
+    registerForm(Form::ImageOpen, [this] { return new digitiser::ImageOpenWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)
