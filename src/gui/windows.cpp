@@ -6,6 +6,7 @@
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
 #include "digitiser/control_window.h"
+#include "digitiser/digitiser_frame.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -74,8 +75,8 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Results, [this] { return new results::ResultsWindow(*this); });
     registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
-    registerForm(Form::DigitiserControl,
-                 [this] { return new digitiser::ControlWindow(*this); });
+    registerForm(Form::DigitiserControl, [this] { return new digitiser::ControlWindow(*this); });
+    registerForm(Form::DigitiserFrame, [this] { return new digitiser::DigitiserFrame(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

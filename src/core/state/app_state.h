@@ -91,10 +91,12 @@ struct DigitiserState
     std::string digitiserPath;       // path, folder and name in the image-open window
     std::string digitiserFolder;
     std::string digitiserFileName;
-    std::int16_t cursorX = 0;  // last pointer position over the picture, whole twips
-    std::int16_t cursorY = 0;
-    std::int16_t frameRight = 0;  // right edge (left + width) and top of the frame
-    std::int16_t frameTop = 0;
+    // Positions in twips are 32-bit: a picture wider than 2184 pixels, or a frame standing on a
+    // wide screen, is past the 16-bit range.
+    std::int32_t cursorX = 0;  // last pointer position over the picture, whole twips
+    std::int32_t cursorY = 0;
+    std::int32_t frameRight = 0;  // right edge (left + width) and top of the frame
+    std::int32_t frameTop = 0;
 
     // Reference points: picture positions and the axis values typed for them.
     float screenXmin = 0.0f;

@@ -1,0 +1,19 @@
+#include "digitiser/backup_picture.h"
+
+#include "ui/window_manager.h"
+
+namespace digitiser {
+
+BackupPicture::BackupPicture(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("Form23"));
+}
+
+BackupPicture &BackupPicture::of(ui::WindowManager &windows)
+{
+    if (auto *holder = windows.findChild<BackupPicture *>(QString(), Qt::FindDirectChildrenOnly))
+        return *holder;
+    return *new BackupPicture(&windows);
+}
+
+}  // namespace digitiser

@@ -1,0 +1,165 @@
+#include "ui/metafiles.h"
+
+#include <QStringDecoder>
+
+#include <cstring>
+#include <vector>
+
+#include <emf2svg.h>
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+
+namespace ui {
+
+namespace {
+
+// libwmf sizes the drawing in pixels at a resolution it is given.
+constexpr double kDpi = 96.0;
+
+std::uint32_t readU32(const QByteArray &data, qsizetype at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(data[at + i]);
+    return value;
+}
+
+std::int32_t readI32(const QByteArray &data, qsizetype at)
+{
+    return static_cast<std::int32_t>(readU32(data, at));
+}
+
+std::uint16_t readU16(const QByteArray &data, qsizetype at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(data[at]) |
+                                      (static_cast<unsigned char>(data[at + 1]) << 8));
+}
+
+QString refused()
+{
+    return QStringLiteral("メタファイルとして読めません。");
+}
+
+// libwmf writes the text of the drawing in the bytes the file holds, which for Japanese files is
+// Shift_JIS; the SVG reader wants UTF-8.
+QByteArray asUtf8(const QByteArray &svg)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(svg);
+    if (!utf8.hasError())
+        return svg;
+    QStringDecoder shiftJis("Shift_JIS");
+    if (shiftJis.isValid()) {
+        const QString decoded = shiftJis(svg);
+        if (!shiftJis.hasError())
+            return decoded.toUtf8();
+    }
+    return text.toUtf8();  // undecodable bytes become replacement characters
+}
+
+MetafileSvg wmfToSvg(const QByteArray &data)
+{
+    wmfAPI *api = nullptr;
+    wmfAPI_Options options{};
+    options.function = wmf_svg_function;
+    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL;
+    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+        if (api)
+            wmf_api_destroy(api);
+        return {{}, {}, QStringLiteral("メタファイルを読む準備ができません。")};
+    }
+    // libwmf reads from a buffer it may not change; give it its own copy.
+    std::vector<unsigned char> bytes(data.begin(), data.end());
+    MetafileSvg result;
+    wmfD_Rect box{};
+    unsigned int width = 0;
+    unsigned int height = 0;
+    if (wmf_mem_open(api, bytes.data(), long(bytes.size())) != wmf_E_None) {
+        wmf_api_destroy(api);
+        return {{}, {}, refused()};
+    }
+    if (wmf_scan(api, 0, &box) != wmf_E_None ||
+        wmf_display_size(api, &width, &height, kDpi, kDpi) != wmf_E_None || width == 0 ||
+        height == 0) {
+        result.error = refused();
+    } else {
+        wmf_svg_t *device = WMF_SVG_GetData(api);
+        device->out = wmf_stream_create(api, nullptr);  // to memory
+        device->Description = const_cast<char *>("zalen");
+        device->bbox = box;
+        device->width = width;
+        device->height = height;
+        const bool played = wmf_play(api, 0, &box) == wmf_E_None;
+        char *text = nullptr;
+        unsigned long length = 0;
+        wmf_stream_destroy(api, device->out, &text, &length);
+        if (played && text && length > 0) {
+            result.svg = asUtf8(QByteArray(text, qsizetype(length)));
+            result.inches = QSizeF(width / kDpi, height / kDpi);
+        } else {
+            result.error = refused();
+        }
+        // The text lives in the library's memory, freed with it below.
+    }
+    wmf_mem_close(api);
+    wmf_api_destroy(api);
+    return result;
+}
+
+MetafileSvg emfToSvg(const QByteArray &data)
+{
+    MetafileSvg result;
+    // The header's frame is the picture's size on paper, in hundredths of a millimetre.
+    const double width = double(readI32(data, 16)) - readI32(data, 8);
+    const double height = double(readI32(data, 20)) - readI32(data, 12);
+    if (!(width > 0) || !(height > 0)) {
+        result.error = refused();
+        return result;
+    }
+    generatorOptions options{};
+    options.nameSpace = nullptr;
+    options.verbose = false;
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    std::vector<char> bytes(data.begin(), data.end());
+    char *text = nullptr;
+    size_t length = 0;
+    const int ok = emf2svg(bytes.data(), bytes.size(), &text, &length, &options);
+    if (ok == 1 && text && length > 0) {
+        result.svg = QByteArray(text, qsizetype(length));
+        result.inches = QSizeF(width / 2540.0, height / 2540.0);
+    } else {
+        result.error = refused();
+    }
+    std::free(text);
+    return result;
+}
+
+}  // namespace
+
+MetafileKind metafileKind(const QByteArray &data)
+{
+    if (data.size() >= 22 && readU32(data, 0) == 0x9AC6CDD7u)
+        return MetafileKind::Wmf;  // placeable metafile
+    if (data.size() >= 18 && (readU16(data, 0) == 1 || readU16(data, 0) == 2) &&
+        readU16(data, 2) == 9)
+        return MetafileKind::Wmf;
+    if (data.size() >= 88 && readU32(data, 0) == 1 && readU32(data, 40) == 0x464D4520u)
+        return MetafileKind::Emf;
+    return MetafileKind::None;
+}
+
+MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind)
+{
+    switch (kind) {
+    case MetafileKind::Wmf:
+        return wmfToSvg(data);
+    case MetafileKind::Emf:
+        return emfToSvg(data);
+    case MetafileKind::None:
+        break;
+    }
+    return {{}, {}, refused()};
+}
+
+}  // namespace ui

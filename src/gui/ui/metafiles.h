@@ -1,0 +1,34 @@
+#pragma once
+
+// Windows metafiles (WMF, placeable or not) and enhanced metafiles (EMF) turned into SVG text by
+// libwmf and libemf2svg, with the size the drawing has on paper, so that it can be drawn through
+// QtSvg at the screen's resolution.
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+namespace ui {
+
+enum class MetafileKind
+{
+    None,
+    Wmf,
+    Emf,
+};
+
+// What kind of metafile the bytes hold, by their header.
+MetafileKind metafileKind(const QByteArray &data);
+
+struct MetafileSvg
+{
+    QByteArray svg;  // UTF-8 SVG document; empty on failure
+    QSizeF inches;   // the drawing's size on paper
+    QString error;
+};
+
+// Converts a metafile to SVG. A file the library refuses gives an error, never a crash of the
+// caller's making: the library is given only what it asks for and its memory is freed once.
+MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind);
+
+}  // namespace ui
