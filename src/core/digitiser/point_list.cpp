@@ -1,0 +1,68 @@
+#include "digitiser/point_list.h"
+
+namespace digitiser {
+
+namespace {
+
+// Calls `line` for each line of the walk; stops early when it returns false.
+template <class Visit> void walkLines(std::string_view text, Visit line)
+{
+    std::size_t start = 0;
+    for (int walked = 0; walked < kMaxListLines && start < text.size(); ++walked) {
+        std::size_t end = text.find("\r\n", start);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 2;
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (!line(text.substr(start, end - start)))
+            return;
+        start = next;
+        if (text.find(',', start) == std::string_view::npos)
+            return;
+    }
+}
+
+}  // namespace
+
+NormalisedList normaliseList(std::string_view text)
+{
+    NormalisedList list;
+    walkLines(text, [&list](std::string_view line) {
+        if (!line.empty()) {
+            list.text.append(line);
+            list.text += "\r\n";
+            ++list.lines;
+        }
+        return true;
+    });
+    return list;
+}
+
+bool listIsValid(std::string_view text)
+{
+    bool valid = true;
+    walkLines(text, [&valid](std::string_view line) {
+        valid = line.empty() || line.find(',') != std::string_view::npos;
+        return valid;
+    });
+    return valid;
+}
+
+std::string listLine(std::string_view xText, std::string_view yText)
+{
+    std::string line(xText);
+    line += ',';
+    line.append(yText);
+    line += "\r\n";
+    return line;
+}
+
+std::string listFileText(std::string_view list)
+{
+    if (list.ends_with("\r\n"))
+        list.remove_suffix(2);
+    std::string text(list);
+    text += "\r\n";
+    return text;
+}
+
+}  // namespace digitiser

@@ -1,0 +1,35 @@
+#pragma once
+
+// The point list of the digitiser: one line per captured point, X text, ",", Y text, CR LF. The
+// user may edit it; the list is kept normalised and is tested before it is handed over or saved.
+
+#include <string>
+#include <string_view>
+
+namespace digitiser {
+
+inline constexpr int kMaxListLines = 100;
+
+struct NormalisedList
+{
+    std::string text;  // every kept line followed by CR LF
+    int lines = 0;
+};
+
+// Walks the text line by line (a line ends at CR LF; at most kMaxListLines lines) and keeps each
+// non-empty line followed by CR LF. The walk stops when no comma follows the end of the current
+// line, so trailing lines without any point are dropped.
+NormalisedList normaliseList(std::string_view text);
+
+// The same walk, true when every non-empty line holds a comma.
+bool listIsValid(std::string_view text);
+
+inline constexpr const char *kInvalidListMessage = "採取したﾃﾞｰﾀが不正です";
+
+// One captured point as a line of the list.
+std::string listLine(std::string_view xText, std::string_view yText);
+
+// The list as a data file holds it: one CR LF after the text, never an empty last line.
+std::string listFileText(std::string_view list);
+
+}  // namespace digitiser
