@@ -2,6 +2,7 @@
 // "計算開始" does, and writes the report (or the fitted equations as JSON).
 
 #include "batch_options.h"
+#include "graph_file.h"
 #include "json_output.h"
 
 #include "data/clock_text.h"
@@ -131,6 +132,9 @@ int main(int argc, char **argv)
         if (!error.empty())
             return fail(*options.resultFile, "書込めません。 (" + error + ")");
     }
+
+    if (options.plotEquation)
+        return cli::writeGraph(argc, argv, state, options);
 
     // A large report is many short lines: a big buffer saves most of the write calls.
     std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);

@@ -34,7 +34,8 @@ void installFontSubstitutions()
                                    {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"});
         QFont::insertSubstitutions(faceName(Face::ProportionalMincho),
                                    {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP"});
-        // The vertical face of the plot's Y caption is drawn upright here, one character a line.
+        // The vertical face of the plot's Y caption is the same font; the painter surface lays
+        // its glyphs a quarter turn over, as a vertical face does on a horizontal line.
         QFont::insertSubstitutions("@" + faceName(Face::Gothic), {"IPAGothic", "IPAゴシック"});
     });
 }

@@ -7,6 +7,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <utility>
@@ -27,6 +29,25 @@ QColor toQColor(plot::Colour colour)
 QString toQString(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool isVerticalFace(const std::string &name)
+{
+    return !name.empty() && name.front() == '@';
+}
+
+// The characters of a text as the reader sees them (a surrogate pair or a combining mark stays
+// with its character).
+QStringList characters(const QString &text)
+{
+    QStringList result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        result.append(text.mid(start, finder.position() - start));
+        start = finder.position();
+    }
+    return result;
 }
 
 }  // namespace
@@ -152,8 +173,31 @@ void QtSurface::print(const std::string &text)
     const QPointF topLeft = toDevice(m_x, m_y);
     m_painter.setFont(font);
     m_painter.setPen(m_textColour);
-    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
+    if (isVerticalFace(m_fontName)) {
+        printTurned(shown, topLeft, metrics);
+    } else {
+        m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
+    }
     m_x += metrics.horizontalAdvance(shown) / dotsPerUserX();
+}
+
+// A vertical face ("@" before the name) is meant for text that runs downward, so on a
+// horizontal line each glyph lies a quarter turn to the left in its own cell. The Y caption is
+// written that way a character at a time from the bottom up, and reads upward like a caption
+// turned along the axis.
+void QtSurface::printTurned(const QString &text, QPointF topLeft, const QFontMetricsF &metrics)
+{
+    double left = topLeft.x();
+    const double height = metrics.height();
+    for (const QString &character : characters(text)) {
+        const double width = metrics.horizontalAdvance(character);
+        m_painter.save();
+        m_painter.translate(left + width / 2, topLeft.y() + height / 2);
+        m_painter.rotate(-90.0);
+        m_painter.drawText(QPointF(-width / 2, -height / 2 + metrics.ascent()), character);
+        m_painter.restore();
+        left += width;
+    }
 }
 
 void QtSurface::setTextColour(plot::Colour colour)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace ui {
@@ -95,6 +97,7 @@ private:
     // that SVG and PDF files name a font the reader can find.
     QFont currentFont() const;
     QString installedFamily(const std::string &name) const;
+    void printTurned(const QString &text, QPointF topLeft, const QFontMetricsF &metrics);
     double dotsPerUserX() const;
     double dotsPerUserY() const;
 

@@ -158,6 +158,36 @@ private slots:
         QVERIFY(QFontInfo(QFont(name)).family().startsWith("IPA"));
     }
 
+    // The vertical face lays each glyph a quarter turn to the left in its cell: the flat stroke
+    // of "一" stands upright, so the Y caption written from the bottom up reads along the axis.
+    void verticalFaceTurnsItsGlyphs()
+    {
+        const auto inkBox = [](const char *face) {
+            QImage image = whiteImage(60, 60);
+            QPainter painter(&image);
+            ui::QtSurface surface(painter, sharpLayout());
+            surface.setScale(0, 0, 59, 59);
+            surface.setFontName(face);
+            surface.setFontSize(24);
+            surface.setCurrentPosition(10, 10);
+            surface.print("一");
+            painter.end();
+            QRect box;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (!isWhite(image, x, y))
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect upright = inkBox("ＭＳ ゴシック");
+        const QRect turned = inkBox("@ＭＳ ゴシック");
+        QVERIFY(upright.width() > 3 * upright.height());
+        QVERIFY(turned.height() > 3 * turned.width());
+        // Both stay inside the character's cell below and right of the position.
+        QVERIFY(turned.left() >= 10 && turned.top() >= 10);
+        QVERIFY(turned.right() < 10 + 34 && turned.bottom() < 10 + 36);
+    }
+
     // A line one unit wide is one screen pixel wide whatever the resolution, so a 1200 dpi
     // page does not get hairlines; a circle stays round under an uneven scale.
     void pensFollowTheDeviceResolution()
