@@ -39,7 +39,9 @@ public:
         plot::TwipSize window;
         // Device dots drawn for one unit of setLineWidth; 0: one screen pixel (1/96 inch),
         // which is one dot on the screen and keeps files and PDF pages looking like the
-        // screen. A printer whose widths are given in printer dots passes its own value.
+        // screen. A printer passes its own value: the printing window's widths (8, 4, 2, 4 by
+        // default) count the dots of an ordinary printer, so a 1200 dpi page that should look
+        // like a 600 dpi printout passes 2.
         double dotsPerLineWidth = 0.0;
         QColor background = Qt::white;
         // Smooth (antialiased) lines and text; the geometry is the same either way.

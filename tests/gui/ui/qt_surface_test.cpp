@@ -205,6 +205,20 @@ private slots:
             inkedRows += isWhite(page, 200, y) ? 0 : 1;
         QVERIFY2(inkedRows >= 12 && inkedRows <= 14, qPrintable(QString::number(inkedRows)));
 
+        // A 9 point font is the same size on paper at 1200 dpi as on the screen at 96 dpi.
+        const auto labelHeightInInches = [](QImage &device, double dotsPerInch) {
+            QPainter painter(&device);
+            ui::QtSurface surface(painter, sharpLayout());
+            surface.setScale(0, 0, device.width() - 1, device.height() - 1);  // a unit a dot
+            surface.setFontSize(9);
+            return surface.textHeight("2") / dotsPerInch;
+        };
+        QImage screen = whiteImage(400, 50);
+        const double onScreen = labelHeightInInches(screen, 96.0);
+        const double onPage = labelHeightInInches(page, 1200.0);
+        QVERIFY2(qAbs(onPage - onScreen) < 0.1 * onScreen,
+                 qPrintable(QString("%1 %2").arg(onPage).arg(onScreen)));
+
         QImage image = whiteImage(201, 101);
         {
             QPainter painter(&image);
