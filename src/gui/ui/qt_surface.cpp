@@ -58,8 +58,11 @@ QtSurface::QtSurface(QPainter &painter, Layout layout)
     installFontSubstitutions();
     const QPaintDevice *device = m_painter.device();
     m_picture = m_layout.picture;
-    if (m_picture.isEmpty() && device != nullptr)
-        m_picture = QRectF(0, 0, device->width(), device->height());
+    // A high-density picture is painted in its logical pixels; the painter scales them itself.
+    if (m_picture.isEmpty() && device != nullptr) {
+        const double ratio = device->devicePixelRatioF() > 0.0 ? device->devicePixelRatioF() : 1.0;
+        m_picture = QRectF(0, 0, device->width() / ratio, device->height() / ratio);
+    }
     m_dotsPerInch = m_layout.dotsPerInch > 0.0                       ? m_layout.dotsPerInch
                     : device != nullptr && device->logicalDpiY() > 0 ? device->logicalDpiY()
                                                                      : kScreenPixelsPerInch;

@@ -29,7 +29,8 @@ public:
     // their own factor, so fonts and pens are never stretched by an uneven scale.
     struct Layout
     {
-        // The picture's rectangle on the device, in device dots; empty: the whole device.
+        // The picture's rectangle on the device, in device dots (logical pixels of a picture
+        // with a device pixel ratio); empty: the whole device.
         QRectF picture;
         // The device's resolution in dots per inch, which turns dots into twips and font
         // points into dots; 0: the device's own logical resolution.

@@ -88,6 +88,25 @@ private slots:
         QCOMPARE(image.pixel(width - 1, height - 1), qRgb(255, 0, 0));
     }
 
+    // A high-density picture (two dots a logical pixel, as the plot window may keep on such a
+    // screen) is painted in logical pixels: the scale still reaches its corners and a label keeps
+    // its size in logical pixels.
+    void highDensityPictureKeepsTheGeometry()
+    {
+        QImage image = whiteImage(400, 200);
+        image.setDevicePixelRatio(2.0);
+        QPainter painter(&image);
+        ui::QtSurface surface(painter, sharpLayout());
+        QCOMPARE(surface.pictureRect(), QRectF(0, 0, 200, 100));
+        QCOMPARE(surface.pictureSize().width, 200 * 15.0);
+        surface.setScale(0, 0, 10, 10);
+        surface.line(0, 0, 10, 10, kRed);
+        painter.end();
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(399, 199), qRgb(255, 0, 0));
+        QVERIFY(!isWhite(image, 200, 100) || !isWhite(image, 199, 99));
+    }
+
     // Text is placed by its top-left corner; widths and heights come back in user units, each
     // measured along its own direction, and printing moves the position to the text's end.
     void textIsMeasuredInUserUnits()
