@@ -16,9 +16,28 @@ struct BatchOptions
     bool summaryOnly = false;
     bool json = false;
     std::optional<std::string> resultFile;
+    // A graph instead of the report: equation plotEquation drawn to plotFile (.png, .svg or
+    // .pdf), with its axes and texts.
+    std::optional<int> plotEquation;
+    std::string plotFile;
+    bool logX = false;
+    bool logY = false;
+    std::optional<std::string> title;
+    std::optional<std::string> xLabel;
+    std::optional<std::string> yLabel;
     bool help = false;
     bool version = false;
 };
+
+enum class GraphFormat
+{
+    Png,
+    Svg,
+    Pdf,
+};
+
+// The graph file's format by the extension of its name (any case); empty for another.
+std::optional<GraphFormat> graphFormat(const std::string &path);
 
 struct ParsedOptions
 {

@@ -2,6 +2,7 @@
 // "計算開始" does, and writes the report (or the fitted equations as JSON).
 
 #include "batch_options.h"
+#include "graph_file.h"
 #include "json_output.h"
 
 #include "data/clock_text.h"
@@ -194,7 +195,7 @@ int main(int argc, char **argv)
     outputs.dataLines = wholeReport;
     outputs.stream = wholeReport;
     outputs.file = resultFile ? &*resultFile : nullptr;
-    outputs.standardOutput = !options.json;
+    outputs.standardOutput = !options.json && !options.plotEquation;
     bool standardOutputWritten = true;
     {
         BatchObserver observer(outputs);
@@ -214,7 +215,7 @@ int main(int argc, char **argv)
                 resultFile->write("\r\n");
             }
         }
-        if (!options.json) {
+        if (!options.json && !options.plotEquation) {
             for (const std::string &line : lines) {
                 std::fwrite(line.data(), 1, line.size(), stdout);
                 std::fputc('\n', stdout);
@@ -226,6 +227,9 @@ int main(int argc, char **argv)
         if (!error.empty())
             return fail(*options.resultFile, "書込めません。 (" + error + ")");
     }
+
+    if (options.plotEquation)
+        return cli::writeGraph(argc, argv, state, options);
     if (options.json) {
         const std::string json = cli::fitResultsJson(state);
         std::fwrite(json.data(), 1, json.size(), stdout);

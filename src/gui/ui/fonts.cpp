@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <mutex>
+
 namespace ui {
 
 QString faceName(Face face)
@@ -20,18 +22,27 @@ QString faceName(Face face)
     return {};
 }
 
+void installFontSubstitutions()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        QFont::insertSubstitutions(faceName(Face::Gothic),
+                                   {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP"});
+        QFont::insertSubstitutions(faceName(Face::ProportionalGothic),
+                                   {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP"});
+        QFont::insertSubstitutions(faceName(Face::Mincho),
+                                   {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"});
+        QFont::insertSubstitutions(faceName(Face::ProportionalMincho),
+                                   {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP"});
+        // The vertical face of the plot's Y caption is the same font; the painter surface lays
+        // its glyphs a quarter turn over, as a vertical face does on a horizontal line.
+        QFont::insertSubstitutions("@" + faceName(Face::Gothic), {"IPAGothic", "IPAゴシック"});
+    });
+}
+
 void installProgramFonts()
 {
-    QFont::insertSubstitutions(faceName(Face::Gothic),
-                               {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP"});
-    QFont::insertSubstitutions(faceName(Face::ProportionalGothic),
-                               {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP"});
-    QFont::insertSubstitutions(faceName(Face::Mincho),
-                               {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"});
-    QFont::insertSubstitutions(faceName(Face::ProportionalMincho),
-                               {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP"});
-    // The vertical face of the plot's Y caption is drawn upright here, one character a line.
-    QFont::insertSubstitutions("@" + faceName(Face::Gothic), {"IPAGothic", "IPAゴシック"});
+    installFontSubstitutions();
     QApplication::setFont(programFont(Face::ProportionalGothic, 9));
 }
 

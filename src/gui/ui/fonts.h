@@ -19,6 +19,10 @@ enum class Face
 // The face's name as the windows give it.
 QString faceName(Face face);
 
+// Registers the substitutions of the four faces (and the vertical face of the plot's Y caption);
+// later calls do nothing. Needs the application object (a QGuiApplication is enough).
+void installFontSubstitutions();
+
 // Registers the substitutions and makes "ＭＳ Ｐゴシック" 9 pt, the controls' usual font, the
 // application's font; call once, after the application object exists and before the first
 // window is built.

@@ -1,0 +1,169 @@
+#include "graph_file.h"
+#include "plot_request.h"
+
+#include "plot/draw_plot.h"
+#include "plot/recording_surface.h"
+#include "ui/qt_surface.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace cli {
+
+namespace {
+
+// The plot window at its design size; the graph lays its picture out inside it.
+constexpr plot::TwipSize kPlotWindow{11895.0, 8340.0};
+constexpr double kScreenDotsPerInch = 96.0;
+constexpr double kTwipsPerInch = 1440.0;
+// PDF pages are drawn at the printers' resolution.
+constexpr int kPdfDotsPerInch = 1200;
+
+// The picture's size in twips as the graph places it in the window: the layout of a drawing on
+// a surface that only records, from a copy of the state.
+plot::TwipSize placedPictureSize(const state::AppState &state)
+{
+    state::AppState probe = state;
+    plot::RecordingSurface recording;
+    recording.window = kPlotWindow;
+    recording.picture = kPlotWindow;
+    plot::drawPlot(probe, recording);
+    return recording.picture;
+}
+
+// Draws the graph on a painter active on its device.
+void drawOn(QPainter &painter, state::AppState &state)
+{
+    ui::QtSurface::Layout layout;
+    layout.window = kPlotWindow;
+    ui::QtSurface surface(painter, layout);
+    plot::drawPlot(state, surface);
+}
+
+// The tool reports its own failures in one message each; Qt's notes about the environment
+// (a missing runtime folder, a font cache) are not the user's business, its errors still are.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "zalen-fit: " << message.toLocal8Bit().constData() << '\n';
+    (void)context;
+}
+
+std::string toStdString(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+}  // namespace
+
+std::string writeGraphFile(state::AppState &state, const std::string &path, GraphFormat format)
+{
+    const plot::TwipSize twips = placedPictureSize(state);
+    const QSize dots(
+        std::max(1,
+                 static_cast<int>(std::lround(twips.width * kScreenDotsPerInch / kTwipsPerInch))),
+        std::max(1,
+                 static_cast<int>(std::lround(twips.height * kScreenDotsPerInch / kTwipsPerInch))));
+
+    // Written to a temporary file beside the target and renamed over it only when whole.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return toStdString(file.errorString());
+
+    bool drawn = false;
+    switch (format) {
+    case GraphFormat::Png: {
+        QImage image(dots, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerInch / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        QPainter painter(&image);
+        drawOn(painter, state);
+        painter.end();
+        drawn = image.save(&file, "PNG");
+        break;
+    }
+    case GraphFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(dots);
+        svg.setViewBox(QRect(QPoint(0, 0), dots));
+        svg.setResolution(static_cast<int>(kScreenDotsPerInch));
+        svg.setTitle(QString::fromStdString(state.graphTexts[0]));
+        QPainter painter;
+        drawn = painter.begin(&svg);
+        if (drawn) {
+            drawOn(painter, state);
+            drawn = painter.end();
+        }
+        break;
+    }
+    case GraphFormat::Pdf: {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(kPdfDotsPerInch);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPageSize(QPageSize(
+            QSizeF(twips.width / kTwipsPerInch * 72.0, twips.height / kTwipsPerInch * 72.0),
+            QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setTitle(QString::fromStdString(state.graphTexts[0]));
+        pdf.setCreator(QStringLiteral("Zalen"));
+        QPainter painter;
+        drawn = painter.begin(&pdf);
+        if (drawn) {
+            drawOn(painter, state);
+            drawn = painter.end();
+        }
+        break;
+    }
+    }
+    if (!drawn || file.error() != QFileDevice::NoError) {
+        const std::string reason = file.error() != QFileDevice::NoError
+                                       ? toStdString(file.errorString())
+                                       : std::string("the graph could not be drawn");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return toStdString(file.errorString());
+    return {};
+}
+
+// The graph of one equation to a file. The batch tool never needs a display: the offscreen
+// platform unless the caller chose another.
+int writeGraph(int argc, char **argv, state::AppState &state, const BatchOptions &options)
+{
+    const std::vector<int> drawable = drawableEquations(state);
+    const int wanted = *options.plotEquation;
+    if (std::find(drawable.begin(), drawable.end(), wanted) == drawable.end()) {
+        std::cerr << "zalen-fit: equation " << wanted << " cannot be drawn; ";
+        if (drawable.empty())
+            std::cerr << "this calculation has no equation that can be drawn\n";
+        else
+            std::cerr << "equations that can be drawn: " << equationList(drawable) << '\n';
+        return 2;
+    }
+    qInstallMessageHandler(keepQtQuiet);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    openPlot(state, options);
+    const std::string error =
+        writeGraphFile(state, options.plotFile, *graphFormat(options.plotFile));
+    if (!error.empty()) {
+        std::cerr << "zalen-fit: " << options.plotFile << ": 書込めません。 (" << error << ")\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace cli

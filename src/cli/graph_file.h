@@ -1,0 +1,20 @@
+#pragma once
+
+#include "batch_options.h"
+
+#include "state/app_state.h"
+
+#include <string>
+
+namespace cli {
+
+// Draws the graph as the plot window first shows it and writes it whole to path, or leaves no
+// file at all; empty on success, otherwise why it failed. Needs the application object.
+std::string writeGraphFile(state::AppState &state, const std::string &path, GraphFormat format);
+
+// --plot: the graph of the options' equation to their file after the calculation. Returns the
+// exit status: 2 when the equation cannot be drawn (the message names those that can), 1 when
+// the file cannot be written.
+int writeGraph(int argc, char **argv, state::AppState &state, const BatchOptions &options);
+
+}  // namespace cli

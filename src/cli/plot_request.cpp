@@ -1,0 +1,57 @@
+#include "plot_request.h"
+
+#include "data/number_text.h"
+#include "plot/curve.h"
+
+#include <algorithm>
+
+namespace cli {
+
+std::vector<int> drawableEquations(const state::AppState &state)
+{
+    std::vector<int> equations;
+    const auto &fits = state.fits;
+    for (int slot = 1; slot <= fits.fitCount; ++slot) {
+        const int equation = fits.fitEquationNo[static_cast<std::size_t>(slot)];
+        if (plot::hasCurve(equation) &&
+            std::find(equations.begin(), equations.end(), equation) == equations.end())
+            equations.push_back(equation);
+    }
+    return equations;
+}
+
+std::string equationList(const std::vector<int> &equations)
+{
+    std::string list;
+    for (const int equation : equations)
+        list += (list.empty() ? "" : ", ") + std::to_string(equation);
+    return list;
+}
+
+void openPlot(state::AppState &state, const BatchOptions &options)
+{
+    state.selectedEquationNo = options.plotEquation.value_or(0);
+    state.plotXMax = -1000000.0f;
+    state.plotXMin = 1000000.0f;
+    for (int i = 0; i < state.data.dataCount; ++i) {
+        const auto x =
+            static_cast<float>(data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
+        state.plotXMin = std::min(state.plotXMin, x);
+        state.plotXMax = std::max(state.plotXMax, x);
+    }
+    state.baseXMin = state.plotXMin;
+    state.baseXMax = state.plotXMax;
+    state.lowerExtension = 0.0f;
+    state.upperExtension = 0.0f;
+    state.plotOpening = 1;
+    state.axisModeChoice[3] = options.logY ? 1 : 0;
+    state.axisModeChoice[4] = options.logX ? 1 : 0;
+    if (options.title)
+        state.graphTexts[0] = *options.title;
+    if (options.xLabel)
+        state.graphTexts[1] = *options.xLabel;
+    if (options.yLabel)
+        state.graphTexts[2] = *options.yLabel;
+}
+
+}  // namespace cli
