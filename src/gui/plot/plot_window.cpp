@@ -23,7 +23,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace plot {
 
@@ -166,7 +168,7 @@ void PlotWindow::buildPicture()
     m_picture->installEventFilter(this);
 
     const auto readout = [this](const char *name, int top) {
-        QLineEdit *box = ui::makeTextBox(m_picture, name, 474, top, 3600, 270);
+        QLineEdit *box = ui::makeTextBox(m_picture, name, 474, top, 2700, 270);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(ui::programFont(ui::Face::Gothic, 9));
@@ -190,9 +192,10 @@ void PlotWindow::buildPicture()
 
     m_excerpt = new QListWidget(m_picture);
     m_excerpt->setObjectName("List1");
-    m_excerpt->setFont(ui::programFont(ui::Face::Gothic, 9));
-    m_excerptPlace = QPoint(ui::toPixels(5400), ui::toPixels(600));
-    ui::placeTwips(m_excerpt, 5400, 600, 5900, 2700);
+    // Wide enough for a report line in 8 points; the user drags it off the curve.
+    m_excerpt->setFont(ui::programFont(ui::Face::Gothic, 8));
+    m_excerptPlace = QPoint(ui::toPixels(2700), ui::toPixels(900));
+    ui::placeTwips(m_excerpt, 2700, 900, 8700, 2700);
     m_excerpt->viewport()->installEventFilter(this);
     m_excerpt->setSelectionMode(QAbstractItemView::NoSelection);
     m_excerpt->hide();
@@ -443,6 +446,10 @@ void PlotWindow::layOut()
         if (control)
             control->setFont(font);
     }
+    // The boxes of the top row and its heading shrink with the buttons so that their texts fit.
+    for (QWidget *box : std::initializer_list<QWidget *>{m_equationBox, m_lowerBox, m_upperBox})
+        box->setFont(font);
+    m_heading->setFont(ui::programFont(ui::Face::Gothic, 10 * std::min(1.0, s), true));
     for (const Place &place : kBottomRow)
         ui::placeTwips(button(place.which), scaled(place.left, s), offset + 7890, scaled(1200, s),
                        scaled(390, r));
@@ -575,6 +582,14 @@ void PlotWindow::activate()
 void PlotWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // A window made smaller than its least size is set back to it (also where no window manager
+    // keeps to the size hints); the resize that follows lays it out.
+    const QSize least(ui::toPixels(kLeastWidth - kFrameWidth),
+                      ui::toPixels(kLeastHeight - kFrameHeight) + menuBar()->height());
+    if (width() < least.width() || height() < least.height()) {
+        resize(size().expandedTo(least));
+        return;
+    }
     m_state.restorePlotSize = 0;
     m_state.plotWindowHeight = windowHeightTwips();
     m_state.plotWindowWidth = windowWidthTwips();
