@@ -8,6 +8,9 @@
 #include "digitiser/control_window.h"
 #include "digitiser/digitiser_frame.h"
 #include "digitiser/image_open_window.h"
+#include "plot/plot_window.h"
+#include "plot/title_window.h"
+#include "plot/value_entry_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -79,6 +82,9 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::DigitiserControl, [this] { return new digitiser::ControlWindow(*this); });
     registerForm(Form::DigitiserFrame, [this] { return new digitiser::DigitiserFrame(*this); });
     registerForm(Form::ImageOpen, [this] { return new digitiser::ImageOpenWindow(*this); });
+    registerForm(Form::Plot, [this] { return new plot::PlotWindow(*this); });
+    registerForm(Form::ValueEntry, [this] { return new plot::ValueEntryWindow(*this); });
+    registerForm(Form::TitleEntry, [this] { return new plot::TitleWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)
