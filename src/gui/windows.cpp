@@ -5,6 +5,7 @@
 #include "data/paste_window.h"
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
+#include "print/printing_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -73,6 +74,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Results, [this] { return new results::ResultsWindow(*this); });
     registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
+    registerForm(Form::Printing, [this] { return new print::PrintingWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)
