@@ -169,7 +169,7 @@ void PrintingWindow::buildMargins()
         edit->installEventFilter(this);
         m_margins[static_cast<std::size_t>(i)] = edit;
     }
-    ui::makeLabel(this, "Label3", QStringLiteral("単位 [mm]"), 1935, 3720, 1000, 240);
+    ui::makeLabel(this, "Label3", QStringLiteral("単位 [mm]"), 120, 2640, 900, 240);
 }
 
 void PrintingWindow::buildLineWidths()
@@ -179,8 +179,8 @@ void PrintingWindow::buildLineWidths()
     const char *captions[7] = {"Printer Line", "Width",         "(Min: 1 Max: 20)", "Line1<外枠>",
                                "Line2<内線>",  "Line3<引出線>", "Line4<描画線>"};
     const int places[7][3] = {{2880, 3390, 1320}, {2880, 3630, 720},  {3600, 3630, 1560},
-                              {2880, 4035, 1080}, {2880, 4395, 1080}, {2880, 4710, 1080},
-                              {2880, 4965, 1080}};
+                              {2820, 4035, 1260}, {2820, 4395, 1260}, {2820, 4710, 1260},
+                              {2820, 4965, 1260}};
     for (int i = 0; i < 7; ++i) {
         m_graphOnly.push_back(ui::makeLabel(this, ui::elementName("Label7", i),
                                             QString::fromUtf8(captions[i]), places[i][0],
@@ -189,7 +189,7 @@ void PrintingWindow::buildLineWidths()
     const int tops[4] = {4005, 4365, 4680, 4935};
     for (int k = 0; k < 4; ++k) {
         QLineEdit *box =
-            ui::makeTextBox(this, QStringLiteral("Text%1").arg(5 + k), 3960, tops[k], 480, 270);
+            ui::makeTextBox(this, QStringLiteral("Text%1").arg(5 + k), 4095, tops[k], 345, 270);
         m_widths[static_cast<std::size_t>(k)] = box;
         m_graphOnly.push_back(box);
     }
