@@ -5,6 +5,9 @@
 #include "data/paste_window.h"
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
+#include "plot/plot_window.h"
+#include "plot/title_window.h"
+#include "plot/value_entry_window.h"
 #include "print/printing_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
@@ -75,6 +78,9 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::ResultSave, [this] { return new results::ResultSaveWindow(*this); });
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
     registerForm(Form::Printing, [this] { return new print::PrintingWindow(*this); });
+    registerForm(Form::Plot, [this] { return new plot::PlotWindow(*this); });
+    registerForm(Form::ValueEntry, [this] { return new plot::ValueEntryWindow(*this); });
+    registerForm(Form::TitleEntry, [this] { return new plot::TitleWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

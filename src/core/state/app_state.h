@@ -232,6 +232,12 @@ struct AppState
     float lowerExtension = 0.0f;
     float upperExtension = 0.0f;
     float extensionUnit = 0.0f;  // set once per run at the first drawing
+    // 1 after an extension was typed into its box: the next button press of that end takes the
+    // typed value as it stands instead of stepping it.
+    Flag lowerExtensionTyped = 0;
+    Flag upperExtensionTyped = 0;
+    int xEntryTarget = 0;  // value entry window: 1 = X minimum, 2 = X maximum
+    int yEntryTarget = 0;  // value entry window: 1 = Y minimum, 2 = Y maximum
 
     // Plotting: the axes as last drawn. A point (X, Y) is drawn at (p, -q) with
     // p = (X - axisXMin) * axisXScale or axisXLogScale * ln(X / axisXMin), q likewise.
@@ -251,6 +257,10 @@ struct AppState
     Flag plotOpening = 0;
     float plotWindowScaleWidth = 0.0f;  // inner size of the plot window, twips
     float plotWindowScaleHeight = 0.0f;
+    Flag plotLeaving = 0;      // 1 while the plot window is left by one of its commands
+    Flag restorePlotSize = 0;  // 1 = the plot window gets its stored size when shown again
+    int plotWindowHeight = 0;  // the plot window's stored size, twips
+    int plotWindowWidth = 0;
 
     // Plotting: texts of the graph.
     std::array<std::string, 3> graphTexts{};  // title, X caption, Y caption

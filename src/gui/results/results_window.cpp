@@ -1,6 +1,8 @@
 #include "results/results_window.h"
 
+#include "data/number_text.h"
 #include "engine/listing_choice.h"
+#include "plot/plot_window.h"
 #include "print/text_pages.h"
 #include "results/results_rules.h"
 #include "shell/main_window.h"
@@ -25,6 +27,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
+#include <algorithm>
 #include <cmath>
 
 namespace results {
@@ -403,9 +406,35 @@ void ResultsWindow::plotChosen(bool fromDoubleClick)
         m_choice->setText(QStringLiteral("方程式が未指定"));
         return;
     }
-    (void)fromDoubleClick;
-    // TODO(#11): recompute the X extent, hide this window and draw the chosen equation in the
-    // plot window; until the plot window exists nothing more happens.
+    m_choice->clear();
+    // The X range of the data, the plot's standard range.
+    state::DataTable &table = m_state.data;
+    m_state.plotXMax = -1000000.0f;
+    m_state.plotXMin = 1000000.0f;
+    const int rows = std::max(table.dataCount, 0);
+    table.xValue.resize(std::max(table.xValue.size(), static_cast<std::size_t>(rows) + 1), 0.0);
+    for (int i = 1; i <= rows && static_cast<std::size_t>(i) <= table.xText.size(); ++i) {
+        const double x = data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
+        table.xValue[static_cast<std::size_t>(i)] = x;
+        m_state.plotXMax = std::max(m_state.plotXMax, static_cast<float>(x));
+        m_state.plotXMin = std::min(m_state.plotXMin, static_cast<float>(x));
+    }
+    m_state.baseXMin = m_state.plotXMin;
+    m_state.baseXMax = m_state.plotXMax;
+
+    if (!fromDoubleClick) {
+        m_state.previousReturnWindow = m_state.returnWindow;
+        m_state.returnWindow = 4;
+    }
+    m_state.plotOpening = 1;
+    auto *plotWindow = m_windows.form<plot::PlotWindow>();
+    if (!plotWindow)
+        return;
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    hide();
+    QCoreApplication::processEvents();
+    plotWindow->openForEquation();
 }
 
 void ResultsWindow::printListing(bool summary)

@@ -31,7 +31,7 @@ void ExitWindow::closeEvent(QCloseEvent *event)
 void ExitWindow::cancel()
 {
     m_windows.close(kForm);
-    // Back to the plot window (nothing while the program has none).
+    // Back to the plot window, which hid itself when it asked for this one.
     m_windows.show(gui::Form::Plot);
 }
 

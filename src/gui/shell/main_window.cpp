@@ -585,6 +585,11 @@ void MainWindow::registerDefaults()
 void MainWindow::toggleHints()
 {
     m_state.hintsOff = m_state.hintsOff == 1 ? 0 : 1;
+    showHintsSwitch();
+}
+
+void MainWindow::showHintsSwitch()
+{
     m_hintsSwitch->setText(m_state.hintsOff == 1 ? QStringLiteral("Cmnt OFF")
                                                  : QStringLiteral("Cmnt ON"));
 }

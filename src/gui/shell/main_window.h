@@ -56,6 +56,8 @@ public:
     void setFileNameColour(NameColour colour);
     // A calculation's message for the message line (X-Y-Z data it cannot fit).
     void showCalculationMessage(const std::string &text);
+    // The hint switch's caption after hintsOff was changed elsewhere (the plot window's menu).
+    void showHintsSwitch();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

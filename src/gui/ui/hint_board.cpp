@@ -39,7 +39,7 @@ void HintBoard::pointerOver(const Hint &hint)
         return;
     if (hint.also)
         hint.also();
-    showInBox(hint.box, text, hint.place);
+    showInBox(hint.box, text, hint.placeNow ? hint.placeNow() : hint.place);
 }
 
 }  // namespace ui

@@ -52,6 +52,8 @@ struct Hint
     std::function<QString()> textNow{};
     std::function<void()> also{};  // run each time the hint is shown
     HintWhen when = HintWhen::HintsOn;
+    // When set, asked each time instead of `place` (a window whose hints follow its size).
+    std::function<HintPlace()> placeNow{};
 };
 
 class HintBoard final : public QObject

@@ -142,7 +142,7 @@ private slots:
         windows.close(gui::Form::Exit);
         QVERIFY(!windows.loaded(gui::Form::Exit));
         QVERIFY(windows.form(gui::Form::Exit) != nullptr);
-        QVERIFY(!windows.form(gui::Form::Plot));  // not part of the program yet
+        QVERIFY(!static_cast<ui::WindowManager &>(windows).form("Form99"));  // no such form
         QVERIFY(!windows.loadedForm("Form99"));
 
         windows.loaded(gui::Form::Main)->hide();
@@ -152,7 +152,7 @@ private slots:
         fixture.state.returnWindow = 4;
         QVERIFY(windows.showReturnWindow());
         QVERIFY(windows.loaded(gui::Form::Results)->isVisible());
-        fixture.state.returnWindow = 9;  // the plot window is not part of the program yet
+        fixture.state.returnWindow = 3;  // no window answers to 3
         QVERIFY(!windows.showReturnWindow());
     }
 

@@ -1,0 +1,360 @@
+// The plot window's rules without widgets: the read-out, the extension buttons with their
+// guards, typed extensions, the equation box, the result excerpt, the near-point tag and the
+// value entry window's X and Y ends.
+
+#include "plot/plot_rules.h"
+#include "plot/value_entry_rules.h"
+
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// Data rows x = 0, 1, ..., 10 (y = 2x); a linear X axis whose standard range is 0 to 10, one
+// extension step of 1.
+state::AppState elevenRows()
+{
+    state::AppState s;
+    s.data.dataCount = 11;
+    for (int i = 0; i <= 10; ++i) {
+        s.data.xText[static_cast<std::size_t>(i)] = std::to_string(i);
+        s.data.yText[static_cast<std::size_t>(i)] = std::to_string(2 * i);
+    }
+    s.baseXMin = 0.0f;
+    s.baseXMax = 10.0f;
+    s.plotXMin = 0.0f;
+    s.plotXMax = 10.0f;
+    s.plotYMin = 0.0f;
+    s.plotYMax = 20.0f;
+    s.extensionUnit = 1.0f;
+    return s;
+}
+
+// Slots for equations 1, 5 and 33, in that order, with grades.
+void threeSlots(state::FitResult &fits)
+{
+    fits.fitCount = 3;
+    fits.fitEquationNo = {0, 1, 5, 33};
+    fits.fitGradeText = {"", " 80", " 95", "100"};
+}
+
+}  // namespace
+
+class PlotRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readout_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hundreds") << 123.456f << " 1.234E+02";
+        QTest::newRow("negative below one") << -0.05f << "-5.000E-02";
+        QTest::newRow("a whole digit gains its point") << 5.0f << " 5.000E+00";
+        QTest::newRow("one") << 1.0f << " 1.000E+00";
+        QTest::newRow("zero reads as zero") << 0.0f << " 0.000E+00";
+        QTest::newRow("exponent text, positive") << 12345678.0f << "1.234 E+07";
+        QTest::newRow("exponent text, negative") << -12345678.0f << "-1.234E+07";
+    }
+    void readout()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(q(plot::formatReadout(value)), text);
+    }
+
+    void extensionButtons()
+    {
+        state::AppState s = elevenRows();
+        for (int press = 0; press < 3; ++press)
+            QVERIFY(plot::pressExtension(s, plot::ExtensionButton::LowerOut));
+        QCOMPARE(s.lowerExtension, -1.5f);
+        QCOMPARE(q(plot::extensionText(s.lowerExtension)), QStringLiteral("-1.50"));
+
+        // A typed value is taken as it stands once, and the flag is used up.
+        s.upperExtensionTyped = 1;
+        s.upperExtension = 0.3f;
+        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperOut));
+        QCOMPARE(s.upperExtension, 0.3f);
+        QCOMPARE(s.upperExtensionTyped, state::Flag(0));
+        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperOut));
+        QCOMPARE(s.upperExtension, 0.8f);
+
+        // Close to zero becomes zero.
+        s.upperExtension = 0.5f + 5E-8f;
+        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+        QCOMPARE(s.upperExtension, 0.0f);
+        QCOMPARE(q(plot::extensionText(-0.0f)), QStringLiteral("0.00"));
+    }
+
+    void extensionGuards()
+    {
+        // "下挿－" would leave no row: refused, nothing changes.
+        state::AppState s = elevenRows();
+        s.lowerExtension = 10.0f;
+        s.upperExtension = 0.0f;
+        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::LowerIn));
+        QCOMPARE(s.lowerExtension, 10.0f);
+
+        // Narrower than 2 % of the right end: 9.9 .. 10 holds a row but is refused.
+        s.lowerExtension = 9.4f;
+        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::LowerIn));
+        s.lowerExtension = 8.0f;
+        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::LowerIn));
+        QCOMPARE(s.lowerExtension, 8.5f);
+
+        // "上挿－" needs two rows left in the range.
+        s = elevenRows();
+        s.upperExtension = -9.0f;  // 0 .. 0.5 would hold the row at 0 alone
+        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+        s.upperExtension = -8.0f;
+        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+
+        // A flat observed Y axis refuses "上挿－" outright.
+        s = elevenRows();
+        s.axisYMin = s.axisYMax = 3.0f;
+        s.yAxisFromObserved = 1;
+        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+
+        // On a log X axis a step multiplies: 20 steps out reach about ten times each end.
+        s = elevenRows();
+        s.baseXMin = 1.0f;
+        s.axisFlags[4] = 1;
+        QVERIFY(qAbs(plot::extendedEnd(s, s.baseXMin, -20.0f) - 0.1f) < 0.001f);
+        QVERIFY(qAbs(plot::extendedEnd(s, s.baseXMax, 20.0f) - 100.0f) < 0.1f);
+    }
+
+    void typedExtensions_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("lowerText");
+        QTest::addColumn<QString>("upperText");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<bool>("redraw");
+        QTest::addColumn<float>("extension");
+        QTest::newRow("upper in range") << true << "0.00"
+                                        << "2.5"
+                                        << ""
+                                        << "2.50" << true << 2.5f;
+        QTest::newRow("upper too large") << true << "0.00"
+                                         << "150"
+                                         << "値が大きすぎます。"
+                                         << "100.00" << true << 100.0f;
+        QTest::newRow("lower too small") << false << "-150"
+                                         << "0.00"
+                                         << "値が小さいすぎます。"
+                                         << "-100.00" << true << -100.0f;
+        QTest::newRow("ends reversed") << false << "12"
+                                       << "0.00"
+                                       << "MAXとMINが逆転します。"
+                                       << "0.00" << false << 0.0f;
+    }
+    void typedExtensions()
+    {
+        QFETCH(bool, upper);
+        QFETCH(QString, lowerText);
+        QFETCH(QString, upperText);
+        QFETCH(QString, message);
+        QFETCH(QString, boxText);
+        QFETCH(bool, redraw);
+        QFETCH(float, extension);
+        state::AppState s = elevenRows();
+        const plot::TypedExtension typed =
+            plot::enterExtension(s, upper, lowerText.toStdString(), upperText.toStdString());
+        QCOMPARE(q(typed.message), message);
+        QCOMPARE(q(typed.boxText), boxText);
+        QCOMPARE(typed.redraw, redraw);
+        QCOMPARE(upper ? s.upperExtension : s.lowerExtension, extension);
+    }
+
+    void wholeNumbers()
+    {
+        QVERIFY(!plot::isWholeNumberText(""));
+        QVERIFY(!plot::isWholeNumberText("abc"));
+        QVERIFY(!plot::isWholeNumberText("-"));
+        QVERIFY(!plot::isWholeNumberText("40000"));
+        QVERIFY(plot::isWholeNumberText("-1.50"));
+        QCOMPARE(plot::wholeNumber("2.5"), std::optional<int>(2));  // half to even
+        QCOMPARE(plot::wholeNumber("200"), std::optional<int>(200));
+    }
+
+    void leavingAnExtensionBox()
+    {
+        state::AppState s = elevenRows();
+        QCOMPARE(q(plot::leaveExtension(s, false, "-3")), QStringLiteral("-3"));
+        QCOMPARE(s.lowerExtension, -3.0f);
+        QCOMPARE(s.lowerExtensionTyped, state::Flag(1));
+        QCOMPARE(q(plot::leaveExtension(s, true, "x")), QStringLiteral("0.00"));
+        QCOMPARE(s.upperExtensionTyped, state::Flag(0));
+    }
+
+    void equationBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chosen");  // -1: none
+        QTest::newRow("an item's text") << "Eq No. = 33"
+                                        << "Eq No. = 33" << 33;
+        QTest::newRow("a number of the slots") << "2"
+                                               << "Eq No. =  2" << 2;
+        QTest::newRow("blanks around it") << " 3 "
+                                          << "Eq No. =  3" << 3;
+        QTest::newRow("above the slot count") << "4"
+                                              << "Eq No. =  5" << -1;
+        QTest::newRow("not a number") << "2a"
+                                      << "Eq No. =  5" << -1;
+    }
+    void equationBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, chosen);
+        const plot::EquationEntry entry =
+            plot::enterEquation(typed.toStdString(), 3, "Eq No. =  5");
+        QCOMPARE(q(entry.text), text);
+        QCOMPARE(entry.chosen.value_or(-1), chosen);
+    }
+
+    void equationSteps()
+    {
+        state::FitResult fits;
+        threeSlots(fits);
+        QCOMPARE(q(plot::equationItemText(5)), QStringLiteral("Eq No. =  5"));
+        QCOMPARE(plot::equationOfItemText("Eq No. = 33"), 33);
+        QCOMPARE(plot::stepEquation(fits, 5, 1), 33);
+        QCOMPARE(plot::stepEquation(fits, 33, 1), 1);
+        QCOMPARE(plot::stepEquation(fits, 1, -1), 33);
+        QCOMPARE(plot::stepEquation(fits, 7, 1), 1);
+        QCOMPARE(plot::stepEquation(fits, 7, -1), 33);
+        QCOMPARE(plot::stepEquation(state::FitResult{}, 7, 1), 0);
+    }
+
+    void excerpt()
+    {
+        state::AppState s;
+        threeSlots(s.fits);
+        s.listing.reportLines = {"",
+                                 "header",
+                                 ">>  1  Y = aX + b",
+                                 "data",
+                                 "  Dev1=1  Dev2=2",
+                                 ">>  5  Y = a(Ln(X))^2",
+                                 "data",
+                                 "-----",
+                                 "after"};
+        s.listing.reportLineTotal = 8;
+        const std::vector<std::string> lines = plot::resultExcerpt(s.listing, s.fits, 5);
+        const std::vector<std::string> expected = {">>  5  Y = a(Ln(X))^2", "data", "-----",
+                                                   "    Gr= 95"};
+        QCOMPARE(lines, expected);
+        // An equation without a block shows its grade line alone.
+        QCOMPARE(plot::resultExcerpt(s.listing, s.fits, 40).size(), std::size_t(1));
+    }
+
+    void nearPoint()
+    {
+        state::AppState s = elevenRows();
+        s.data.xText[3] = "3.02";
+        // Within a 200th of each range (0.05 in X, 0.1 in Y) of the row (3.02, 6).
+        QCOMPARE(q(plot::nearPointTag(s, 3.0f, 6.05f)), QStringLiteral(" 3.02,  6"));
+        QCOMPARE(q(plot::nearPointTag(s, 3.1f, 6.0f)), QString());
+        s.data.yText[3] = "-6";
+        QCOMPARE(q(plot::nearPointTag(s, 3.0f, -6.0f)), QStringLiteral(" 3.02, -6"));
+    }
+
+    void printHint()
+    {
+        QCOMPARE(q(plot::printHintText(0)), QStringLiteral("プリンターに｢ﾎﾟｲﾝﾄと線の描画｣を印刷"));
+        QCOMPARE(q(plot::printHintText(3)), QStringLiteral("プリンターに｢描画無し｣を印刷"));
+    }
+
+    void leavingResets()
+    {
+        state::AppState s = elevenRows();
+        s.returnWindow = 4;
+        s.previousReturnWindow = 1;
+        s.lowerExtension = -2.0f;
+        s.upperExtensionTyped = 1;
+        s.plotXMin = -2.0f;
+        s.yAxisFromObserved = 1;
+        s.selectedEquationNo = 5;
+        plot::resetOnLeaving(s);
+        QCOMPARE(s.returnWindow, 1);
+        QCOMPARE(s.lowerExtension, 0.0f);
+        QCOMPARE(s.upperExtensionTyped, state::Flag(0));
+        QCOMPARE(s.plotXMin, 0.0f);
+        QCOMPARE(s.yAxisFromObserved, state::Flag(0));
+        QCOMPARE(s.selectedEquationNo, 0);
+        QCOMPARE(s.restorePlotSize, state::Flag(1));
+    }
+
+    void xEnds_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<bool>("logX");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<float>("extension");
+        QTest::newRow("minimum below the data") << 1 << -2.5f << false << "" << -2.5f;
+        QTest::newRow("maximum 140 steps out") << 2 << 150.0f << false << "値が大き過ぎる" << 0.0f;
+        QTest::newRow("minimum above the maximum")
+            << 1 << 11.0f << false << "値が小さ過ぎる" << 0.0f;
+        QTest::newRow("log minimum not positive") << 1 << -1.0f << true << "値が小さ過ぎる" << 0.0f;
+        QTest::newRow("log maximum") << 2 << 100.0f << true << "" << 20.0f;
+    }
+    void xEnds()
+    {
+        QFETCH(int, target);
+        QFETCH(float, value);
+        QFETCH(bool, logX);
+        QFETCH(QString, message);
+        QFETCH(float, extension);
+        state::AppState s = elevenRows();
+        if (logX) {
+            s.baseXMin = 1.0f;
+            s.axisFlags[4] = 1;
+        }
+        const plot::XEntryOutcome outcome = plot::enterXEnd(s, target, value);
+        QCOMPARE(q(outcome.message), message);
+        QCOMPARE(outcome.accepted, message.isEmpty());
+        const float set = target == 1 ? s.lowerExtension : s.upperExtension;
+        QVERIFY2(qAbs(set - extension) < 0.01f, qPrintable(QString::number(set)));
+    }
+
+    void yEnds()
+    {
+        state::AppState s = elevenRows();
+        s.plotYMin = 1.5f;
+        QVERIFY(!plot::enterYEnd(s, 2, "50"));
+        QCOMPARE(s.userYRangeSet, state::Flag(1));
+        QCOMPARE(s.userYMax, 50.0f);
+        QCOMPARE(s.userYMin, 1.5f);
+        // A typed minimum of 0 counts as none: the next maximum takes the drawing's minimum.
+        s.userYMin = 0.0f;
+        s.plotYMin = 2.5f;
+        QVERIFY(!plot::enterYEnd(s, 2, "12abc"));
+        QCOMPARE(s.userYMax, 12.0f);
+        QCOMPARE(s.userYMin, 2.5f);
+
+        s.axisFlags[3] = 1;
+        s.userYRangeSet = 0;
+        QCOMPARE(plot::enterYEnd(s, 1, "0"), std::optional<std::string>("対数座標では不適。"));
+        QCOMPARE(s.userYRangeSet, state::Flag(0));
+
+        QVERIFY(!plot::passesValueCharacters("12abc"));
+        QVERIFY(!plot::passesValueCharacters(""));
+        QVERIFY(plot::passesValueCharacters("-1.5E+3"));
+    }
+};
+
+QTEST_APPLESS_MAIN(PlotRulesTest)
+#include "plot_rules_test.moc"
