@@ -11,6 +11,7 @@
 #include "plot/plot_window.h"
 #include "plot/title_window.h"
 #include "plot/value_entry_window.h"
+#include "print/printing_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -82,6 +83,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::DigitiserControl, [this] { return new digitiser::ControlWindow(*this); });
     registerForm(Form::DigitiserFrame, [this] { return new digitiser::DigitiserFrame(*this); });
     registerForm(Form::ImageOpen, [this] { return new digitiser::ImageOpenWindow(*this); });
+    registerForm(Form::Printing, [this] { return new print::PrintingWindow(*this); });
     registerForm(Form::Plot, [this] { return new plot::PlotWindow(*this); });
     registerForm(Form::ValueEntry, [this] { return new plot::ValueEntryWindow(*this); });
     registerForm(Form::TitleEntry, [this] { return new plot::TitleWindow(*this); });

@@ -10,6 +10,8 @@ namespace scenario {
 Program::Program()
 {
     QDir(m_root.path()).mkpath("home");
+    // Printouts become PDF files in the home folder's "printed", never paper on a printer.
+    qputenv("ZALEN_PRINT_TO", QDir(homeFolder()).filePath("printed").toUtf8());
     // The pointer rests where the last scenario left it; put it where no window stands, so
     // that no hint appears before a scenario asks for one.
     QCursor::setPos(-1000, -1000);

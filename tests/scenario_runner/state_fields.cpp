@@ -288,6 +288,17 @@ const std::map<std::string, Field> &fields()
         ZALEN_FIELD(showFormula, showFormula),
         ZALEN_FIELD(noPrinter, noPrinter),
         ZALEN_FIELD(drawToPrinter, drawToPrinter),
+        ZALEN_FIELD(printSource, printSource),
+        ZALEN_FIELD(printMargins, printMargins),
+        ZALEN_FIELD(printLineWidths, printLineWidths),
+        ZALEN_FIELD(printFontSize, printFontSize),
+        ZALEN_FIELD(printFontIndex, printFontIndex),
+        ZALEN_FIELD(printFontSizeIndex, printFontSizeIndex),
+        ZALEN_FIELD(printFontChoice, printFontChoice),
+        ZALEN_FIELD(paperSizeText, paperSizeText),
+        ZALEN_FIELD(orientationText, orientationText),
+        ZALEN_FIELD(printOrientation, printOrientation),
+        ZALEN_FIELD(printPaperSize, printPaperSize),
     };
     return table;
 }

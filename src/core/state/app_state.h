@@ -278,6 +278,11 @@ struct AppState
     int printFontSize = 0;                      // points
     int printFontIndex = 0;                     // 1-based position in the printer's font list
     int printFontSizeIndex = 0;                 // below 6 = a size under 9 points
+    int printFontChoice = 0;                    // 1-based position of the chosen font, 0 = none
+    std::string paperSizeText;                  // "A3", "A4", "A5", "B4", "B5"
+    std::string orientationText;                // "縦" portrait, "横" landscape
+    int printOrientation = 0;                   // 1 portrait, 2 landscape
+    int printPaperSize = 0;                     // 8 A3, 9 A4, 11 A5, 12 B4, 13 B5
 
     DigitiserState digitiser;
 };

@@ -3,6 +3,7 @@
 #include "data/number_text.h"
 #include "engine/listing_choice.h"
 #include "plot/plot_window.h"
+#include "print/text_pages.h"
 #include "results/results_rules.h"
 #include "shell/main_window.h"
 #include "ui/colours.h"
@@ -439,11 +440,13 @@ void ResultsWindow::plotChosen(bool fromDoubleClick)
 
 void ResultsWindow::printListing(bool summary)
 {
-    (void)summary;
     if (m_state.noPrinter == 1)
         return;
-    // TODO(#12): hand the listing (summary or whole) to the printing window; until it exists the
-    // button changes nothing, so "戻る" still leads where it did.
+    m_state.previousReturnWindow = m_state.returnWindow;
+    m_state.returnWindow = 4;
+    m_state.listing.summaryOnly = summary ? 1 : 0;
+    m_state.printSource = 0;
+    openPrinting(true);
 }
 
 void ResultsWindow::printChosen()
@@ -454,7 +457,31 @@ void ResultsWindow::printChosen()
         m_choice->setText(QStringLiteral("方程式を選択してください"));
         return;
     }
-    // TODO(#12): collect the chosen equation's block and print it in the printing window.
+    std::vector<std::string> block =
+        print::chosenBlock(m_state.listing, m_state.selectedEquationNo);
+    m_state.listing.selectedBlockLineCount = static_cast<int>(block.size());
+    m_state.listing.selectedBlockLines = std::move(block);
+    m_state.printSource = 1;
+    m_state.listing.summaryOnly = 1;
+    m_state.previousReturnWindow = m_state.returnWindow;
+    m_state.returnWindow = 4;
+    m_choice->clear();
+    openPrinting(false);
+}
+
+void ResultsWindow::openPrinting(bool markShown)
+{
+    m_windows.storePosition(kForm);
+    m_buttonHint->hide();
+    if (markShown)
+        m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    setEnabled(false);
+    ui::setPointer(this, ui::Pointer::Hourglass);
+    // Without the printing window the results window must not stay disabled.
+    if (!m_windows.show(gui::Form::Printing)) {
+        setEnabled(true);
+        ui::setPointer(this, ui::Pointer::Arrow);
+    }
 }
 
 void ResultsWindow::saveShown()
@@ -479,6 +506,21 @@ void ResultsWindow::returnFromSaving()
     fillList(summary);
     button(Button::ViewSwitch)->setText(summary ? kFullCaption : kSummaryCaption);
     button(Button::ChosenPrint)->hide();
+    m_windows.show(kForm);
+    setEnabled(true);
+    activateWindow();
+    setFocus();
+}
+
+void ResultsWindow::returnFromPrinting()
+{
+    const bool summary = m_state.listing.summaryViewShown == 1;
+    m_state.listing.reportLineCount = summary ? m_state.listing.summaryStartLine : 1;
+    button(Button::ViewSwitch)->setText(summary ? kFullCaption : kSummaryCaption);
+    showButtons({Button::SummaryPrint, Button::Print, Button::Save, Button::ViewSwitch},
+                {Button::ChosenPrint});
+    m_prompt->hide();
+    ui::setPointer(this, ui::Pointer::Arrow);
     m_windows.show(kForm);
     setEnabled(true);
     activateWindow();

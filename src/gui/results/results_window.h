@@ -73,6 +73,9 @@ public:
     void clearChoice();
     // The result save window was left: the view shown again, the window enabled.
     void returnFromSaving();
+    // The printing window was left: the view shown again with its print and save buttons, the
+    // window enabled and focused.
+    void returnFromPrinting();
 
     // Controls' actions, also for tests and scenarios.
     void switchView();
@@ -94,6 +97,7 @@ private:
     void layOut(int widthTwips, int heightTwips);
     void printListing(bool summary);
     void printChosen();
+    void openPrinting(bool markShown);
     void saveShown();
     QPushButton *button(Button which) const;
     QString chosenPrintHint() const;

@@ -553,7 +553,15 @@ void MainWindow::openPrinting()
         showTimedMessage(kNotCalculated);
         return;
     }
-    // The printing window does not exist in this program yet.
+    m_message->clear();
+    m_state.listing.summaryOnly = 1;
+    m_state.printSource = 0;
+    m_state.returnWindow = 1;
+    m_state.previousReturnWindow = 1;
+    m_windows.storePosition(kForm);
+    // The main window stays in front when there is no printing window to show.
+    if (m_windows.show(gui::Form::Printing))
+        hide();
 }
 
 void MainWindow::registerDefaults()

@@ -34,7 +34,8 @@ void clearClipboard()
 
 bool printerAvailable()
 {
-    return false;
+    // Without a system printer, printouts are written as PDF files: a printer is always there.
+    return true;
 }
 
 }  // namespace ui

@@ -21,8 +21,8 @@ void beep();
 
 void clearClipboard();
 
-// Whether the printing layer can address a printer (a system printer or the PDF printer).
-// No printing layer exists yet, so the answer is "no printer" until it does.
+// Whether the printing layer can address a printer (a system printer or the PDF printer);
+// since PDF files can always be written, it always can.
 bool printerAvailable();
 
 }  // namespace ui

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(state.showFormula, 1);
         QCOMPARE(state.data.wideEntryLayout, 1);
         QCOMPARE(state.gridStepFraction, 0.5f);
-        QCOMPARE(state.noPrinter, 1);
+        QCOMPARE(state.noPrinter, 0);  // the PDF printer is always there
         QCOMPARE(state.firstLoadDone, 1);
         QCOMPARE(state.dataFileName, std::string("TEMP01.TXT"));
         QVERIFY(find<QRadioButton>(main, "Option1")->isChecked());
@@ -370,8 +370,14 @@ private slots:
         QWidget *main = fixture.startProgram();
         auto *message = find<QLabel>(main, "Label6");
 
+        fixture.state.noPrinter = 1;
         QTest::mouseClick(find<QPushButton>(main, "Command7"), Qt::LeftButton);
         QVERIFY(!message->isVisible());  // no printer: nothing at all happens
+        fixture.state.noPrinter = 0;
+        QTest::mouseClick(find<QPushButton>(main, "Command7"), Qt::LeftButton);
+        QCOMPARE(message->text(), QString("未計算！"));
+        QVERIFY(!fixture.form(gui::Form::Printing));
+        fixture.windows().clock().advance(5000);
 
         QTest::mouseClick(find<QPushButton>(main, "Command5"), Qt::LeftButton);
         QVERIFY(message->isVisible());

@@ -1,0 +1,222 @@
+#include "print/text_pages.h"
+
+#include "data/number_text.h"
+#include "print/data_value_text.h"
+#include "print/paper.h"
+#include "print/printer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace print {
+
+namespace {
+
+constexpr const char *kBlank = " ";
+constexpr const char *kFormFeed = "\f";
+
+double marginMillimetres(const state::AppState &state, std::size_t side)
+{
+    return data::textValue(state.printMargins[side]);
+}
+
+// Writes one printout line by line, counting the lines of the current page.
+class PageWriter
+{
+public:
+    PageWriter(const state::AppState &state, Printer &printer)
+        : m_state(state), m_printer(printer), m_layout(measurePage(state, printer)),
+          m_indent(static_cast<std::size_t>(std::max(0, m_layout.indentCharacters)), ' ')
+    {}
+
+    const PageLayout &layout() const { return m_layout; }
+    bool pageFull() const { return m_count >= m_layout.linesPerPage; }
+
+    void blank()
+    {
+        m_printer.printLine(kBlank);
+        ++m_count;
+    }
+
+    void text(const std::string &line)
+    {
+        m_printer.printLine(m_indent + line);
+        ++m_count;
+    }
+
+    // The top margin and the two header lines of the report, as every page begins.
+    void pageHead()
+    {
+        for (int i = 0; i < m_layout.topBlankLines; ++i)
+            blank();
+        text(reportLine(1));
+        text(reportLine(2));
+        blank();
+    }
+
+    // Blank lines for every count from the current one up to the page's length.
+    void fillPage()
+    {
+        const int last = static_cast<int>(std::nearbyint(m_layout.linesPerPage));
+        for (int count = m_count; count <= last; ++count)
+            blank();
+    }
+
+    void pageNumber()
+    {
+        ++m_page;
+        const int centre = static_cast<int>(m_layout.charactersPerLine / 2);
+        text(std::string(static_cast<std::size_t>(std::max(0, centre)), ' ') + "-  " +
+             std::to_string(m_page) + " -");
+    }
+
+    void nextPage()
+    {
+        m_printer.newPage();
+        m_count = 0;
+        pageHead();
+    }
+
+private:
+    std::string reportLine(int index) const
+    {
+        const auto &lines = m_state.listing.reportLines;
+        return index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
+                                                      : std::string(kBlank);
+    }
+
+    const state::AppState &m_state;
+    Printer &m_printer;
+    PageLayout m_layout;
+    std::string m_indent;
+    int m_count = 0;  // lines on the current page, top margin included
+    int m_page = 0;
+};
+
+void printListing(const state::AppState &state, PageWriter &writer)
+{
+    const state::ResultListing &listing = state.listing;
+    const int first = listing.summaryOnly == 1 ? listing.summaryStartLine : 1;
+    const int last =
+        std::min(listing.reportLineTotal, static_cast<int>(listing.reportLines.size()) - 1);
+    for (int index = std::max(first, 1); index <= last; ++index) {
+        const std::string &line = listing.reportLines[static_cast<std::size_t>(index)];
+        const bool formFeed = line == kFormFeed;
+        // The header lines were printed with the page head.
+        if (index > 2 && !formFeed)
+            writer.text(line);
+        if (writer.pageFull() || formFeed) {
+            if (formFeed)
+                writer.fillPage();
+            writer.blank();
+            writer.pageNumber();
+            writer.nextPage();
+        }
+    }
+}
+
+}  // namespace
+
+PageLayout measurePage(const state::AppState &state, const Printer &printer)
+{
+    const double height = printer.textHeight("A");
+    const double width = printer.textWidth("A");
+    const PaperMillimetres paper = paperMillimetres(printer.paperSize(), printer.orientation());
+    const double top = marginMillimetres(state, 1);
+    const double left = marginMillimetres(state, 2);
+    const double bottom = marginMillimetres(state, 3);
+    const double right = marginMillimetres(state, 4);
+
+    PageLayout layout;
+    if (height <= 0.0 || width <= 0.0)
+        return layout;
+    layout.linesPerPage = (paper.height - top - bottom - 5 - 1) / height;
+    layout.charactersPerLine = (paper.width - left - right) / width;
+    layout.topBlankLines = static_cast<int>(std::floor(top / height));
+    layout.indentCharacters = static_cast<int>(std::floor(left / width));
+    return layout;
+}
+
+std::vector<std::string> inputDataLines(const state::DataTable &data)
+{
+    const int count = std::clamp(data.dataCount, 0, static_cast<int>(data.xText.size()));
+    auto pair = [&data](int row) {
+        const auto r = static_cast<std::size_t>(row);
+        return dataValueText(data::textValue(data.xText[r])) +
+               dataValueText(data::textValue(data.yText[r]));
+    };
+    const std::string lead(14, ' ');
+    const int half = count / 2;
+    const int second = count % 2 == 0 ? half : half + 1;
+    std::vector<std::string> lines;
+    for (int row = 0; row < half; ++row)
+        lines.push_back(lead + pair(row) + std::string(10, ' ') + pair(row + second));
+    if (count % 2 != 0)
+        lines.push_back(lead + pair(half));
+    return lines;
+}
+
+void printTextPages(const state::AppState &state, Printer &printer)
+{
+    PageWriter writer(state, printer);
+    writer.pageHead();
+    writer.text("INPUT DATA");
+    writer.blank();
+    for (const std::string &line : inputDataLines(state.data))
+        writer.text(line);
+    writer.blank();
+
+    if (state.printSource == 1) {
+        const auto &block = state.listing.selectedBlockLines;
+        const int count =
+            std::min(state.listing.selectedBlockLineCount, static_cast<int>(block.size()));
+        for (int i = 0; i < count; ++i)
+            writer.text(block[static_cast<std::size_t>(i)]);
+        writer.text("    Gr   =" + chosenGrade(state));
+    } else {
+        printListing(state, writer);
+    }
+
+    writer.fillPage();
+    writer.pageNumber();
+    printer.endDocument();
+}
+
+std::vector<std::string> chosenBlock(const state::ResultListing &listing, int equationNo)
+{
+    const std::string number = std::to_string(equationNo);
+    const std::string narrow = ">> " + number;
+    const std::string wide = ">>  " + number;
+    const int last =
+        std::min(listing.reportLineTotal, static_cast<int>(listing.reportLines.size()) - 1);
+    std::vector<std::string> block;
+    for (int index = 1; index <= last; ++index) {
+        const std::string &line = listing.reportLines[static_cast<std::size_t>(index)];
+        if (block.empty() && line.find(narrow) == std::string::npos &&
+            line.find(wide) == std::string::npos)
+            continue;
+        block.push_back(line);
+        if (line.find("Dev2=") != std::string::npos)
+            break;
+    }
+    return block;
+}
+
+std::string chosenGrade(const state::AppState &state)
+{
+    const state::FitResult &fits = state.fits;
+    const auto &grades = fits.fitGradeText;
+    if (state.data.xyzMode == 1) {
+        const auto index = static_cast<std::size_t>(state.selectedEquationNo);
+        return state.selectedEquationNo >= 0 && index < grades.size() ? grades[index] : "";
+    }
+    for (int slot = 1; slot <= fits.fitCount; ++slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        if (index < fits.fitEquationNo.size() &&
+            fits.fitEquationNo[index] == state.selectedEquationNo)
+            return index < grades.size() ? grades[index] : "";
+    }
+    return "";
+}
+
+}  // namespace print
