@@ -68,7 +68,7 @@ ResultSaveWindow::ResultSaveWindow(gui::Windows &windows, QWidget *parent)
 
 void ResultSaveWindow::buildUi()
 {
-    ui::fixClientSizeTwips(this, 7320, 5040);
+    ui::fixClientSizeTwips(this, 7320, 5400);
     QLabel *title = ui::makeLabel(this, "Label1", kSaveCaption, 120, 60, 3000, 360);
     title->setFont(ui::programFont(ui::Face::ProportionalGothic, 12, true));
     m_view = ui::makeLabel(this, "Text5", QString(), 3540, 90, 2400, 300);
@@ -78,25 +78,25 @@ void ResultSaveWindow::buildUi()
     ui::placeTwips(m_chooser->driveList(), 120, 930, 3300, 330);
     m_pattern = ui::makeTextBox(this, "Text6", 3540, 930, 3660, 330);
     ui::setBackColour(m_pattern, ui::bgrColour(0x00C0FFC0));
-    ui::placeTwips(m_chooser->folderList(), 120, 1350, 3300, 2340);
-    ui::placeTwips(m_chooser->fileList(), 3540, 1350, 3660, 2340);
+    ui::placeTwips(m_chooser->folderList(), 120, 1350, 3300, 2850);
+    ui::placeTwips(m_chooser->fileList(), 3540, 1350, 3660, 2850);
 
     // The preview and the confirmation stand over the lists; a click on them hides them.
     m_contents = new ui::NoticeBox("Text3", ui::Tone::Info, this);
-    ui::placeTwips(m_contents, 120, 1350, 7080, 2340);
+    ui::placeTwips(m_contents, 120, 1350, 7080, 2850);
     m_contents->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_contents->setFrameShape(QFrame::StyledPanel);
     m_contents->setAutoFillBackground(true);
     ui::setBackColour(m_contents, Qt::white);
     m_contents->hide();
 
-    m_message = ui::makeLabel(this, "Text2", QString(), 120, 3780, 7080, 330);
+    m_message = ui::makeLabel(this, "Text2", QString(), 120, 4290, 7080, 330);
 
-    m_confirm = ui::makeButton(this, "Command1", kSaveCaption, 120, 4440, 1800, 450);
-    m_write = ui::makeButton(this, "Command3", QStringLiteral("了解"), 2040, 4440, 1080, 450);
-    m_cancel = ui::makeButton(this, "Command5", QStringLiteral("NG"), 3240, 4440, 1080, 450);
-    m_preview = ui::makeButton(this, "Command4", QStringLiteral("View"), 4440, 4440, 1080, 450);
-    m_back = ui::makeButton(this, "Command2", QStringLiteral("戻 る"), 5760, 4440, 1440, 450);
+    m_confirm = ui::makeButton(this, "Command1", kSaveCaption, 120, 4830, 1800, 450);
+    m_write = ui::makeButton(this, "Command3", QStringLiteral("了解"), 2040, 4830, 1080, 450);
+    m_cancel = ui::makeButton(this, "Command5", QStringLiteral("NG"), 3240, 4830, 1080, 450);
+    m_preview = ui::makeButton(this, "Command4", QStringLiteral("View"), 4440, 4830, 1080, 450);
+    m_back = ui::makeButton(this, "Command2", QStringLiteral("戻 る"), 5760, 4830, 1440, 450);
     m_write->hide();
     m_cancel->hide();
 
