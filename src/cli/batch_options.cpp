@@ -27,7 +27,7 @@ const char *const kUsage =
     "  --log-y         logarithmic Y axis (likewise)\n"
     "  --title TEXT    the graph's title (default none)\n"
     "  --x-label TEXT  the X axis caption (default \"Ｘ\")\n"
-    "  --y-label TEXT  the Y axis caption, written upright one character a line (default \"Ｙ\")\n"
+    "  --y-label TEXT  the Y axis caption, reading upward along the axis (default \"Ｙ\")\n"
     "  --help          show this help\n"
     "  --version       show the version\n";
 

@@ -168,6 +168,39 @@ private slots:
         }
     }
 
+    void drawsAwkwardData_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("one row") << QByteArray("1,2\r\n") << QStringList{"--plot", "1"};
+        QTest::newRow("flat Y, log axes") << QByteArray("1,5\r\n2,5\r\n3,5\r\n4,5\r\n")
+                                          << QStringList{"--plot", "33", "--log-x", "--log-y"};
+        QTest::newRow("log axes over negative X and zero Y")
+            << QByteArray("-3,2\r\n-1,1\r\n0,0\r\n2,4\r\n5,9\r\n")
+            << QStringList{"--plot", "2", "--log-x", "--log-y"};
+        QTest::newRow("tiny X, huge Y")
+            << QByteArray("1E-30,1E20\r\n2E-30,3E20\r\n3E-30,5E20\r\n4E-30,4E20\r\n")
+            << QStringList{"--plot", "2"};
+    }
+
+    // Ranges that are empty, far from one, or not positive on a log axis still give a graph.
+    void drawsAwkwardData()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QStringList, options);
+        QFile data(path("awkward.dat"));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(rows);
+        data.close();
+        const QString file = path("awkward.png");
+        QFile::remove(file);
+        const ToolRun run = runTool(options + QStringList{"--out", file, data.fileName()});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QImage image;
+        QVERIFY(image.load(file, "PNG"));
+        QCOMPARE(image.size(), QSize(781, 486));
+    }
+
     void refusesWhatCannotBeDrawn_data()
     {
         QTest::addColumn<QStringList>("arguments");
