@@ -5,7 +5,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <type_traits>
 
 namespace scenario {
@@ -19,18 +18,10 @@ template <class T> std::string show(const T &value)
     if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_floating_point_v<T>) {
-        std::ostringstream out;
-        out.precision(std::is_same_v<T, float> ? 9 : 17);
-        // The shortest text that reads back as the same number.
-        for (int digits = 1; digits <= (std::is_same_v<T, float> ? 9 : 17); ++digits) {
-            std::ostringstream trial;
-            trial.precision(digits);
-            trial << value;
-            if (static_cast<T>(std::stod(trial.str())) == value)
-                return trial.str();
-        }
-        out << value;
-        return out.str();
+        // The shortest text that reads back as the same number ("120", "0.5", "-1e+06").
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, result.ptr);
     } else {
         return std::to_string(value);
     }

@@ -91,10 +91,9 @@ private:
     void buildUi();
     void buildTopRow();
     void buildPicture();
-    void buildBottomRow();
-    void buildMenus();
+    void buildMenus();    // plot_window_menus.cpp
+    void connectHints();  // plot_window_menus.cpp
     void connectSignals();
-    void connectHints();
     void layOut();
     void placePicture(double left, double top, double width, double height);
     void activate();

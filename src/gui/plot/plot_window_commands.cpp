@@ -348,8 +348,11 @@ void PlotWindow::hardCopy()
 void PlotWindow::openPrinting(bool printerSettings)
 {
     ui::setPointer(this, ui::Pointer::Hourglass);
-    if (m_state.noPrinter == 1)
+    if (m_state.noPrinter == 1) {
+        // Nothing happens without a printer; the hourglass must not stay.
+        ui::setPointer(this, ui::Pointer::Arrow);
         return;
+    }
     m_state.printSource = 2;
     m_state.returnWindow = 9;
     if (!printerSettings) {

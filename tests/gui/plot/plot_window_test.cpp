@@ -258,6 +258,12 @@ private slots:
         click(plotWindow, "Command2");
         QCOMPARE(fixture.state.printSource, 0);
         fixture.state.noPrinter = 0;
+        // The hard copy gives the window back its size and background.
+        const QSize size = plotWindow->size();
+        click(plotWindow, "Command12");
+        QCOMPARE(plotWindow->size(), size);
+        QCOMPARE(plotWindow->pictureImage().pixelColor(2, 2), QColor(217, 255, 251));
+        QCOMPARE(fixture.state.restorePlotSize, state::Flag(1));
         click(plotWindow, "Command2");
         QCOMPARE(fixture.state.printSource, 2);
         QCOMPARE(fixture.state.returnWindow, 9);
