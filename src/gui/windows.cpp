@@ -7,6 +7,7 @@
 #include "data/xyz_entry_window.h"
 #include "digitiser/control_window.h"
 #include "digitiser/digitiser_frame.h"
+#include "digitiser/digitiser_save_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -77,6 +78,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Progress, [this] { return new results::ProgressWindow(*this); });
     registerForm(Form::DigitiserControl, [this] { return new digitiser::ControlWindow(*this); });
     registerForm(Form::DigitiserFrame, [this] { return new digitiser::DigitiserFrame(*this); });
+    registerForm(Form::DigitiserSave, [this] { return new digitiser::DigitiserSaveWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

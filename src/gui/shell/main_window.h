@@ -72,6 +72,7 @@ private:
     void connectHints();
 
     void openDirectInput();
+    void openDigitiser();
     void calculate();
     void readAndCalculate();
     void showReadAndCalculateFailure(const std::string &message);
