@@ -7,6 +7,7 @@
 #include "data/xyz_entry_window.h"
 #include "digitiser/control_window.h"
 #include "digitiser/digitiser_frame.h"
+#include "digitiser/digitiser_save_window.h"
 #include "digitiser/image_open_window.h"
 #include "plot/plot_window.h"
 #include "plot/title_window.h"
@@ -87,6 +88,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::Plot, [this] { return new plot::PlotWindow(*this); });
     registerForm(Form::ValueEntry, [this] { return new plot::ValueEntryWindow(*this); });
     registerForm(Form::TitleEntry, [this] { return new plot::TitleWindow(*this); });
+    registerForm(Form::DigitiserSave, [this] { return new digitiser::DigitiserSaveWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

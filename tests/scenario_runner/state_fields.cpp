@@ -290,6 +290,20 @@ const std::map<std::string, Field> &fields()
         ZALEN_FIELD(orientationText, orientationText),
         ZALEN_FIELD(printOrientation, printOrientation),
         ZALEN_FIELD(printPaperSize, printPaperSize),
+        // The digitiser's calibration and capture.
+        ZALEN_FIELD(digitiser.openedFromEntryWindow, openedFromEntryWindow),
+        ZALEN_FIELD(digitiser.imageLoaded, imageLoaded),
+        ZALEN_FIELD(digitiser.digitiserPath, digitiserPath),
+        ZALEN_FIELD(digitiser.digitiserFileName, digitiserFileName),
+        ZALEN_FIELD(digitiser.screenXmin, screenXmin),
+        ZALEN_FIELD(digitiser.screenXmax, screenXmax),
+        ZALEN_FIELD(digitiser.screenYmin, screenYmin),
+        ZALEN_FIELD(digitiser.screenYmax, screenYmax),
+        ZALEN_FIELD(digitiser.screenXmid, screenXmid),
+        ZALEN_FIELD(digitiser.calibrationConfirmed, calibrationConfirmed),
+        ZALEN_FIELD(digitiser.capturing, capturing),
+        ZALEN_FIELD(digitiser.capturedCount, capturedCount),
+        ZALEN_FIELD(digitiser.handOverText, handOverText),
     };
     return table;
 }

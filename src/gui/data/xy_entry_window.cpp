@@ -3,6 +3,7 @@
 #include "data/data_file_drop.h"
 #include "data/entry_paging.h"
 #include "data/number_text.h"
+#include "digitiser/opening.h"
 #include "shell/calculation_commands.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
@@ -553,9 +554,16 @@ void XyEntryWindow::openDigitiser()
 {
     m_windows.storePosition(kForm);
     hideHint();
-    // TODO(#13): close this window and show the digitiser frame, captioned "Morvalent <" + image
-    // file name + ">" (or "Morvalent " without one), with its control window. Until the digitiser
-    // exists the window stays open.
+    // This window closes: the rows typed so far go to the table, so that they are there when
+    // the window is loaded again after the digitiser.
+    const EntryCells cells = readCells();
+    const int typed = std::max(m_state.data.dataCount, leadingRows(cells, Blanks::Empty));
+    copyToTable(cells, typed, m_state.data);
+    m_state.data.dataCount = typed;
+    handOver();
+    m_state.digitiser.openedFromEntryWindow = 1;
+    m_windows.close(kForm);
+    digitiser::openDigitiser(m_windows);
 }
 
 void XyEntryWindow::goBack()

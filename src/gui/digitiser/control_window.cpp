@@ -1,6 +1,30 @@
 #include "digitiser/control_window.h"
 
+#include "data/entry_windows.h"
+#include "data/pasted_text.h"
+#include "data/row_check.h"
+#include "data/table_rows.h"
+#include "digitiser/digitiser_frame.h"
+#include "digitiser/help_text.h"
+#include "digitiser/point_list.h"
+#include "shell/main_window.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/hint_board.h"
+#include "ui/notice_box.h"
+#include "ui/paths.h"
 #include "ui/twips.h"
+#include "ui/window_timer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace digitiser {
 
@@ -9,28 +33,330 @@ ControlWindow::ControlWindow(gui::Windows &windows, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(gui::formRow(kForm).name));
     setWindowTitle(QStringLiteral("ｸﾞﾗﾌﾃﾞｰﾀ自動読取"));
+    // Fixed border, no control box: the digitiser is left through "戻る".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ui::fixClientSizeTwips(this, 2595, 8130);
+    buildUi();
+    connectSignals();
+    connectHints();
+    m_frameTimer->start();
+    m_count->setText(QStringLiteral("0"));
+
+    // The first opening in a run brings the frame up with the window (once the window is
+    // shown, so that the frame finds it in place). The clipboard is left as it is: a picture
+    // the user copied before opening the digitiser stays pasteable.
+    m_firstLoadInRun = m_state.digitiser.digitiserLoaded != 1;
+    m_state.digitiser.digitiserLoaded = 1;
+}
+
+DigitiserFrame *ControlWindow::frame() const
+{
+    return m_windows.loaded<DigitiserFrame>();
+}
+
+void ControlWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_firstLoadInRun) {
+        m_firstLoadInRun = false;
+        if (QWidget *frameWindow = m_windows.show(gui::Form::DigitiserFrame))
+            frameWindow->setEnabled(true);
+        raise();
+    }
+    becomeActive();
+}
+
+bool ControlWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        becomeActive();
+    else if (event->type() == QEvent::Enter)
+        pointerOverControlWindow();
+    return QWidget::event(event);
+}
+
+void ControlWindow::closeEvent(QCloseEvent *event)
+{
+    // No control box: a close request from the desktop is refused; the window closes through
+    // "戻る".
+    event->ignore();
+}
+
+void ControlWindow::becomeActive()
+{
+    state::DigitiserState &d = m_state.digitiser;
+    connectFrame();
+    refreshFramePosition();
+    if (m_confirm->isEnabled())
+        m_start->setEnabled(false);
+    if (d.shownOnce == 0) {
+        if (m_state.hintsOff != 1 && d.imageLoaded != 1) {
+            m_largeHint->setFont(ui::programFont(ui::Face::ProportionalGothic, 20, false));
+            m_largeHint->setStyleSheet(QStringLiteral("font-style: italic;"));
+            ui::placeTwips(m_largeHint, 210, 2160, 2190, 900);
+            m_largeHint->showText(QStringLiteral("まず、画像の読込み "));
+            m_largeHint->raise();
+            m_messageTimer->restart();
+        }
+        setScale(Axis::X, Scale::Linear);
+        setScale(Axis::Y, Scale::Linear);
+        for (QCheckBox *box : m_midBoxes)
+            box->setChecked(false);
+        setIntermediateEnabled(false);
+    }
+    if (!scaleOf(Axis::X)) {
+        setScale(Axis::X, Scale::Linear);
+        setScale(Axis::Y, Scale::Linear);
+    }
+    d.shownOnce = 1;
+    if (DigitiserFrame *f = frame())
+        f->setTagVisible(false);
+
+    // The confirm button follows the values typed, unless the user has confirmed by hand.
+    if (d.manuallyConfirmed != 1) {
+        bool filled = true;
+        for (const std::string &text : valueTexts())
+            filled = filled && !text.empty();
+        const bool inOrder = d.valueXmax > d.valueXmin && d.valueYmax > d.valueYmin;
+        m_confirm->setEnabled(!(filled && inOrder));
+    }
+}
+
+void ControlWindow::refreshFramePosition()
+{
+    if (QWidget *f = m_windows.loaded(gui::Form::DigitiserFrame)) {
+        const int right = ui::toTwips(f->x() + f->frameGeometry().width());
+        m_state.digitiser.frameRight = static_cast<std::int16_t>(std::min(right, 32767));
+        m_state.digitiser.frameTop =
+            static_cast<std::int16_t>(std::min(ui::toTwips(f->y()), 32767));
+    }
+}
+
+void ControlWindow::pointerOverControlWindow()
+{
+    m_readoutTimer->stop();
+    if (DigitiserFrame *f = frame()) {
+        f->setTagVisible(false);
+        f->hideCrosshair();
+    }
+}
+
+void ControlWindow::hideNotices()
+{
+    m_messageTimer->stop();
+    m_message->hide();
+    m_hint->hide();
+    if (!m_helpShown)
+        m_largeHint->hide();
+}
+
+void ControlWindow::showMessage(const QString &text, int top)
+{
+    m_message->showAt(text, 60, top);
+    m_message->raise();
+    m_messageTimer->restart();
+}
+
+void ControlWindow::showHint(const QString &text, int left, int top, int width, int height)
+{
+    ui::placeTwips(m_hint, left, top, width, height);
+    m_hint->showText(text);
+    m_hint->raise();
+    m_messageTimer->restart();
+}
+
+void ControlWindow::toggleHelp()
+{
+    if (m_helpShown) {
+        m_helpShown = false;
+        m_largeHint->hide();
+        return;
+    }
+    m_helpShown = true;
+    m_largeHint->setFont(ui::programFont(ui::Face::ProportionalGothic, 9, false));
+    m_largeHint->setStyleSheet(QString());
+    // Deeper than the designed 7000 twips: with the fonts here the last lines would be cut.
+    ui::placeTwips(m_largeHint, 5, 0, 2585, 7800);
+    m_largeHint->showText(QString::fromStdString(helpText()));
+    m_largeHint->raise();
+}
+
+void ControlWindow::openImageWindow()
+{
+    if (QWidget *imageOpen = m_windows.show(gui::Form::ImageOpen)) {
+        imageOpen->setEnabled(true);
+        setEnabled(false);
+        if (QWidget *f = m_windows.loaded(gui::Form::DigitiserFrame))
+            f->setEnabled(false);
+    }
 }
 
 void ControlWindow::openPictureFile(const std::string &path)
 {
-    (void)path;
+    state::DigitiserState &d = m_state.digitiser;
+    clearCalibration();
+    DigitiserFrame *f = frame();
+    std::string error;
+    if (f && f->loadPictureFile(path, error)) {
+        d.imageLoaded = 1;
+        f->showCaption();
+        f->relayout();
+        f->relayout();
+        setListText({});
+        d.capturedCount = 0;
+        m_count->setText(QStringLiteral("0"));
+        m_start->setEnabled(true);
+        d.capturing = 0;
+        m_largeHint->hide();
+    } else {
+        d.imageLoaded = 0;
+        showMessage(QString::fromStdString(f ? error : std::string("画像を表示できません")), 0);
+    }
+    clearReferences();
 }
 
 void ControlWindow::returnFromDialog()
 {
     show();
     setEnabled(true);
-    if (QWidget *frame = m_windows.loaded(gui::Form::DigitiserFrame)) {
-        frame->show();
-        frame->setEnabled(true);
+    if (QWidget *f = m_windows.loaded(gui::Form::DigitiserFrame)) {
+        f->show();
+        f->setEnabled(true);
     }
+    raise();
+}
+
+void ControlWindow::pastePicture()
+{
+    clearCalibration();
+    clearReferences();
+    m_largeHint->hide();
+    DigitiserFrame *f = frame();
+    if (!f)
+        return;
+    f->setTagVisible(false);
+    f->pastePicture();
+    m_state.digitiser.imageFileName.clear();
+    f->showCaption();
+    f->relayout();
+}
+
+void ControlWindow::goBack()
+{
+    closeDigitiser();
+    const gui::Form back = m_state.data.xyzMode == 1                      ? gui::Form::XyzEntry
+                           : m_state.digitiser.openedFromEntryWindow == 1 ? gui::Form::XyEntry
+                                                                          : gui::Form::Main;
+    if (QWidget *window = m_windows.show(back))
+        window->setEnabled(true);
+}
+
+void ControlWindow::closeDigitiser()
+{
+    state::DigitiserState &d = m_state.digitiser;
+    d.calibrationConfirmed = 0;
+    d.capturing = 0;
+    d.liveValues = 0;
+    d.manuallyConfirmed = 0;
+    d.referencePointMode = 0;
+    d.xMinPlaced = d.xMaxPlaced = d.yMinPlaced = d.yMaxPlaced = 0;
+    d.screenXmin = d.screenXmax = d.screenYmin = d.screenYmax = 0.0f;
+    d.xMidMode = d.yMidMode = d.xMidActive = d.yMidActive = 0;
+    d.midPointMode = 0;
+    d.screenXmid = d.screenYmid = 0.0f;
+    d.pointReady = 0;
+    if (DigitiserFrame *f = frame()) {
+        f->restoreBackup();
+        f->setTagText({});
+        f->hideCrosshair();
+        f->relayout();
+    }
+    m_readoutX->hide();
+    m_readoutY->hide();
+    setIntermediateEnabled(false);
+    m_readoutTimer->stop();
+    m_messageTimer->stop();
+    m_frameTimer->stop();
+    m_windows.close(gui::Form::DigitiserFrame);
+    m_windows.close(kForm);
+}
+
+void ControlWindow::handOver()
+{
+    m_start->setEnabled(true);
+    if (!listPassesTest())
+        return;
+    state::DigitiserState &d = m_state.digitiser;
+    const bool xyz = m_state.data.xyzMode == 1;
+    const std::size_t rowLimit = xyz ? state::kXyzEntryRows : state::kEntryRows;
+    const std::string text = pointListText().toStdString() + "/\r\n";
+    data::PastedRows pasted = data::parsePastedText(text, rowLimit);
+    // The entry window of the mode holds only so many rows; a longer list stays here whole.
+    if (pasted.tooManyRows) {
+        showMessage(QString::fromStdString(data::tooManyRowsMessage(rowLimit)), 4320);
+        return;
+    }
+    d.handOverText = text;
+    for (std::size_t row = 0;
+         row <= static_cast<std::size_t>(state::kEntryRows) && row < m_state.data.xText.size();
+         ++row) {
+        m_state.data.xText[row].clear();
+        m_state.data.yText[row].clear();
+        m_state.data.zText[row].clear();
+    }
+    data::fillTable(m_state.data, std::move(pasted.rows));
+    m_state.data.wideEntryLayout = m_state.data.dataCount < 21 ? 1 : -1;
+
+    // Handed-over points have no file yet: they take the name of data without one, in the main
+    // window's folder, and the main window's names turn dark red until they are saved.
+    if (auto *main = m_windows.loaded<shell::MainWindow>()) {
+        main->setNameColours({shell::NameColour::Unsaved, shell::NameColour::Unsaved});
+        m_state.dataFolder = main->folderBoxText();
+    }
+    m_state.pastedDataUnsaved = 1;
+    m_state.dataFileName = state::kTempFileName;
+    m_state.dataFilePath = ui::joinFolderAndName(m_state.dataFolder, m_state.dataFileName);
+    m_state.tableFolder = m_state.dataFolder;
+    m_state.tableFileName = m_state.dataFileName;
+    data::showPathInEntryWindows(m_windows, m_state.dataFilePath);
+
+    closeDigitiser();
+    d.shownOnce = 0;
+    m_state.dataLoaded = 1;
+    // The entry window fills its cells from the table as it becomes active.
+    data::showEntryWindowOfMode(m_windows);
+}
+
+void ControlWindow::openSaveWindow()
+{
+    if (!listPassesTest())
+        return;
+    if (QWidget *save = m_windows.show(gui::Form::DigitiserSave)) {
+        save->setEnabled(true);
+        setEnabled(false);
+    }
+}
+
+bool ControlWindow::listPassesTest()
+{
+    if (listIsValid(m_state.digitiser.normalizedList))
+        return true;
+    showMessage(QString::fromUtf8(kInvalidListMessage), 4320);
+    return false;
 }
 
 QString ControlWindow::pointListText() const
 {
-    return QString::fromStdString(m_state.digitiser.normalizedList);
+    QString text = m_list->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void ControlWindow::setListText(const std::string &text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_list->setPlainText(shown);
+    m_list->moveCursor(QTextCursor::End);
 }
 
 }  // namespace digitiser

@@ -9,15 +9,38 @@
 // The frame (MDIForm20) shows the picture and reports the pointer; this window reacts to its
 // signals and draws its marks through it. The rules without widgets live in core/digitiser.
 
+#include "digitiser/conversion.h"
+#include "digitiser/reference_points.h"
 #include "state/app_state.h"
 #include "windows.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <optional>
 #include <string>
 
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class HintBoard;
+class NoticeBox;
+class WindowTimer;
+}  // namespace ui
+
 namespace digitiser {
+
+class DigitiserFrame;
 
 class ControlWindow final : public QWidget
 {
@@ -38,12 +61,142 @@ public:
     // the digitiser save window.
     void returnFromDialog();
 
-    // The point list as it stands, for the digitiser save window.
+    // The point list as it stands (lines ended by CR LF), for the digitiser save window.
     QString pointListText() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // Building (control_window_ui.cpp).
+    void buildUi();
+    void buildMenus();
+    void buildReferenceFrame();
+    void buildSettingsFrame();
+    void buildCaptureFrame();
+    void buildNoticeBoxes();
+    void connectSignals();
+    void connectFrame();
+    void connectHints();
+
+    // Opening, leaving and the picture (control_window.cpp).
+    void becomeActive();
+    void openImageWindow();
+    void pastePicture();
+    void goBack();
+    void closeDigitiser();
+    void handOver();
+    void openSaveWindow();
+    void toggleHelp();
+    void hideNotices();
+    void refreshFramePosition();
+    void pointerOverControlWindow();
+
+    // Calibration (control_window_calibration.cpp).
+    void referenceClicked(Reference box, bool ticked);
+    void referenceLostFocus(Reference box);
+    void clearReferences();
+    void redrawReferences();
+    void redrawIntermediate();
+    void drawMarks(const std::vector<Mark> &marks);
+    void drawMidMarker(float x, float y);
+    void valueChanged(Reference box);
+    void storeValue(Reference box);
+    void leaveValue(Reference box);
+    void scaleChosen(Axis axis, Scale scale);
+    void exponentToggled(bool ticked);
+    void midToggled(Axis axis, bool ticked);
+    void confirmByHand();
+    QString confirmHintText();
+    void readoutTick();
+    void enterCalibrated();
+    void leaveCalibrated();
+    void clearCalibration();
+    void resetAll();
+    void doubleClickedPicture();
+
+    // Capture (control_window_capture.cpp).
+    void picturePressed(double x, double y);
+    void placeMidPoint(float x, float y);
+    void captureStep(bool beep);
+    std::optional<std::string> updateSamplingBoxes();
+    void startCapture();
+    void cancelCapture();
+    void clearList();
+    void listChanged();
+    void normaliseListBox();
+    void switchListPlace();
+    bool listPassesTest();
+    void setListText(const std::string &text);
+
+    // Small helpers.
+    DigitiserFrame *frame() const;
+    ReferenceTicks referenceTicks() const;
+    int tickedCount() const;
+    std::array<std::string, 4> valueTexts() const;
+    std::optional<Scale> scaleOf(Axis axis) const;
+    void setScale(Axis axis, Scale scale);
+    void setBox(Reference box, bool ticked);
+    void showMessage(const QString &text, int top);
+    void showHint(const QString &text, int left, int top, int width, int height);
+    void setIntermediateEnabled(bool enabled);
+    void colourValueBoxes(const QColor &colour);
+    void setSamplingVisible(bool visible);
+    void reformatSamplingBoxes();
+
     gui::Windows &m_windows;
     state::AppState &m_state;
+    bool m_helpShown = false;
+    bool m_listEnlarged = false;
+    bool m_firstLoadInRun = false;
+    QPointer<QWidget> m_connectedFrame;  // the frame whose signals this window follows
+
+    QMenuBar *m_menuBar = nullptr;
+    QWidget *m_client = nullptr;  // the client area below the menu, laid out in twips
+    QAction *m_menuOpen = nullptr;
+    QAction *m_menuPaste = nullptr;
+    QAction *m_menuEnd = nullptr;
+    QAction *m_menuHelp = nullptr;
+
+    QPushButton *m_openButton = nullptr;   // Command1 "画像ﾌｧｲﾙの読み"
+    QPushButton *m_pasteButton = nullptr;  // Command2 "画像のPaste"
+    QPushButton *m_backButton = nullptr;   // Command3 "戻る"
+
+    std::array<QCheckBox *, kReferenceCount> m_referenceBoxes{};  // Check1..Check4
+    std::array<QLineEdit *, kReferenceCount> m_valueBoxes{};      // Text3..Text6
+    QPushButton *m_confirm = nullptr;                             // Command4
+    QPushButton *m_reset = nullptr;                               // Command6
+
+    std::array<QRadioButton *, 2> m_linear{};  // Option2(0), Option2(1)
+    std::array<QRadioButton *, 2> m_log{};     // Option3(0), Option3(1)
+    QCheckBox *m_exponent = nullptr;           // Check5
+    QLineEdit *m_samplingX = nullptr;          // Text8
+    QLineEdit *m_samplingY = nullptr;          // Text9
+    QLabel *m_samplingLabel = nullptr;
+    std::array<QCheckBox *, 2> m_midBoxes{};   // Check6 "Ｘｍid", Check7 "Ｙｍid"
+    std::array<QLineEdit *, 2> m_midValues{};  // Text10, Text11
+
+    ui::NoticeBox *m_message = nullptr;    // Text7
+    ui::NoticeBox *m_hint = nullptr;       // Text12
+    ui::NoticeBox *m_largeHint = nullptr;  // the large hint and help box
+    QLineEdit *m_readoutX = nullptr;       // Text1
+    QLineEdit *m_readoutY = nullptr;       // Text2
+
+    QPushButton *m_start = nullptr;     // Command5
+    QPushButton *m_handOver = nullptr;  // Command12
+    QPushButton *m_save = nullptr;      // Command10
+    QPushButton *m_clear = nullptr;     // Command9
+    QPushButton *m_cancel = nullptr;    // Command8
+    QLineEdit *m_count = nullptr;       // Text13
+    QPlainTextEdit *m_list = nullptr;   // Text14
+
+    ui::WindowTimer *m_readoutTimer = nullptr;  // Timer1
+    ui::WindowTimer *m_messageTimer = nullptr;  // Timer2
+    ui::WindowTimer *m_frameTimer = nullptr;    // Timer3
+    ui::HintBoard *m_hints = nullptr;
 };
 
 }  // namespace digitiser

@@ -6,6 +6,7 @@
 #include "data/file_input.h"
 #include "data/number_text.h"
 #include "data/xy_entry_window.h"
+#include "digitiser/opening.h"
 #include "results/group_selection_window.h"
 #include "results/results_rules.h"
 #include "results/results_window.h"
@@ -168,9 +169,8 @@ void MainWindow::buildNoticeBoxes()
 
 void MainWindow::connectSignals()
 {
-    // TODO(#13): "画像取込み" opens the digitiser; until it exists the button shows its hint and
-    // does nothing else.
     connect(m_directInput, &QPushButton::clicked, this, &MainWindow::openDirectInput);
+    connect(m_digitiser, &QPushButton::clicked, this, &MainWindow::openDigitiser);
     connect(m_calculate, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(m_readAndCalculate, &QPushButton::clicked, this, &MainWindow::readAndCalculate);
     connect(m_groupSelection, &QPushButton::clicked, this, &MainWindow::openGroupSelection);
@@ -481,6 +481,18 @@ void MainWindow::showReadAndCalculateFailure(const std::string &message)
 void MainWindow::showCalculationMessage(const std::string &text)
 {
     showTimedMessage(fromState(text));
+}
+
+void MainWindow::openDigitiser()
+{
+    m_state.digitiser.openedFromEntryWindow = 0;
+    m_windows.storePosition(kForm);
+    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    hide();
+    digitiser::openDigitiser(m_windows);
+    // Without a digitiser to show, the main window stays in front.
+    if (!m_windows.loaded(gui::Form::DigitiserControl))
+        show();
 }
 
 void MainWindow::openDirectInput()

@@ -74,6 +74,7 @@ private:
     void connectHints();
 
     void openDirectInput();
+    void openDigitiser();
     void calculate();
     void readAndCalculate();
     void showReadAndCalculateFailure(const std::string &message);

@@ -1,0 +1,160 @@
+// The control window's wiring: buttons, boxes, menus, timers, hints, and the frame's pointer
+// signals.
+
+#include "digitiser/control_window.h"
+
+#include "data/number_text.h"
+#include "digitiser/digitiser_frame.h"
+#include "ui/hint_board.h"
+#include "ui/notice_box.h"
+#include "ui/twips.h"
+#include "ui/window_timer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace digitiser {
+
+namespace {
+
+constexpr Reference kReferences[kReferenceCount] = {Reference::Xmin, Reference::Xmax,
+                                                    Reference::Ymin, Reference::Ymax};
+
+}  // namespace
+
+void ControlWindow::connectSignals()
+{
+    connect(m_openButton, &QPushButton::clicked, this, &ControlWindow::openImageWindow);
+    connect(m_menuOpen, &QAction::triggered, this, &ControlWindow::openImageWindow);
+    connect(m_pasteButton, &QPushButton::clicked, this, &ControlWindow::pastePicture);
+    connect(m_menuPaste, &QAction::triggered, this, &ControlWindow::pastePicture);
+    connect(m_backButton, &QPushButton::clicked, this, &ControlWindow::goBack);
+    connect(m_menuEnd, &QAction::triggered, &m_windows, &ui::WindowManager::endProgram);
+    connect(m_menuHelp, &QAction::triggered, this, &ControlWindow::toggleHelp);
+
+    for (const Reference box : kReferences) {
+        QCheckBox *check = m_referenceBoxes[index(box)];
+        QLineEdit *value = m_valueBoxes[index(box)];
+        connect(check, &QCheckBox::clicked, this,
+                [this, box](bool ticked) { referenceClicked(box, ticked); });
+        check->installEventFilter(this);
+        connect(value, &QLineEdit::textChanged, this, [this, box] { valueChanged(box); });
+        connect(value, &QLineEdit::editingFinished, this, [this, box] { leaveValue(box); });
+        // Enter walks Xmin → Xmax → Ymin → Ymax → Xmin.
+        const auto next = static_cast<Reference>((index(box) + 1) % kReferenceCount);
+        connect(value, &QLineEdit::returnPressed, this,
+                [this, next] { m_valueBoxes[index(next)]->setFocus(); });
+    }
+    m_valueBoxes[index(Reference::Xmin)]->installEventFilter(this);
+
+    for (const Axis axis : {Axis::X, Axis::Y}) {
+        const std::size_t at = axis == Axis::X ? 0 : 1;
+        connect(m_linear[at], &QRadioButton::toggled, this, [this, axis](bool on) {
+            if (on)
+                scaleChosen(axis, Scale::Linear);
+        });
+        connect(m_log[at], &QRadioButton::toggled, this, [this, axis](bool on) {
+            if (on)
+                scaleChosen(axis, Scale::Log);
+        });
+        connect(m_midBoxes[at], &QCheckBox::toggled, this,
+                [this, axis](bool ticked) { midToggled(axis, ticked); });
+        QLineEdit *midValue = m_midValues[at];
+        connect(midValue, &QLineEdit::textChanged, this, [this, at, midValue] {
+            if (m_midBoxes[at]->isChecked())
+                (at == 0 ? m_state.digitiser.valueXmid : m_state.digitiser.valueYmid) =
+                    static_cast<float>(data::textValue(midValue->text().toStdString()));
+        });
+        connect(midValue, &QLineEdit::editingFinished, this, [this, at, midValue] {
+            (at == 0 ? m_state.digitiser.valueXmid : m_state.digitiser.valueYmid) =
+                static_cast<float>(data::textValue(midValue->text().toStdString()));
+        });
+        connect(midValue, &QLineEdit::returnPressed, this,
+                [this, at] { m_midValues[1 - at]->setFocus(); });
+    }
+    connect(m_exponent, &QCheckBox::toggled, this, &ControlWindow::exponentToggled);
+
+    connect(m_confirm, &QPushButton::pressed, this, &ControlWindow::confirmByHand);
+    connect(m_reset, &QPushButton::clicked, this, &ControlWindow::resetAll);
+    connect(m_start, &QPushButton::clicked, this, &ControlWindow::startCapture);
+    connect(m_cancel, &QPushButton::clicked, this, &ControlWindow::cancelCapture);
+    connect(m_clear, &QPushButton::clicked, this, &ControlWindow::clearList);
+    connect(m_handOver, &QPushButton::clicked, this, &ControlWindow::handOver);
+    connect(m_save, &QPushButton::clicked, this, &ControlWindow::openSaveWindow);
+    connect(m_list, &QPlainTextEdit::textChanged, this, &ControlWindow::listChanged);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+    m_largeHint->installEventFilter(this);
+
+    connect(m_readoutTimer, &ui::WindowTimer::timeout, this, &ControlWindow::readoutTick);
+    connect(m_messageTimer, &ui::WindowTimer::timeout, this, &ControlWindow::hideNotices);
+    connect(m_frameTimer, &ui::WindowTimer::timeout, this, &ControlWindow::refreshFramePosition);
+}
+
+void ControlWindow::connectFrame()
+{
+    DigitiserFrame *f = frame();
+    if (f == nullptr || f == m_connectedFrame)
+        return;
+    m_connectedFrame = f;
+    connect(f, &DigitiserFrame::pointerMoved, this, [this](bool crosshairJustShown) {
+        m_hint->hide();
+        if (crosshairJustShown)
+            m_readoutTimer->start();
+    });
+    connect(f, &DigitiserFrame::picturePressed, this, &ControlWindow::picturePressed);
+    connect(f, &DigitiserFrame::pictureDoubleClicked, this, &ControlWindow::doubleClickedPicture);
+}
+
+void ControlWindow::connectHints()
+{
+    m_hints = new ui::HintBoard(this, m_state.hintsOff, m_messageTimer);
+    m_hints->add({
+        {m_exponent,
+         m_hint,
+         {1215, 2280, 390},
+         QStringLiteral("数値表示の変更(通常 or 指数)"),
+         {},
+         [this] { ui::placeTwips(m_hint, 1215, 2280, 1260, 390); }},
+        {m_confirm,
+         m_hint,
+         {690, 840, 390},
+         {},
+         [this] { return confirmHintText(); },
+         [this] { ui::placeTwips(m_hint, 690, 840, 1455, 390); }},
+    });
+}
+
+bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_valueBoxes[index(Reference::Xmin)] && type == QEvent::MouseButtonPress) {
+        storeValue(Reference::Xmin);
+    } else if (watched == m_list || watched == m_list->viewport()) {
+        if (type == QEvent::MouseButtonDblClick)
+            switchListPlace();
+        else if (type == QEvent::FocusOut)
+            normaliseListBox();
+    } else if (watched == m_largeHint && type == QEvent::MouseButtonPress) {
+        m_helpShown = false;
+        m_largeHint->hide();
+    } else if (type == QEvent::FocusOut) {
+        // A reference box left before its point was placed unticks itself; moving to the picture
+        // (another window) is not leaving it.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        for (const Reference box : kReferences) {
+            if (watched == m_referenceBoxes[index(box)] && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
+                referenceLostFocus(box);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace digitiser

@@ -1,0 +1,12 @@
+#pragma once
+
+// The text "HELP" shows in the control window's large hint box: how to use the digitiser, from
+// loading the picture to handing the points over.
+
+#include <string>
+
+namespace digitiser {
+
+const std::string &helpText();
+
+}  // namespace digitiser
