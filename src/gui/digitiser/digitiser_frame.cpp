@@ -185,7 +185,6 @@ void DigitiserFrame::hideCrosshair()
 {
     m_line1->hide();
     m_line2->hide();
-    m_tag->hide();
     m_crosshairShown = false;
 }
 

@@ -104,7 +104,9 @@ private slots:
         QCOMPARE(tag->palette().color(tag->foregroundRole()), QColor(0, 0, 0xC0));
 
         frame->hideCrosshair();
-        QVERIFY(!line1->isVisible() && !line2->isVisible() && !tag->isVisible());
+        QVERIFY(!line1->isVisible() && !line2->isVisible());
+        frame->setTagVisible(false);
+        QVERIFY(!tag->isVisible());
     }
 
     void reportsThePointerInTwips()
