@@ -8,6 +8,7 @@
 #include "digitiser/control_window.h"
 #include "digitiser/digitiser_frame.h"
 #include "digitiser/digitiser_save_window.h"
+#include "digitiser/image_open_window.h"
 #include "results/group_selection_window.h"
 #include "results/progress_window.h"
 #include "results/result_save_window.h"
@@ -79,6 +80,7 @@ Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::M
     registerForm(Form::DigitiserControl, [this] { return new digitiser::ControlWindow(*this); });
     registerForm(Form::DigitiserFrame, [this] { return new digitiser::DigitiserFrame(*this); });
     registerForm(Form::DigitiserSave, [this] { return new digitiser::DigitiserSaveWindow(*this); });
+    registerForm(Form::ImageOpen, [this] { return new digitiser::ImageOpenWindow(*this); });
 }
 
 void Windows::registerForm(Form form, Factory factory)

@@ -44,6 +44,9 @@ DigitiserFrame::DigitiserFrame(gui::Windows &windows, QWidget *parent)
       m_backup(BackupPicture::of(windows).image)
 {
     setObjectName(gui::formRow(kForm).name);
+    // No close button: the digitiser is left through the control window's "戻る".
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinMaxButtonsHint);
     resize(ui::toPixels(7410), ui::toPixels(8385));
 
     m_scroll = new QScrollArea(this);
@@ -55,6 +58,10 @@ DigitiserFrame::DigitiserFrame(gui::Windows &windows, QWidget *parent)
     setCentralWidget(m_scroll);
 
     m_surface = new PictureSurface;
+    // The workspace's dark role must not pass down to the crosshair and the tag, which draw
+    // with their own colours.
+    m_surface->setBackgroundRole(QPalette::Window);
+    m_surface->setForegroundRole(QPalette::WindowText);
     m_scroll->setWidget(m_surface);
 
     m_line1 = new QWidget(m_surface);
@@ -178,7 +185,6 @@ void DigitiserFrame::hideCrosshair()
 {
     m_line1->hide();
     m_line2->hide();
-    m_tag->hide();
     m_crosshairShown = false;
 }
 

@@ -63,6 +63,8 @@ public:
     // Moves Line1, Line2 and the tag to digitiser.cursorX/cursorY: the lines reach the frame's
     // width to each side of the pointer, the tag stands up and to the right of it.
     void moveCrosshair();
+    // Hides Line1 and Line2 (the tag is hidden by setTagVisible); the next pointer move over
+    // the picture brings the lines and the tag up again.
     void hideCrosshair();
     bool crosshairShown() const;
 

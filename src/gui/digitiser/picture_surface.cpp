@@ -2,9 +2,11 @@
 
 #include "ui/colours.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QStyleHints>
 
 namespace digitiser {
 
@@ -95,12 +97,25 @@ void PictureSurface::mouseMoveEvent(QMouseEvent *event)
 
 void PictureSurface::mousePressEvent(QMouseEvent *event)
 {
+    // The second press of a double click counts as the double click alone, not as one more
+    // press: a double click must not capture a second point. Qt delivers that press before the
+    // double click, so it is told apart here by the same time and distance rule.
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const bool secondOfDouble =
+        m_lastPress.button == event->button() &&
+        event->timestamp() - m_lastPress.time < quint64(hints->mouseDoubleClickInterval()) &&
+        (event->position() - m_lastPress.position).manhattanLength() <=
+            hints->mouseDoubleClickDistance();
+    if (secondOfDouble) {
+        m_lastPress = {};
+        return;
+    }
+    m_lastPress = {event->button(), event->timestamp(), event->position()};
     emit pressed(event->position());
 }
 
 void PictureSurface::mouseDoubleClickEvent(QMouseEvent *)
 {
-    // The second press of a double click is reported as the double click alone.
     emit doubleClicked();
 }
 

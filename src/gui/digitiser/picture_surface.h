@@ -51,7 +51,15 @@ protected:
 private:
     void resizeCanvas(QSize size);
 
+    struct Press
+    {
+        Qt::MouseButton button = Qt::NoButton;
+        quint64 time = 0;
+        QPointF position;
+    };
+
     QImage m_canvas;  // the picture and the marks drawn on it
+    Press m_lastPress;
     bool m_hasPicture = false;
 };
 

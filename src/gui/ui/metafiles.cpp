@@ -1,5 +1,6 @@
 #include "ui/metafiles.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -57,6 +58,25 @@ QByteArray asUtf8(const QByteArray &svg)
     return text.toUtf8();  // undecodable bytes become replacement characters
 }
 
+// Two faults of libwmf's SVG output: a polyline gets no fill, so SVG fills it black, where a
+// metafile never fills one; and filled shapes come out half transparent, where a metafile has no
+// transparency at all.
+QByteArray repairWmfSvg(QByteArray svg)
+{
+    svg.replace("<polyline ", "<polyline fill=\"none\" ");
+    static const QRegularExpression opacity(QStringLiteral("fill-opacity:[0-9.]+"));
+    return QString::fromUtf8(svg).replace(opacity, QStringLiteral("fill-opacity:1")).toUtf8();
+}
+
+// libemf2svg closes every path at its end ("Z" before the closing quote), so an open line drawn
+// as a path becomes a closed outline. A figure the metafile closes itself carries its own "Z"
+// before that one, so dropping the last one restores both.
+QByteArray repairEmfSvg(const QByteArray &svg)
+{
+    static const QRegularExpression closedAtEnd(QStringLiteral("(\\sd=\"[^\"]*)Z \""));
+    return QString::fromUtf8(svg).replace(closedAtEnd, QStringLiteral("\\1\"")).toUtf8();
+}
+
 MetafileSvg wmfToSvg(const QByteArray &data)
 {
     wmfAPI *api = nullptr;
@@ -72,30 +92,31 @@ MetafileSvg wmfToSvg(const QByteArray &data)
     std::vector<unsigned char> bytes(data.begin(), data.end());
     MetafileSvg result;
     wmfD_Rect box{};
-    unsigned int width = 0;
-    unsigned int height = 0;
     if (wmf_mem_open(api, bytes.data(), long(bytes.size())) != wmf_E_None) {
         wmf_api_destroy(api);
         return {{}, {}, refused()};
     }
+    // The size is asked for in hundredths of a pixel: whole pixels would be cut short.
+    unsigned int fineWidth = 0;
+    unsigned int fineHeight = 0;
     if (wmf_scan(api, 0, &box) != wmf_E_None ||
-        wmf_display_size(api, &width, &height, kDpi, kDpi) != wmf_E_None || width == 0 ||
-        height == 0) {
+        wmf_display_size(api, &fineWidth, &fineHeight, 100 * kDpi, 100 * kDpi) != wmf_E_None ||
+        fineWidth == 0 || fineHeight == 0) {
         result.error = refused();
     } else {
         wmf_svg_t *device = WMF_SVG_GetData(api);
         device->out = wmf_stream_create(api, nullptr);  // to memory
         device->Description = const_cast<char *>("zalen");
         device->bbox = box;
-        device->width = width;
-        device->height = height;
+        device->width = (fineWidth + 50) / 100;
+        device->height = (fineHeight + 50) / 100;
         const bool played = wmf_play(api, 0, &box) == wmf_E_None;
         char *text = nullptr;
         unsigned long length = 0;
         wmf_stream_destroy(api, device->out, &text, &length);
         if (played && text && length > 0) {
-            result.svg = asUtf8(QByteArray(text, qsizetype(length)));
-            result.inches = QSizeF(width / kDpi, height / kDpi);
+            result.svg = repairWmfSvg(asUtf8(QByteArray(text, qsizetype(length))));
+            result.inches = QSizeF(fineWidth / (100 * kDpi), fineHeight / (100 * kDpi));
         } else {
             result.error = refused();
         }
@@ -109,9 +130,10 @@ MetafileSvg wmfToSvg(const QByteArray &data)
 MetafileSvg emfToSvg(const QByteArray &data)
 {
     MetafileSvg result;
-    // The header's frame is the picture's size on paper, in hundredths of a millimetre.
-    const double width = double(readI32(data, 16)) - readI32(data, 8);
-    const double height = double(readI32(data, 20)) - readI32(data, 12);
+    // The header's frame is the picture's size on paper, in hundredths of a millimetre, its
+    // right and bottom edges included.
+    const double width = double(readI32(data, 32)) - readI32(data, 24) + 1;
+    const double height = double(readI32(data, 36)) - readI32(data, 28) + 1;
     if (!(width > 0) || !(height > 0)) {
         result.error = refused();
         return result;
@@ -126,7 +148,7 @@ MetafileSvg emfToSvg(const QByteArray &data)
     size_t length = 0;
     const int ok = emf2svg(bytes.data(), bytes.size(), &text, &length, &options);
     if (ok == 1 && text && length > 0) {
-        result.svg = QByteArray(text, qsizetype(length));
+        result.svg = repairEmfSvg(QByteArray(text, qsizetype(length)));
         result.inches = QSizeF(width / 2540.0, height / 2540.0);
     } else {
         result.error = refused();

@@ -88,8 +88,8 @@ PictureResult drawMetafile(const QByteArray &data, MetafileKind kind)
     const MetafileSvg converted = metafileToSvg(data, kind);
     if (!converted.error.isEmpty())
         return failure(converted.error);
-    const double width = std::ceil(converted.inches.width() * kMetafileDpi - 1e-6);
-    const double height = std::ceil(converted.inches.height() * kMetafileDpi - 1e-6);
+    const double width = std::round(converted.inches.width() * kMetafileDpi);
+    const double height = std::round(converted.inches.height() * kMetafileDpi);
     if (!(width >= 1 && height >= 1))
         return failure(QStringLiteral("メタファイルとして読めません。"));
     if (width > kMaxPictureSide || height > kMaxPictureSide ||
