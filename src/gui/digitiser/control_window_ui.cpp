@@ -121,7 +121,7 @@ void ControlWindow::buildMenus()
     m_backButton = ui::makeButton(picture, "Command3", QStringLiteral("戻る"), 1980, 225, 435, 285);
     // The three captions fill the narrow window: a size smaller than the other controls.
     for (QPushButton *button : {m_openButton, m_pasteButton, m_backButton})
-        button->setFont(ui::programFont(ui::Face::ProportionalGothic, 8));
+        button->setFont(ui::programFont(ui::Face::ProportionalGothic, 7.5));
 }
 
 void ControlWindow::buildReferenceFrame()
@@ -177,12 +177,13 @@ void ControlWindow::buildSettingsFrame()
     ui::makeLabel(frame, "Label4", QStringLiteral("中間座標補正処理"), 105, 1755, 2250, 255);
     const QString midNames[2] = {QStringLiteral("Ｘｍid"), QStringLiteral("Ｙｍid")};
     for (int axis = 0; axis < 2; ++axis) {
-        const int left = 105 + 1155 * axis;
+        const int left = 60 + 1170 * axis;
         const auto at = static_cast<std::size_t>(axis);
         m_midBoxes[at] = makeCheck(frame, QStringLiteral("Check%1").arg(6 + axis), midNames[axis],
-                                   left, 2010, 600, 270);
+                                   left, 2010, 780, 270);
+        m_midBoxes[at]->setFont(ui::programFont(ui::Face::ProportionalGothic, 8));
         m_midValues[at] = ui::makeTextBox(frame, QStringLiteral("Text%1").arg(10 + axis),
-                                          left + 615, 2010, 495, 270);
+                                          left + 780, 2010, 375 + 30 * axis, 270);
     }
 }
 
