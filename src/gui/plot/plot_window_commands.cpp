@@ -5,6 +5,8 @@
 #include "plot/plot_window.h"
 #include "plot/title_window.h"
 #include "plot/value_entry_window.h"
+#include "print/hard_copy.h"
+#include "print/printing_window.h"
 #include "results/results_window.h"
 #include "shell/main_window.h"
 #include "ui/desktop.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -329,20 +332,30 @@ void PlotWindow::hardCopy()
 {
     if (m_state.noPrinter == 1)
         return;
-    // TODO(#12): set the printer to landscape (the stored orientation becomes 2) and end any
-    // open print job.
+    // The hard copy is printed on a landscape page (its own printout: nothing else is open).
+    m_state.printOrientation = 2;
     const QSize remembered = size();
     m_background = Qt::white;
     redraw();
-    // TODO(#12): the stored paper size code decides the window's size for the hard copy.
-    const PaperWindowSize paper = hardCopyWindowSize(0);
+    const PaperWindowSize paper = hardCopyWindowSize(m_state.printPaperSize);
     resize(ui::toPixels(static_cast<int>(paper.width) - kFrameWidth),
            ui::toPixels(static_cast<int>(paper.height) - kFrameHeight));
-    // TODO(#12): print the image of the window on the printer.
+    const ui::QtPrinter::Outcome printed =
+        print::printHardCopy(this, fromState(m_state.dataFilePath), m_windows.folders().home);
     resize(remembered);
     m_background = QColor(217, 255, 251);
     m_state.restorePlotSize = 1;
     redraw();
+    // Where the copy went: a PDF file's name, or why it could not be printed.
+    if (printed.kind == ui::QtPrinter::Outcome::Kind::WrittenToPdf)
+        m_clipboardDone->showText(QStringLiteral("PDFファイルに出力しました：") +
+                                  QFileInfo(printed.path).fileName());
+    else if (printed.kind == ui::QtPrinter::Outcome::Kind::Failed)
+        m_clipboardDone->showText(QStringLiteral("印刷できませんでした：") + printed.error);
+    else
+        return;
+    m_clipboardDone->adjustSize();
+    m_noticeTimer->restart();
 }
 
 void PlotWindow::openPrinting(bool printerSettings)
@@ -363,7 +376,8 @@ void PlotWindow::openPrinting(bool printerSettings)
     }
     setEnabled(false);
     QWidget *printing = m_windows.show(gui::Form::Printing);
-    // TODO(#12): "プリンタ設定" makes the printing window's "プリント実行" button visible.
+    if (printing && printerSettings)
+        m_windows.form<print::PrintingWindow>()->showPrintButton();
     if (!printing) {
         // Without the printing window the plot window must not stay disabled.
         setEnabled(true);

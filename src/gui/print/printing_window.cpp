@@ -557,6 +557,11 @@ bool PrintingWindow::anyInputError() const
     return std::any_of(m_inputErrors.begin(), m_inputErrors.end(), [](bool set) { return set; });
 }
 
+void PrintingWindow::showPrintButton()
+{
+    m_print->show();
+}
+
 void PrintingWindow::printNow()
 {
     if (anyInputError()) {

@@ -40,6 +40,9 @@ public:
     // The printer the window sets up, for tests.
     ui::QtPrinter &printer() { return m_printer; }
 
+    // Makes "プリント実行" visible (the plot window's "プリンタ設定").
+    void showPrintButton();
+
     // Controls' actions, also for tests and scenarios.
     void printNow();
     void goBack();

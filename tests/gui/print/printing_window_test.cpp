@@ -4,6 +4,7 @@
 #include "engine/calculation.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
+#include "print/hard_copy.h"
 #include "print/printing_rules.h"
 #include "print/printing_window.h"
 #include "print/text_pages.h"
@@ -312,13 +313,31 @@ private slots:
         QVERIFY(pages[0].contains("[ 1]"));
         QCOMPARE(fixture.state.drawToPrinter, 0);
 
-        // Back to the plot window, which this program may not have: the main window then.
+        // Back to the plot window, shown and enabled again.
         find<QPushButton>(window, "Command2")->click();
         QCOMPARE(fixture.state.printSource, 0);
-        QCOMPARE(fixture.state.plotOpening, 1);
         QVERIFY(!window->isVisible());
-        QVERIFY(fixture.form(gui::Form::Plot) ? fixture.form(gui::Form::Plot)->isVisible()
-                                              : fixture.form(gui::Form::Main)->isVisible());
+        QWidget *plot = fixture.form(gui::Form::Plot);
+        QVERIFY(plot && plot->isVisible() && plot->isEnabled());
+    }
+
+    // A hard copy is the window's picture on a landscape page.
+    void printsAHardCopyOnALandscapePage()
+    {
+        GuiFixture fixture;
+        QWidget *main = fixture.startProgram();
+        const ui::QtPrinter::Outcome outcome =
+            print::printHardCopy(main, "/data/cooling.dat", fixture.homeFolder());
+        QCOMPARE(outcome.kind, ui::QtPrinter::Outcome::Kind::WrittenToPdf);
+        QCOMPARE(outcome.path, printedPath("cooling_hardcopy_1.pdf"));
+        QProcess info;
+        info.start("pdfinfo", {outcome.path});
+        QVERIFY(info.waitForFinished(30000));
+        const QRegularExpressionMatch size =
+            QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)")
+                .match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY(size.hasMatch());
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
     }
 
     // A printout that cannot be written says so, leaves no file, and the window goes on.
