@@ -483,7 +483,11 @@ bool PlotWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_clipboardDone && event->type() == QEvent::Enter)
         m_clipboardDone->hide();
-    if (watched == m_excerpt->viewport()) {
+    const bool mouseEvent = event->type() == QEvent::MouseButtonPress ||
+                            event->type() == QEvent::MouseMove ||
+                            event->type() == QEvent::MouseButtonRelease;
+    if (watched == m_excerpt->viewport() && mouseEvent) {
+        // Only mouse events reach the cast: the viewport also gets paint and resize events.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
