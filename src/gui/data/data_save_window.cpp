@@ -13,6 +13,7 @@
 #include "ui/hint_board.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -33,16 +34,6 @@ const QString kOverwrite = QStringLiteral("上書き保存");
 const QString kNewFile = QStringLiteral("新規作成");
 const QString kAskOk = QStringLiteral("保存ﾌｧｲﾙ名はこれでＯＫ？");
 const QString kNotDataFile = QStringLiteral("不適切なファイル名");
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string toState(const QString &text)
-{
-    return text.toStdString();
-}
 
 }  // namespace
 
@@ -109,9 +100,9 @@ void DataSaveWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this,
             &DataSaveWindow::fileDoubleClicked);
     connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = toState(m_chooser->drive()); });
+            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
     connect(m_pattern, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.filePatterns[2] = toState(text); });
+            [this](const QString &text) { m_state.filePatterns[2] = ui::toState(text); });
     connect(m_pattern, &QLineEdit::returnPressed, this,
             [this] { m_chooser->setPattern(m_pattern->text()); });
     connect(m_path, &QLineEdit::textEdited, this, &DataSaveWindow::pathEdited);
@@ -142,10 +133,10 @@ void DataSaveWindow::showEvent(QShowEvent *event)
     m_save->show();
     offerConfirmation(false);
     if (!m_state.dataFilePath.empty()) {
-        setPathBox(fromState(m_state.dataFilePath));
+        setPathBox(ui::fromState(m_state.dataFilePath));
     } else if (m_path->text().isEmpty()) {
         if (auto *main = m_windows.loaded<shell::MainWindow>())
-            setPathBox(fromState(main->folderBoxText()));
+            setPathBox(ui::fromState(main->folderBoxText()));
     }
     if (m_state.programmaticUpdate != 1)
         becomeActive();
@@ -159,12 +150,12 @@ void DataSaveWindow::becomeActive()
     ui::setImeMode(m_path, ui::ImeMode::Off);
     m_nameEdited = 0;
     if (!m_state.lastDrive.empty())
-        m_chooser->setDrive(fromState(m_state.lastDrive));
+        m_chooser->setDrive(ui::fromState(m_state.lastDrive));
     if (!m_state.lastDirectory.empty())
-        m_chooser->setFolder(fromState(m_state.lastDirectory));
+        m_chooser->setFolder(ui::fromState(m_state.lastDirectory));
     if (m_state.filePatterns[2].empty())
-        m_state.filePatterns[2] = toState(kDefaultPattern);
-    m_pattern->setText(fromState(m_state.filePatterns[2]));
+        m_state.filePatterns[2] = ui::toState(kDefaultPattern);
+    m_pattern->setText(ui::fromState(m_state.filePatterns[2]));
     m_chooser->setPattern(m_pattern->text());
     // The folder lists have shown their folder in the path box; the window opens on the file.
     setPathBox(QString());
@@ -172,7 +163,7 @@ void DataSaveWindow::becomeActive()
     m_viewBox->clear();
     m_viewBox->hide();
     if (!m_state.dataFilePath.empty())
-        setPathBox(fromState(m_state.dataFilePath));
+        setPathBox(ui::fromState(m_state.dataFilePath));
     m_state.pathAtWindowOpen = m_state.dataFilePath;
 }
 
@@ -180,7 +171,7 @@ bool DataSaveWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_path) {
         if (event->type() == QEvent::MouseButtonPress) {
-            const bool same = toState(m_path->text()) == m_state.dataFilePath;
+            const bool same = ui::toState(m_path->text()) == m_state.dataFilePath;
             m_save->setText(same ? kOverwrite : kNewFile);
             if (!same)
                 m_line->clear();
@@ -203,7 +194,7 @@ void DataSaveWindow::setPathBox(const QString &text)
 
 void DataSaveWindow::pathEdited(const QString &text)
 {
-    const std::string typed = toState(text);
+    const std::string typed = ui::toState(text);
     m_save->setText(typed != m_state.dataFilePath ? QStringLiteral("入力データの保存")
                                                   : kOverwrite);
     m_line->hide();
@@ -219,7 +210,7 @@ void DataSaveWindow::leavePathBox()
     if (m_nameEdited != 1 || !isVisible())
         return;
     m_state.rejectedFileFlag = 0;
-    const std::string text = toState(m_path->text());
+    const std::string text = ui::toState(m_path->text());
     if (!namesAFile(text))
         return;
     const SplitPath split = splitPath(text);
@@ -234,16 +225,16 @@ void DataSaveWindow::leavePathBox()
 
 void DataSaveWindow::folderChanged(const QString &folder)
 {
-    m_state.lastDirectory = toState(folder);
+    m_state.lastDirectory = ui::toState(folder);
     m_save->setText(kNewFile);
     setPathBox(folder);
 }
 
 void DataSaveWindow::fileClicked(const QString &name)
 {
-    const std::string folder = toState(m_chooser->folder());
-    const std::string path = joinPath(folder, toState(name));
-    setPathBox(fromState(path));
+    const std::string folder = ui::toState(m_chooser->folder());
+    const std::string path = joinPath(folder, ui::toState(name));
+    setPathBox(ui::fromState(path));
     const std::optional<bool> head = firstLineIsData(path);
     if (!head || !*head) {
         showLine(kNotDataFile, true);
@@ -255,20 +246,20 @@ void DataSaveWindow::fileClicked(const QString &name)
         return;
     }
     m_state.dataFolder = folder;
-    m_state.dataFileName = toState(name);
+    m_state.dataFileName = ui::toState(name);
     m_state.dataFilePath = path;
     m_save->setText(QStringLiteral("変更保存"));
 }
 
 void DataSaveWindow::fileDoubleClicked(const QString &name)
 {
-    const std::string folder = toState(m_chooser->folder());
-    const std::string path = joinPath(folder, toState(name));
+    const std::string folder = ui::toState(m_chooser->folder());
+    const std::string path = joinPath(folder, ui::toState(name));
     const std::optional<std::vector<std::string>> lines = firstLines(path, 1);
     if (!lines)
         return;
     const std::string line = lines->empty() ? std::string() : lines->front();
-    showView(fromState(firstLineViewText(line)));
+    showView(ui::fromState(firstLineViewText(line)));
     if (!*firstLineIsData(path)) {
         m_state.dataFilePath.clear();
         m_state.dataFolder.clear();
@@ -281,7 +272,7 @@ void DataSaveWindow::fileDoubleClicked(const QString &name)
         return;
     }
     m_state.dataFolder = folder;
-    m_state.dataFileName = toState(name);
+    m_state.dataFileName = ui::toState(name);
     m_state.dataFilePath = path;
     showNamesInMainWindow();
     showPathInEntryWindows(m_windows, path);
@@ -294,13 +285,13 @@ void DataSaveWindow::checkAndAsk()
     m_viewBox->hide();
     m_line->hide();
     m_save->hide();
-    const SaveCheck check = checkSavePath(toState(m_path->text()));
+    const SaveCheck check = checkSavePath(ui::toState(m_path->text()));
     if (check.question == SaveQuestion::BadName) {
         showLine(QStringLiteral("ﾌｧｲﾙ名が不適当"), true);
         m_save->show();
         return;
     }
-    showView(fromState(questionViewText(check)));
+    showView(ui::fromState(questionViewText(check)));
     if (check.question == SaveQuestion::ExistingData && m_state.rejectedFileFlag == 1)
         m_state.rejectedFileFlag = 0;
     else if (check.question != SaveQuestion::NewFile)
@@ -310,7 +301,7 @@ void DataSaveWindow::checkAndAsk()
 
 void DataSaveWindow::write()
 {
-    const std::string path = toState(m_path->text());
+    const std::string path = ui::toState(m_path->text());
     // The message stands while the file is written, however short that is.
     showLine(QStringLiteral("保存中"), true);
     m_line->repaint();
@@ -329,8 +320,8 @@ void DataSaveWindow::write()
         namesFollowSavedFile(m_state, path);
         m_viewBox->hide();
         m_chooser->refresh();
-        setPathBox(fromState(path));
-        m_chooser->selectFile(fromState(m_state.dataFileName));
+        setPathBox(ui::fromState(path));
+        m_chooser->selectFile(ui::fromState(m_state.dataFileName));
         showNamesInMainWindow();
         if (auto *main = m_windows.loaded<shell::MainWindow>())
             main->setNameColours({shell::NameColour::TableData, shell::NameColour::TableData});
@@ -349,9 +340,9 @@ void DataSaveWindow::decline()
 
 void DataSaveWindow::view()
 {
-    const std::string path = toState(m_path->text());
+    const std::string path = ui::toState(m_path->text());
     const std::optional<std::vector<std::string>> lines = firstLines(path, 10);
-    showView(fromState(viewText(lines)));
+    showView(ui::fromState(viewText(lines)));
     m_viewTimer->restart();
     if (lines) {
         showLine(QStringLiteral("Ｖeiw画面内ｸﾘｯｸでView表示取消し"), false);

@@ -4,6 +4,7 @@
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "windows.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int kOneLineHeight = 330;
 constexpr int kTwoLineHeight = 540;
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -58,20 +54,20 @@ NameDisplays::NameDisplays(QWidget *window, int left, int top, int width)
 void NameDisplays::showPath(const std::string &path)
 {
     const ui::FolderAndName split = ui::splitFolderAndName(path);
-    m_oneLine->setText(fromState(path));
-    m_twoLines->setPlainText(fromState(split.folder) + '\n' + fromState(split.name));
+    m_oneLine->setText(ui::fromState(path));
+    m_twoLines->setPlainText(ui::fromState(split.folder) + '\n' + ui::fromState(split.name));
 }
 
 void NameDisplays::showFolderAndName(const std::string &folder, const std::string &name)
 {
-    m_oneLine->setText(fromState(ui::joinFolderAndName(folder, name)));
-    m_twoLines->setPlainText(fromState(folder) + '\n' + fromState(name));
+    m_oneLine->setText(ui::fromState(ui::joinFolderAndName(folder, name)));
+    m_twoLines->setPlainText(ui::fromState(folder) + '\n' + ui::fromState(name));
 }
 
 void NameDisplays::showText(const std::string &text)
 {
-    m_oneLine->setText(fromState(text));
-    m_twoLines->setPlainText(fromState(text));
+    m_oneLine->setText(ui::fromState(text));
+    m_twoLines->setPlainText(ui::fromState(text));
 }
 
 void NameDisplays::clear()
@@ -98,10 +94,10 @@ bool NameDisplays::twoLines() const
 
 void enterDefaultDataFolder(state::AppState &state)
 {
-    const QString folder = fromState(state.defaultDataFolder);
+    const QString folder = ui::fromState(state.defaultDataFolder);
     if (!QDir::isAbsolutePath(folder) || !QDir::setCurrent(folder)) {
         state.defaultDataFolder = state.settingsDrive;
-        QDir::setCurrent(fromState(state.settingsDrive));
+        QDir::setCurrent(ui::fromState(state.settingsDrive));
     }
 }
 

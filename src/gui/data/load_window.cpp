@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -32,16 +33,6 @@ constexpr int kLeastHeightChange = -2810;
 constexpr int kListsTop = 1320;
 
 const QString kDefaultPattern = QStringLiteral("*.DA*;*.TX*;*.DO*;*.WR*");
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string toState(const QString &text)
-{
-    return text.toStdString();
-}
 
 }  // namespace
 
@@ -117,9 +108,9 @@ void LoadWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::driveNotReady, this,
             [this] { showMessage(LoadMessage::DriveNotReady); });
     connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = toState(m_chooser->drive()); });
+            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
     connect(m_pattern, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.filePatterns[1] = toState(text); });
+            [this](const QString &text) { m_state.filePatterns[1] = ui::toState(text); });
     connect(m_pattern, &QLineEdit::returnPressed, this,
             [this] { m_chooser->setPattern(m_pattern->text()); });
     connect(m_path, &QLineEdit::textEdited, this, &LoadWindow::pathEdited);
@@ -139,20 +130,20 @@ void LoadWindow::showEvent(QShowEvent *event)
     m_window.deleteArmed = 0;
     m_window.restore = currentNames(m_state);
     if (!m_state.dataFilePath.empty())
-        m_path->setText(fromState(m_state.dataFilePath));
+        m_path->setText(ui::fromState(m_state.dataFilePath));
     m_state.pathAtWindowOpen = m_state.dataFilePath;
 
     if (!m_state.lastDrive.empty())
-        m_chooser->setDrive(fromState(m_state.lastDrive));
+        m_chooser->setDrive(ui::fromState(m_state.lastDrive));
     if (!m_state.lastDirectory.empty())
-        m_chooser->setFolder(fromState(m_state.lastDirectory));
+        m_chooser->setFolder(ui::fromState(m_state.lastDirectory));
     if (m_state.filePatterns[1].empty())
-        m_state.filePatterns[1] = toState(kDefaultPattern);
-    m_pattern->setText(fromState(m_state.filePatterns[1]));
+        m_state.filePatterns[1] = ui::toState(kDefaultPattern);
+    m_pattern->setText(ui::fromState(m_state.filePatterns[1]));
     m_chooser->setPattern(m_pattern->text());
     // Opening shows the file's name again, which the folder lists have just replaced.
     if (!m_state.dataFilePath.empty())
-        m_path->setText(fromState(m_state.dataFilePath));
+        m_path->setText(ui::fromState(m_state.dataFilePath));
     QWidget::showEvent(event);
 }
 
@@ -171,7 +162,7 @@ bool LoadWindow::eventFilter(QObject *watched, QEvent *event)
 
 void LoadWindow::folderChanged(const QString &folder)
 {
-    m_state.lastDirectory = toState(folder);
+    m_state.lastDirectory = ui::toState(folder);
     m_path->setText(folder);
 }
 
@@ -179,14 +170,14 @@ void LoadWindow::fileClicked(const QString &name)
 {
     m_message->hide();
     const std::string path =
-        clickFile(m_state, m_window, toState(m_chooser->folder()), toState(name));
-    m_path->setText(fromState(path));
+        clickFile(m_state, m_window, ui::toState(m_chooser->folder()), ui::toState(name));
+    m_path->setText(ui::fromState(path));
 }
 
 void LoadWindow::fileDoubleClicked(const QString &name)
 {
-    const std::string path = joinPath(toState(m_chooser->folder()), toState(name));
-    m_path->setText(fromState(path));
+    const std::string path = joinPath(ui::toState(m_chooser->folder()), ui::toState(name));
+    m_path->setText(ui::fromState(path));
     const std::optional<bool> head = firstLineIsData(path);
     if (!head || !*head) {
         restoreNames(m_state, m_window.restore);
@@ -194,7 +185,7 @@ void LoadWindow::fileDoubleClicked(const QString &name)
         showMessage(LoadMessage::NotDataFileQuick);
         return;
     }
-    clickFile(m_state, m_window, toState(m_chooser->folder()), toState(name));
+    clickFile(m_state, m_window, ui::toState(m_chooser->folder()), ui::toState(name));
     showNamesInMainWindow(false);
     showPathInEntryWindows(m_windows, m_state.dataFilePath);
     decide();
@@ -202,9 +193,9 @@ void LoadWindow::fileDoubleClicked(const QString &name)
 
 void LoadWindow::pathEdited(const QString &text)
 {
-    if (!data::namesAFile(toState(text)))
+    if (!data::namesAFile(ui::toState(text)))
         return;
-    typePath(m_state, toState(text));
+    typePath(m_state, ui::toState(text));
     m_message->hide();
 }
 
@@ -212,7 +203,7 @@ void LoadWindow::leavePathBox()
 {
     if (!isVisible())
         return;
-    const LoadMessage message = leavePath(m_state, m_window, toState(m_path->text()));
+    const LoadMessage message = leavePath(m_state, m_window, ui::toState(m_path->text()));
     if (message != LoadMessage::None)
         showMessage(message);
 }
@@ -227,7 +218,7 @@ void LoadWindow::loadPath(const QString &path)
 
 void LoadWindow::decide()
 {
-    const LoadOutcome outcome = decideLoad(m_state, m_window, toState(m_path->text()));
+    const LoadOutcome outcome = decideLoad(m_state, m_window, ui::toState(m_path->text()));
     switch (outcome.step) {
     case LoadStep::Refused:
         showPathInEntryWindows(m_windows, m_state.dataFilePath);
@@ -246,7 +237,7 @@ void LoadWindow::decide()
 void LoadWindow::handOver()
 {
     m_message->hide();
-    m_path->setText(fromState(m_state.dataFilePath));
+    m_path->setText(ui::fromState(m_state.dataFilePath));
     showNamesInMainWindow(true);
     showPathInEntryWindows(m_windows, m_state.dataFilePath);
     m_windows.storePosition(kForm);
@@ -276,7 +267,7 @@ void LoadWindow::askDelete()
 {
     showMainButtons(false);
     m_message->hide();
-    const std::optional<bool> head = firstLineIsData(toState(m_path->text()));
+    const std::optional<bool> head = firstLineIsData(ui::toState(m_path->text()));
     if (!head) {
         m_confirm->setText(QStringLiteral("消すことが出来ません"));
         m_cancelDelete->show();
@@ -287,7 +278,7 @@ void LoadWindow::askDelete()
     } else {
         m_confirm->setText(
             QStringLiteral("削除してもよろしいですか?\n復旧できません.\n< FILE 名：") +
-            fromState(m_state.dataFileName) + QStringLiteral(" >"));
+            ui::fromState(m_state.dataFileName) + QStringLiteral(" >"));
         m_window.deleteArmed = 1;
         m_delete->show();
         m_cancelDelete->show();
@@ -337,7 +328,7 @@ void LoadWindow::showMessage(LoadMessage message, bool moved)
         return;
     if (moved)
         ui::moveTwips(m_message, 3375, 1260);
-    m_message->showText(fromState(loadMessageText(message)));
+    m_message->showText(ui::fromState(loadMessageText(message)));
 }
 
 void LoadWindow::showNamesInMainWindow(bool tableColours)

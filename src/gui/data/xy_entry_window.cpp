@@ -13,6 +13,7 @@
 #include "ui/hint_board.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -46,11 +47,6 @@ const QString kWideCaption = QStringLiteral("20組以下のﾃﾞｰﾀ");
 std::size_t at(int row)
 {
     return static_cast<std::size_t>(row);
-}
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 void addFrame(QWidget *window, int left, int top, int width, int height, QFrame::Shape shape)
@@ -320,8 +316,8 @@ void XyEntryWindow::placeGrid()
         ui::moveTwips(m_yCells[at(row)], y.left, y.top);
     }
     for (int column = 1; column <= kColumnsInView; ++column)
-        m_ranges[at(column - 1)]->setText(fromState(rangeText(page, column)));
-    m_firstRow->setText(fromState(firstRowText(page)));
+        m_ranges[at(column - 1)]->setText(ui::fromState(rangeText(page, column)));
+    m_firstRow->setText(ui::fromState(firstRowText(page)));
 }
 
 void XyEntryWindow::turnPage(int page)
@@ -350,8 +346,8 @@ EntryCells XyEntryWindow::readCells() const
 void XyEntryWindow::writeCells(const EntryCells &cells)
 {
     for (int row = 0; row < state::kEntryRows; ++row) {
-        m_xCells[at(row)]->setText(fromState(cells.x[at(row)]));
-        m_yCells[at(row)]->setText(fromState(cells.y[at(row)]));
+        m_xCells[at(row)]->setText(ui::fromState(cells.x[at(row)]));
+        m_yCells[at(row)]->setText(ui::fromState(cells.y[at(row)]));
     }
 }
 
@@ -610,7 +606,7 @@ void XyEntryWindow::startCalculation()
 void XyEntryWindow::showBadRow(int row)
 {
     m_noteTimer->stop();
-    m_note->showText(fromState(badRowMessage(row)));
+    m_note->showText(ui::fromState(badRowMessage(row)));
     m_noteTimer->start();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -42,11 +43,6 @@ const QString kTidiedCaption = QStringLiteral("更新完");
 std::size_t at(int row)
 {
     return static_cast<std::size_t>(row);
-}
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -231,9 +227,9 @@ EntryCells XyzEntryWindow::readCells() const
 void XyzEntryWindow::writeCells(const EntryCells &cells)
 {
     for (int row = 0; row < kRows; ++row) {
-        m_xCells[at(row)]->setText(fromState(cells.x[at(row)]));
-        m_yCells[at(row)]->setText(fromState(cells.y[at(row)]));
-        m_zCells[at(row)]->setText(fromState(cells.z[at(row)]));
+        m_xCells[at(row)]->setText(ui::fromState(cells.x[at(row)]));
+        m_yCells[at(row)]->setText(ui::fromState(cells.y[at(row)]));
+        m_zCells[at(row)]->setText(ui::fromState(cells.z[at(row)]));
     }
 }
 
@@ -424,7 +420,7 @@ void XyzEntryWindow::startCalculation()
 void XyzEntryWindow::showBadRow(int row)
 {
     m_noteTimer->stop();
-    m_note->showText(fromState(badRowMessage(row)));
+    m_note->showText(ui::fromState(badRowMessage(row)));
     m_noteTimer->start();
 }
 

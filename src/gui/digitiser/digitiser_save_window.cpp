@@ -12,6 +12,7 @@
 #include "ui/file_chooser.h"
 #include "ui/fonts.h"
 #include "ui/input_method.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -29,16 +30,6 @@ namespace {
 const QString kDefaultPattern = QStringLiteral("*.DA*;*.TX*;*.DO*;*.WR*");
 const QString kNotDataFile = QStringLiteral("不適切なファイル名");
 constexpr std::size_t kPatternSlot = 4;
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string toState(const QString &text)
-{
-    return text.toStdString();
-}
 
 }  // namespace
 
@@ -92,9 +83,10 @@ void DigitiserSaveWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this,
             &DigitiserSaveWindow::fileDoubleClicked);
     connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = toState(m_chooser->drive()); });
-    connect(m_pattern, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.filePatterns[kPatternSlot] = toState(text); });
+            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
+    connect(m_pattern, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_state.filePatterns[kPatternSlot] = ui::toState(text);
+    });
     connect(m_pattern, &QLineEdit::returnPressed, this,
             [this] { m_chooser->setPattern(m_pattern->text()); });
     connect(m_path, &QLineEdit::textEdited, this, &DigitiserSaveWindow::pathEdited);
@@ -114,19 +106,19 @@ void DigitiserSaveWindow::showEvent(QShowEvent *event)
     offerConfirmation(false);
     m_line->hide();
     if (m_state.filePatterns[kPatternSlot].empty())
-        m_state.filePatterns[kPatternSlot] = toState(kDefaultPattern);
-    m_pattern->setText(fromState(m_state.filePatterns[kPatternSlot]));
+        m_state.filePatterns[kPatternSlot] = ui::toState(kDefaultPattern);
+    m_pattern->setText(ui::fromState(m_state.filePatterns[kPatternSlot]));
     m_chooser->setPattern(m_pattern->text());
     if (!d.digitiserPath.empty()) {
         const data::SplitPath split = data::splitPath(d.digitiserPath);
         if (split.hasSeparator)
-            m_chooser->setFolder(fromState(split.folder));
+            m_chooser->setFolder(ui::fromState(split.folder));
         if (d.digitiserFileName.empty() && split.name.find('.') != std::string::npos)
             d.digitiserFileName = split.name;
         if (d.digitiserFolder.empty())
-            d.digitiserFolder = toState(m_chooser->folder());
+            d.digitiserFolder = ui::toState(m_chooser->folder());
     }
-    setPathBox(fromState(d.digitiserPath));
+    setPathBox(ui::fromState(d.digitiserPath));
     m_state.pathAtWindowOpen = d.digitiserPath;
     m_save->setText(QStringLiteral("入力ﾃﾞｰﾀの保存"));
     QWidget::showEvent(event);
@@ -141,7 +133,7 @@ void DigitiserSaveWindow::closeEvent(QCloseEvent *event)
 bool DigitiserSaveWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_path && event->type() == QEvent::MouseButtonPress) {
-        const bool same = toState(m_path->text()) == m_state.digitiser.digitiserPath;
+        const bool same = ui::toState(m_path->text()) == m_state.digitiser.digitiserPath;
         m_save->setText(same ? QStringLiteral("上書き保存") : QStringLiteral("新規作成"));
         if (!same)
             m_line->clear();
@@ -158,7 +150,7 @@ void DigitiserSaveWindow::setPathBox(const QString &text)
 
 void DigitiserSaveWindow::pathEdited(const QString &text)
 {
-    const std::string typed = toState(text);
+    const std::string typed = ui::toState(text);
     m_save->setText(typed != m_state.digitiser.digitiserPath ? QStringLiteral("入力データの保存")
                                                              : QStringLiteral("上書き保存"));
     m_line->hide();
@@ -169,16 +161,16 @@ void DigitiserSaveWindow::pathEdited(const QString &text)
 
 void DigitiserSaveWindow::folderChanged(const QString &folder)
 {
-    m_state.lastDirectory = toState(folder);
+    m_state.lastDirectory = ui::toState(folder);
     m_save->setText(QStringLiteral("新規作成"));
     setPathBox(folder);
 }
 
 void DigitiserSaveWindow::fileClicked(const QString &name)
 {
-    const std::string folder = toState(m_chooser->folder());
-    const std::string path = data::joinPath(folder, toState(name));
-    setPathBox(fromState(path));
+    const std::string folder = ui::toState(m_chooser->folder());
+    const std::string path = data::joinPath(folder, ui::toState(name));
+    setPathBox(ui::fromState(path));
     const std::optional<bool> head = data::firstLineIsData(path);
     if (!head || !*head) {
         showLine(kNotDataFile, true);
@@ -186,19 +178,19 @@ void DigitiserSaveWindow::fileClicked(const QString &name)
     }
     m_line->hide();
     m_state.dataFolder = folder;
-    m_state.dataFileName = toState(name);
+    m_state.dataFileName = ui::toState(name);
     m_state.digitiser.digitiserPath = path;
     m_save->setText(QStringLiteral("変更保存"));
 }
 
 void DigitiserSaveWindow::fileDoubleClicked(const QString &name)
 {
-    const std::string folder = toState(m_chooser->folder());
-    const std::string path = data::joinPath(folder, toState(name));
+    const std::string folder = ui::toState(m_chooser->folder());
+    const std::string path = data::joinPath(folder, ui::toState(name));
     const std::optional<bool> head = data::firstLineIsData(path);
     if (!head)
         return;  // a file that cannot be read changes nothing
-    setPathBox(fromState(path));
+    setPathBox(ui::fromState(path));
     if (!*head) {
         m_state.digitiser.digitiserPath.clear();
         m_state.dataFolder.clear();
@@ -210,7 +202,7 @@ void DigitiserSaveWindow::fileDoubleClicked(const QString &name)
         return;
     }
     m_state.dataFolder = folder;
-    m_state.dataFileName = toState(name);
+    m_state.dataFileName = ui::toState(name);
     m_state.digitiser.digitiserPath = path;
     offerConfirmation(true);
 }
@@ -219,7 +211,7 @@ void DigitiserSaveWindow::checkAndAsk()
 {
     m_line->hide();
     m_save->hide();
-    const data::SaveCheck check = data::checkSavePath(toState(m_path->text()));
+    const data::SaveCheck check = data::checkSavePath(ui::toState(m_path->text()));
     if (check.question == data::SaveQuestion::BadName) {
         showLine(QStringLiteral("ﾌｧｲﾙ名が不適当"), true);
         m_save->show();
@@ -231,12 +223,12 @@ void DigitiserSaveWindow::checkAndAsk()
 
 void DigitiserSaveWindow::write()
 {
-    const std::string path = toState(m_path->text());
+    const std::string path = ui::toState(m_path->text());
     showLine(QStringLiteral("保存中"), true);
     m_line->repaint();
     std::string list;
     if (auto *control = m_windows.loaded<ControlWindow>())
-        list = toState(control->pointListText());
+        list = ui::toState(control->pointListText());
     // The write goes through a temporary file: a failed write leaves the old file whole.
     const bool written = data::writeFileAtomically(path, listFileText(list)).empty();
     m_state.savedThisVisit = 1;

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
@@ -33,16 +34,6 @@ constexpr std::size_t kPatternSlot = 3;
 const QString kDefaultPattern = QStringLiteral("*.jpg;*.bmp");
 // Every kind of picture the digitiser reads, offered in the pattern box's list.
 const QString kAllPictures = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.wmf;*.emf");
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string toState(const QString &text)
-{
-    return text.toStdString();
-}
 
 }  // namespace
 
@@ -113,8 +104,9 @@ void ImageOpenWindow::connectSignals()
             &ImageOpenWindow::fileDoubleClicked);
     connect(m_chooser, &ui::FileChooser::driveNotReady, this,
             [this] { m_message->showText(QStringLiteral("ドライブの準備が出来ていません")); });
-    connect(m_pattern, &QComboBox::editTextChanged, this,
-            [this](const QString &text) { m_state.filePatterns[kPatternSlot] = toState(text); });
+    connect(m_pattern, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        m_state.filePatterns[kPatternSlot] = ui::toState(text);
+    });
     connect(m_pattern->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { applyPattern(m_pattern->currentText()); });
     connect(m_pattern, &QComboBox::textActivated, this, &ImageOpenWindow::applyPattern);
@@ -133,16 +125,16 @@ void ImageOpenWindow::showEvent(QShowEvent *event)
     const std::string path = m_state.digitiser.digitiserPath;
     const data::SplitPath parts = data::splitPath(path);
     if (parts.hasSeparator)
-        m_chooser->setFolder(fromState(parts.folder));
+        m_chooser->setFolder(ui::fromState(parts.folder));
     if (m_state.filePatterns[kPatternSlot].empty())
-        m_state.filePatterns[kPatternSlot] = toState(kDefaultPattern);
-    m_pattern->setEditText(fromState(m_state.filePatterns[kPatternSlot]));
+        m_state.filePatterns[kPatternSlot] = ui::toState(kDefaultPattern);
+    m_pattern->setEditText(ui::fromState(m_state.filePatterns[kPatternSlot]));
     m_chooser->setPattern(m_pattern->currentText());
-    openPictureWindow(m_state, toState(m_chooser->folder()));
+    openPictureWindow(m_state, ui::toState(m_chooser->folder()));
     // The folder list has just put its folder into the path box; the picture's path wins.
-    m_path->setText(fromState(path));
+    m_path->setText(ui::fromState(path));
     if (!m_state.digitiser.digitiserFileName.empty())
-        m_chooser->selectFile(fromState(m_state.digitiser.digitiserFileName));
+        m_chooser->selectFile(ui::fromState(m_state.digitiser.digitiserFileName));
     QWidget::showEvent(event);
 }
 
@@ -169,14 +161,15 @@ void ImageOpenWindow::setDigitiserEnabled(bool enabled)
 
 void ImageOpenWindow::applyPattern(const QString &pattern)
 {
-    m_state.filePatterns[kPatternSlot] = toState(pattern);
+    m_state.filePatterns[kPatternSlot] = ui::toState(pattern);
     m_chooser->setPattern(pattern);
 }
 
 void ImageOpenWindow::fileClicked(const QString &name)
 {
     m_message->hide();
-    m_path->setText(fromState(clickPicture(m_state, toState(m_chooser->folder()), toState(name))));
+    m_path->setText(
+        ui::fromState(clickPicture(m_state, ui::toState(m_chooser->folder()), ui::toState(name))));
 }
 
 void ImageOpenWindow::fileDoubleClicked(const QString &name)
@@ -187,7 +180,7 @@ void ImageOpenWindow::fileDoubleClicked(const QString &name)
 
 void ImageOpenWindow::pathEdited(const QString &text)
 {
-    typePicturePath(m_state, toState(text));
+    typePicturePath(m_state, ui::toState(text));
     m_message->hide();
 }
 
@@ -195,20 +188,20 @@ void ImageOpenWindow::leavePathBox()
 {
     if (!isVisible())
         return;
-    if (!leavePicturePath(m_state, toState(m_path->text())))
+    if (!leavePicturePath(m_state, ui::toState(m_path->text())))
         m_message->showText(QStringLiteral("ファイル名が不正"));
 }
 
 void ImageOpenWindow::decide()
 {
     const QString text = m_path->text();
-    const data::SplitPath parts = data::splitPath(toState(text));
+    const data::SplitPath parts = data::splitPath(ui::toState(text));
     if (parts.hasSeparator && data::hasDrive(parts.folder))
-        m_chooser->setFolder(fromState(parts.folder));
+        m_chooser->setFolder(ui::fromState(parts.folder));
     const std::string previousName = m_state.digitiser.imageFileName;
     const std::string path =
-        settlePicturePath(m_state, toState(text), toState(m_chooser->folder()));
-    m_path->setText(fromState(path));
+        settlePicturePath(m_state, ui::toState(text), ui::toState(m_chooser->folder()));
+    m_path->setText(ui::fromState(path));
 
     auto *control = m_windows.form<ControlWindow>();
     if (control) {

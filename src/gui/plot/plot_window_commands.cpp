@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -29,15 +30,6 @@
 #include <cmath>
 
 namespace plot {
-
-namespace {
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 void PlotWindow::extensionPressed(ExtensionButton which)
 {
@@ -62,9 +54,9 @@ bool PlotWindow::extensionKey(QLineEdit *box, QKeyEvent *event)
     const bool upper = box == m_upperBox;
     const TypedExtension typed = enterExtension(m_state, upper, m_lowerBox->text().toStdString(),
                                                 m_upperBox->text().toStdString());
-    box->setText(fromState(typed.boxText));
+    box->setText(ui::fromState(typed.boxText));
     if (!typed.message.empty())
-        showError(fromState(typed.message), typed.messageTop);
+        showError(ui::fromState(typed.message), typed.messageTop);
     if (typed.redraw)
         redraw();
     return true;
@@ -74,7 +66,7 @@ void PlotWindow::extensionLeft(QLineEdit *box)
 {
     const bool upper = box == m_upperBox;
     const std::string shown = leaveExtension(m_state, upper, box->text().toStdString());
-    box->setText(fromState(shown));
+    box->setText(ui::fromState(shown));
 }
 
 void PlotWindow::showError(const QString &text, int top)
@@ -164,8 +156,8 @@ void PlotWindow::fillEquationBox()
     for (int r = 1; r <= fits.fitCount && static_cast<std::size_t>(r) < fits.fitEquationNo.size();
          ++r)
         m_equationBox->addItem(
-            fromState(equationItemText(fits.fitEquationNo[static_cast<std::size_t>(r)])));
-    setEquationText(fromState(equationItemText(m_state.selectedEquationNo)));
+            ui::fromState(equationItemText(fits.fitEquationNo[static_cast<std::size_t>(r)])));
+    setEquationText(ui::fromState(equationItemText(m_state.selectedEquationNo)));
 }
 
 void PlotWindow::equationChosen(int index)
@@ -178,7 +170,7 @@ void PlotWindow::equationChosen(int index)
     setEquationText(text);
     fillExcerpt();
     m_grade->setText(QStringLiteral("Gr=") +
-                     fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
+                     ui::fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
 }
 
 void PlotWindow::equationTyped()
@@ -186,7 +178,7 @@ void PlotWindow::equationTyped()
     const EquationEntry entry =
         enterEquation(m_equationBox->currentText().toStdString(), m_state.fits.fitCount,
                       m_savedEquationText.toStdString());
-    const QString text = fromState(entry.text);
+    const QString text = ui::fromState(entry.text);
     if (!entry.chosen) {
         m_equationBox->setEditText(text);
         return;
@@ -198,14 +190,14 @@ void PlotWindow::equationTyped()
     setEquationText(text);
     fillExcerpt();
     m_grade->setText(QStringLiteral("Gr=") +
-                     fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
+                     ui::fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
 }
 
 void PlotWindow::stepEquation(int step)
 {
     const int current = equationOfItemText(m_equationBox->currentText().toStdString());
     const int next = plot::stepEquation(m_state.fits, current, step);
-    setEquationText(fromState(equationItemText(next)));
+    setEquationText(ui::fromState(equationItemText(next)));
     m_state.selectedEquationNo = next;
     redraw();
     fillExcerpt();
@@ -217,7 +209,7 @@ void PlotWindow::stepEquation(int step)
             showGrade();
     }
     m_grade->setText(QStringLiteral("Gr=") +
-                     fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
+                     ui::fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
 }
 
 void PlotWindow::fillExcerpt()
@@ -225,13 +217,13 @@ void PlotWindow::fillExcerpt()
     m_excerpt->clear();
     for (const std::string &line :
          resultExcerpt(m_state.listing, m_state.fits, m_state.selectedEquationNo))
-        m_excerpt->addItem(fromState(line));
+        m_excerpt->addItem(ui::fromState(line));
 }
 
 void PlotWindow::showGrade()
 {
     m_grade->setText(QStringLiteral("Gr=") +
-                     fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
+                     ui::fromState(gradeOf(m_state.fits, m_state.selectedEquationNo)));
     m_grade->show();
     m_grade->raise();
 }
@@ -263,7 +255,7 @@ void PlotWindow::picturePressed(QPointF user, QPoint pixel, Qt::MouseButton whic
     if (which == Qt::LeftButton) {
         m_releaseReadout->clear();
         m_releaseReadout->hide();
-        m_pressReadout->setText(fromState(readoutText(x, y)));
+        m_pressReadout->setText(ui::fromState(readoutText(x, y)));
         m_pressReadout->show();
         m_pressReadout->raise();
         m_leftPressed = true;
@@ -281,7 +273,7 @@ void PlotWindow::pictureReleased(QPointF user, QPoint pixel)
         m_releaseReadout->hide();
     } else if (m_leftPressed) {
         m_releaseReadout->setText(
-            fromState(readoutText(dataX(m_state, user.x()), dataY(m_state, user.y()))));
+            ui::fromState(readoutText(dataX(m_state, user.x()), dataY(m_state, user.y()))));
         m_releaseReadout->show();
         m_releaseReadout->raise();
     } else {
@@ -292,7 +284,7 @@ void PlotWindow::pictureReleased(QPointF user, QPoint pixel)
 
 void PlotWindow::showNearPointTag(float x, float y, QPoint pixel)
 {
-    const QString tag = fromState(nearPointTag(m_state, x, y));
+    const QString tag = ui::fromState(nearPointTag(m_state, x, y));
     if (tag.isEmpty())
         return;
     const int width =
@@ -341,7 +333,7 @@ void PlotWindow::hardCopy()
     resize(ui::toPixels(static_cast<int>(paper.width) - kFrameWidth),
            ui::toPixels(static_cast<int>(paper.height) - kFrameHeight));
     const ui::QtPrinter::Outcome printed =
-        print::printHardCopy(this, fromState(m_state.dataFilePath), m_windows.folders().home);
+        print::printHardCopy(this, ui::fromState(m_state.dataFilePath), m_windows.folders().home);
     resize(remembered);
     m_background = QColor(217, 255, 251);
     m_state.restorePlotSize = 1;

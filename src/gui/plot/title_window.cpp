@@ -7,6 +7,7 @@
 #include "ui/hint_board.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -22,11 +23,6 @@
 namespace plot {
 
 namespace {
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString marginText(float margin)
 {
@@ -47,7 +43,7 @@ TitleWindow::TitleWindow(gui::Windows &windows, QWidget *parent)
 
     // As it opens: the state's texts, switch and margin, and copies of them for "キャンセル".
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
-        m_texts[i]->setText(fromState(m_state.graphTexts[i]));
+        m_texts[i]->setText(ui::fromState(m_state.graphTexts[i]));
         ui::setImeMode(m_texts[i], ui::ImeMode::Hiragana);
     }
     ui::setImeMode(m_margin, ui::ImeMode::Uncontrolled);
@@ -180,7 +176,7 @@ void TitleWindow::cancel()
     m_state.showFormula = m_savedFormula;
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
         ui::setImeMode(m_texts[i], ui::ImeMode::Uncontrolled);
-        m_texts[i]->setText(fromState(m_savedTexts[i]));
+        m_texts[i]->setText(ui::fromState(m_savedTexts[i]));
     }
     m_state.graphTexts = m_savedTexts;
     backToPlot(false);

@@ -13,6 +13,7 @@
 #include "ui/desktop.h"
 #include "ui/fonts.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -34,11 +35,6 @@ namespace {
 
 constexpr int kGraphSource = 2;
 constexpr int kMarginFlag = 5;  // flags 5..8 belong to the margin boxes
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 int orientationCode(const QString &text)
 {
@@ -255,7 +251,7 @@ void PrintingWindow::loadSettings()
 
     m_fonts = m_printer.fonts();
     for (const std::string &name : m_fonts)
-        m_fontList->addItem(fromState(name));
+        m_fontList->addItem(ui::fromState(name));
     if (m_state.printFontChoice == 0) {
         const auto gothic = std::find(m_fonts.begin(), m_fonts.end(), "ＭＳ ゴシック");
         m_state.printFontChoice = static_cast<int>(gothic - m_fonts.begin()) + 1;
@@ -275,7 +271,7 @@ void PrintingWindow::loadSettings()
         std::string &margin = m_state.printMargins[i + 1];
         if (data::textValue(margin) == 0)
             margin = graph ? "5" : defaults[i];
-        m_margins[i]->setText(fromState(margin));
+        m_margins[i]->setText(ui::fromState(margin));
     }
 
     if (m_state.printPaperSize == 0 || !m_printer.setPaperSize(m_state.printPaperSize))
@@ -294,8 +290,8 @@ void PrintingWindow::loadSettings()
     {
         const QSignalBlocker quietPaper(m_paper);
         const QSignalBlocker quietOrientation(m_orientation);
-        m_paper->setEditText(fromState(m_state.paperSizeText));
-        m_orientation->setEditText(fromState(m_state.orientationText));
+        m_paper->setEditText(ui::fromState(m_state.paperSizeText));
+        m_orientation->setEditText(ui::fromState(m_state.orientationText));
     }
     showSettings();
 }
@@ -358,7 +354,7 @@ void PrintingWindow::chooseFont(int row)
 {
     if (row < 0 || row >= static_cast<int>(m_fonts.size()))
         return;
-    const QString name = fromState(m_fonts[static_cast<std::size_t>(row)]);
+    const QString name = ui::fromState(m_fonts[static_cast<std::size_t>(row)]);
     m_fontBox->setText(name);
     m_state.printFontChoice = row + 1;
     // A proportional face puts the columns of the listing out of line.
@@ -427,7 +423,7 @@ void PrintingWindow::checkPaper()
         m_state.printPaperSize = kPaperA4;
     }
     m_state.paperSizeText = paperName(m_state.printPaperSize);
-    if (orientationCode(fromState(m_state.orientationText)) == 0) {
+    if (orientationCode(ui::fromState(m_state.orientationText)) == 0) {
         m_state.orientationText = "縦";
         m_state.printOrientation = kPortrait;
         m_printer.setOrientation(kPortrait);
@@ -495,7 +491,7 @@ void PrintingWindow::applyPreset(const Preset &preset)
     }
     if (preset.paperCode != 0) {
         const QSignalBlocker quiet(m_paper);
-        m_paper->setEditText(fromState(paperName(preset.paperCode)));
+        m_paper->setEditText(ui::fromState(paperName(preset.paperCode)));
         m_paperInvalid = false;
         m_printer.setPaperSize(preset.paperCode);
         m_state.printPaperSize = m_printer.paperSize();
@@ -509,7 +505,7 @@ void PrintingWindow::applyPreset(const Preset &preset)
     }
     if (preset.paperCode != 0 || preset.orientation != 0) {
         // A valid orientation goes to the printer with the paper.
-        m_state.printOrientation = orientationCode(fromState(m_state.orientationText));
+        m_state.printOrientation = orientationCode(ui::fromState(m_state.orientationText));
         if (m_state.printOrientation == 0)
             m_state.printOrientation = kPortrait;
         m_printer.setOrientation(m_state.printOrientation);
@@ -525,8 +521,9 @@ void PrintingWindow::applyPreset(const Preset &preset)
 void PrintingWindow::showSettings()
 {
     m_settings->clear();
-    m_settings->addItems(settingsLines(fromState(m_state.paperSizeText),
-                                       fromState(m_state.orientationText), m_printer.fontSize()));
+    m_settings->addItems(settingsLines(ui::fromState(m_state.paperSizeText),
+                                       ui::fromState(m_state.orientationText),
+                                       m_printer.fontSize()));
 }
 
 void PrintingWindow::showWarning(const QString &text)
@@ -575,7 +572,7 @@ void PrintingWindow::printNow()
     m_warning->hide();
     m_state.printFontSizeIndex = std::max(0, m_sizeList->currentRow()) + 1;
     const int source = m_state.printSource;
-    m_printer.prepareJob(fromState(m_state.dataFilePath),
+    m_printer.prepareJob(ui::fromState(m_state.dataFilePath),
                          printKindName(source, m_state.listing.summaryOnly),
                          m_windows.folders().home);
     m_printer.newPage();
@@ -626,7 +623,7 @@ void PrintingWindow::goBack()
         showErrorMark(0);
         return;
     }
-    const int orientation = orientationCode(fromState(m_state.orientationText));
+    const int orientation = orientationCode(ui::fromState(m_state.orientationText));
     if (orientation != 0)
         m_state.printOrientation = orientation;
     m_printer.setOrientation(m_state.printOrientation);

@@ -13,6 +13,7 @@
 #include "ui/hint_board.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -42,16 +43,6 @@ const QString kPreviewNote = QStringLiteral("Ｖeiw画面内ｸﾘｯｸで表�
 // The result files' pattern is the fifth of the windows' file patterns.
 constexpr std::size_t kPatternSlot = 5;
 
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string toState(const QString &text)
-{
-    return text.toStdString();
-}
-
 }  // namespace
 
 ResultSaveWindow::ResultSaveWindow(gui::Windows &windows, QWidget *parent)
@@ -63,7 +54,7 @@ ResultSaveWindow::ResultSaveWindow(gui::Windows &windows, QWidget *parent)
     buildUi();
     connectSignals();
     if (!m_state.resultFilePath.empty())
-        m_path->setText(fromState(m_state.resultFilePath));
+        m_path->setText(ui::fromState(m_state.resultFilePath));
 }
 
 void ResultSaveWindow::buildUi()
@@ -113,9 +104,10 @@ void ResultSaveWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this,
             &ResultSaveWindow::fileDoubleClicked);
     connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = toState(m_chooser->drive()); });
-    connect(m_pattern, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.filePatterns[kPatternSlot] = toState(text); });
+            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
+    connect(m_pattern, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_state.filePatterns[kPatternSlot] = ui::toState(text);
+    });
     connect(m_pattern, &QLineEdit::returnPressed, this,
             [this] { m_chooser->setPattern(m_pattern->text()); });
     connect(m_path, &QLineEdit::textEdited, this, &ResultSaveWindow::pathEdited);
@@ -148,15 +140,15 @@ void ResultSaveWindow::showEvent(QShowEvent *event)
     m_contents->clear();
     m_contents->hide();
     if (!m_state.lastDrive.empty())
-        m_chooser->setDrive(fromState(m_state.lastDrive));
+        m_chooser->setDrive(ui::fromState(m_state.lastDrive));
     if (!m_state.lastDirectory.empty())
-        m_chooser->setFolder(fromState(m_state.lastDirectory));
+        m_chooser->setFolder(ui::fromState(m_state.lastDirectory));
     m_view->setText(m_state.listing.summaryOnly == 1 ? QStringLiteral("サマリー結果")
                                                      : QStringLiteral("全計算結果"));
     std::string &pattern = m_state.filePatterns[kPatternSlot];
     if (pattern.empty())
-        pattern = toState(kDefaultPattern);
-    m_pattern->setText(fromState(pattern));
+        pattern = ui::toState(kDefaultPattern);
+    m_pattern->setText(ui::fromState(pattern));
     m_chooser->setPattern(m_pattern->text());
 }
 
@@ -167,7 +159,7 @@ bool ResultSaveWindow::eventFilter(QObject *watched, QEvent *event)
             // A key that changes the text gives way to the caption of the change.
             m_confirm->setText(kNewFileCaption);
         } else if (event->type() == QEvent::MouseButtonPress) {
-            const bool same = toState(m_path->text()) == m_state.resultFilePath;
+            const bool same = ui::toState(m_path->text()) == m_state.resultFilePath;
             m_confirm->setText(same ? kOverwriteCaption : kNewFileCaption);
         } else if (event->type() == QEvent::FocusOut) {
             leavePathBox();
@@ -190,7 +182,7 @@ void ResultSaveWindow::resetChoice()
 void ResultSaveWindow::folderChanged(const QString &folder)
 {
     resetChoice();
-    m_state.lastDirectory = toState(folder);
+    m_state.lastDirectory = ui::toState(folder);
     m_path->setText(folder);
 }
 
@@ -201,8 +193,8 @@ void ResultSaveWindow::fileClicked(const QString &name)
     m_confirm->setText(QStringLiteral("計算結果の上書"));
     m_message->hide();
     m_contents->hide();
-    const std::string path = data::joinPath(toState(m_chooser->folder()), toState(name));
-    m_path->setText(fromState(path));
+    const std::string path = data::joinPath(ui::toState(m_chooser->folder()), ui::toState(name));
+    m_path->setText(ui::fromState(path));
     if (!isOverwritableResultFile(path)) {
         m_state.rejectedFileFlag = 1;
         showMessage(QStringLiteral("不適切なファイル拡張子"), kGrey);
@@ -217,8 +209,8 @@ void ResultSaveWindow::fileClicked(const QString &name)
 
 void ResultSaveWindow::fileDoubleClicked(const QString &name)
 {
-    const std::string folder = toState(m_chooser->folder());
-    const std::string path = data::joinPath(folder, toState(name));
+    const std::string folder = ui::toState(m_chooser->folder());
+    const std::string path = data::joinPath(folder, ui::toState(name));
     const auto lines = firstLinesOf(path, 1);
     if (!lines)
         return;
@@ -227,10 +219,10 @@ void ResultSaveWindow::fileDoubleClicked(const QString &name)
         showMessage(QStringLiteral("不適切なファイル"), kRed);
         return;
     }
-    m_path->setText(fromState(path));
+    m_path->setText(ui::fromState(path));
     m_state.dataFilePath = path;
     m_state.dataFolder = folder;
-    m_state.dataFileName = toState(name);
+    m_state.dataFileName = ui::toState(name);
 }
 
 void ResultSaveWindow::pathEdited(const QString &text)
@@ -239,7 +231,7 @@ void ResultSaveWindow::pathEdited(const QString &text)
     m_message->hide();
     m_nameEdited = 1;
     if (text.contains('.') && text.size() > 2)
-        m_state.resultFilePath = toState(text);
+        m_state.resultFilePath = ui::toState(text);
 }
 
 void ResultSaveWindow::leavePathBox()
@@ -247,7 +239,7 @@ void ResultSaveWindow::leavePathBox()
     if (m_nameEdited != 1 || !isVisible())
         return;
     m_state.rejectedFileFlag = 0;
-    const std::string text = toState(m_path->text());
+    const std::string text = ui::toState(m_path->text());
     if (data::namesAFile(text)) {
         m_state.resultFilePath = text;
         if (!data::splitPath(text).hasSeparator)
@@ -273,7 +265,7 @@ void ResultSaveWindow::showMessage(const QString &text, const QColor &colour)
 
 void ResultSaveWindow::showContents(const std::string &text)
 {
-    m_contents->setText(fromState(text));
+    m_contents->setText(ui::fromState(text));
     m_contents->show();
     m_contents->raise();
 }
@@ -291,9 +283,9 @@ void ResultSaveWindow::confirm()
     m_message->hide();
     m_contents->hide();
     m_confirm->hide();
-    const std::string name = toState(m_path->text());
+    const std::string name = ui::toState(m_path->text());
     if (const auto refusal = resultNameRefusal(name)) {
-        showMessage(fromState(*refusal), kRed);
+        showMessage(ui::fromState(*refusal), kRed);
         m_confirm->show();
         return;
     }
@@ -343,8 +335,8 @@ void ResultSaveWindow::write()
     // The new file appears in the list; the path box keeps naming it, so that "View" shows what
     // was written.
     m_chooser->refresh();
-    m_path->setText(fromState(m_state.resultFilePath));
-    m_chooser->selectFile(fromState(std::string(data::fileNamePart(m_state.resultFilePath))));
+    m_path->setText(ui::fromState(m_state.resultFilePath));
+    m_chooser->selectFile(ui::fromState(std::string(data::fileNamePart(m_state.resultFilePath))));
     m_message->hide();
 }
 
@@ -360,7 +352,7 @@ void ResultSaveWindow::cancel()
 
 void ResultSaveWindow::preview()
 {
-    const std::string path = toState(m_path->text());
+    const std::string path = ui::toState(m_path->text());
     const auto lines = firstLinesOf(path, kPreviewLines);
     showContents(previewText(lines));
     showMessage(kPreviewNote, kGreen);

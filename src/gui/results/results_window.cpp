@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/hint_board.h"
 #include "ui/notice_box.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -60,11 +61,6 @@ constexpr ButtonRow kButtonRows[] = {
     {Button::ChosenPrint, "選択式出力", 4545},
     {Button::Plot, "グラフ描画", 9135},
 };
-
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -267,7 +263,7 @@ void ResultsWindow::prepareForCalculation(bool banner)
 
 void ResultsWindow::appendLine(const std::string &line)
 {
-    m_list->addItem(fromState(line));
+    m_list->addItem(ui::fromState(line));
 }
 
 void ResultsWindow::hideBanner()
@@ -325,7 +321,7 @@ void ResultsWindow::fillList(bool summary)
     m_list->clear();
     QStringList lines;
     for (const std::string &line : engine::listingView(m_state.listing, summary))
-        lines.append(fromState(line));
+        lines.append(ui::fromState(line));
     m_list->addItems(lines);
 }
 
@@ -396,7 +392,7 @@ void ResultsWindow::copySelection()
         ui::beep();
     }
     m_drawPrompt->raise();
-    QApplication::clipboard()->setText(fromState(text.value_or(std::string())));
+    QApplication::clipboard()->setText(ui::fromState(text.value_or(std::string())));
 }
 
 void ResultsWindow::plotChosen(bool fromDoubleClick)

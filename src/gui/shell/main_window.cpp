@@ -21,6 +21,7 @@
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
 #include "ui/paths.h"
+#include "ui/state_text.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -43,19 +44,9 @@ const QString kReadAndCalculateCaption = QStringLiteral("連続計算実行");
 const QString kProcessCaption = QStringLiteral("計算処理実行");
 const QString kNotCalculated = QStringLiteral("未計算！");
 
-QString fromState(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string toState(const QString &text)
-{
-    return text.toStdString();
-}
-
 std::string trimmed(const QString &text)
 {
-    return std::string(data::trimBlanks(toState(text)));
+    return std::string(data::trimBlanks(ui::toState(text)));
 }
 
 }  // namespace
@@ -194,8 +185,8 @@ void MainWindow::connectSignals()
     connect(m_fileNameBox, &QLineEdit::textChanged, this,
             [this] { nameBoxChanged(m_fileNameBox); });
     connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_state.listing.titleText = toState(text);
-        m_state.graphTexts[0] = toState(text);
+        m_state.listing.titleText = ui::toState(text);
+        m_state.graphTexts[0] = ui::toState(text);
     });
 
     // Focus and click events of the boxes and options.
@@ -301,36 +292,36 @@ void MainWindow::load()
     m_hintRight->hide();
 
     if (!m_state.dataFolder.empty()) {
-        m_folderBox->setText(fromState(m_state.dataFolder));
+        m_folderBox->setText(ui::fromState(m_state.dataFolder));
     } else {
-        m_state.dataFolder = toState(m_folderBox->text());
+        m_state.dataFolder = ui::toState(m_folderBox->text());
         m_state.tableFolder = m_state.lastGoodFolder;
     }
     if (m_state.dataFileName.empty()) {
         m_state.dataFileName = state::kTempFileName;
         m_state.tableFileName = m_state.dataFileName;
     }
-    m_fileNameBox->setText(fromState(m_state.dataFileName));
+    m_fileNameBox->setText(ui::fromState(m_state.dataFileName));
 
     if (m_state.firstLoadDone == 0)
         applyFirstLoadValues(m_state, m_windows.folders(), ui::printerAvailable());
     settleSettingsFolder(m_state, m_windows.folders());
 
     if (const auto names = readDefaults(m_state)) {
-        m_folderBox->setText(fromState(names->folder));
-        m_fileNameBox->setText(fromState(names->fileName));
+        m_folderBox->setText(ui::fromState(names->folder));
+        m_fileNameBox->setText(ui::fromState(names->fileName));
         // A folder with a drive (an absolute path here) also names the X/Y entry window's file.
-        if (QDir::isAbsolutePath(fromState(names->folder))) {
+        if (QDir::isAbsolutePath(ui::fromState(names->folder))) {
             if (auto *entry = m_windows.loaded<data::XyEntryWindow>())
                 entry->showDataPath(ui::joinFolderAndName(trimmed(m_folderBox->text()),
                                                           trimmed(m_fileNameBox->text())));
         }
     }
     repairSwitches(m_state);
-    setNameColours(coloursOnLoad(m_state, toState(m_fileNameBox->text())));
+    setNameColours(coloursOnLoad(m_state, ui::toState(m_fileNameBox->text())));
 
     if (!m_state.listing.titleText.empty())
-        m_title->setText(fromState(m_state.listing.titleText));
+        m_title->setText(ui::fromState(m_state.listing.titleText));
     if (m_state.data.xyzMode == 1)
         m_xyzOption->setChecked(true);
     else
@@ -373,28 +364,28 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showDataNames()
 {
-    m_fileNameBox->setText(fromState(m_state.dataFileName));
-    m_folderBox->setText(fromState(m_state.dataFolder));
+    m_fileNameBox->setText(ui::fromState(m_state.dataFileName));
+    m_folderBox->setText(ui::fromState(m_state.dataFolder));
 }
 
 std::string MainWindow::folderBoxText() const
 {
-    return toState(m_folderBox->text());
+    return ui::toState(m_folderBox->text());
 }
 
 std::string MainWindow::fileNameBoxText() const
 {
-    return toState(m_fileNameBox->text());
+    return ui::toState(m_fileNameBox->text());
 }
 
 void MainWindow::setFolderBoxText(const std::string &text)
 {
-    m_folderBox->setText(fromState(text));
+    m_folderBox->setText(ui::fromState(text));
 }
 
 void MainWindow::setFileNameBoxText(const std::string &text)
 {
-    m_fileNameBox->setText(fromState(text));
+    m_fileNameBox->setText(ui::fromState(text));
 }
 
 void MainWindow::setNameColours(NameBoxColours colours)
@@ -414,15 +405,16 @@ void MainWindow::calculate()
     ui::setPointer(this, ui::Pointer::Hourglass);
     m_hintTimer->stop();
     m_hintWide->hide();
-    if (const auto refusal = calculateRefusal(m_state, toState(m_fileNameBox->text()))) {
-        showTimedMessage(fromState(*refusal));
+    if (const auto refusal = calculateRefusal(m_state, ui::toState(m_fileNameBox->text()))) {
+        showTimedMessage(ui::fromState(*refusal));
         ui::setPointer(this, ui::Pointer::Arrow);
         m_busy = false;
         return;
     }
     m_message->hide();
     setNameColours({NameColour::TableData, NameColour::TableData});
-    m_commands.calculateFromMain(toState(m_folderBox->text()), toState(m_fileNameBox->text()));
+    m_commands.calculateFromMain(ui::toState(m_folderBox->text()),
+                                 ui::toState(m_fileNameBox->text()));
     ui::setPointer(this, ui::Pointer::Arrow);
     m_busy = false;
 }
@@ -438,16 +430,16 @@ void MainWindow::readAndCalculate()
     ui::setPointer(this, ui::Pointer::Hourglass);
     QCoreApplication::processEvents();
     m_readAndCalculate->setText(QStringLiteral("連続計算実行中"));
-    if (const auto refusal = readAndCalculateRefusal(toState(m_fileNameBox->text()))) {
-        ui::showMessage(m_message, fromState(*refusal), ui::Tone::Error);
+    if (const auto refusal = readAndCalculateRefusal(ui::toState(m_fileNameBox->text()))) {
+        ui::showMessage(m_message, ui::fromState(*refusal), ui::Tone::Error);
         m_progress->hide();
     } else {
         m_progress->resize(ui::toPixels(1160), m_progress->height());
         m_progress->showText(QStringLiteral("計算実行中"));
         ui::setTextColour(m_progress, ui::paletteColour(12));
         m_message->hide();
-        const auto failure = m_commands.readAndCalculate(toState(m_folderBox->text()),
-                                                         toState(m_fileNameBox->text()));
+        const auto failure = m_commands.readAndCalculate(ui::toState(m_folderBox->text()),
+                                                         ui::toState(m_fileNameBox->text()));
         if (failure) {
             showReadAndCalculateFailure(*failure);
         } else {
@@ -468,7 +460,7 @@ void MainWindow::readAndCalculate()
 void MainWindow::showReadAndCalculateFailure(const std::string &message)
 {
     m_progress->hide();
-    ui::showMessage(m_message, fromState(message), ui::Tone::Error);
+    ui::showMessage(m_message, ui::fromState(message), ui::Tone::Error);
     if (message == "データが読み込まれていません。") {
         m_hintTimer->start();
         return;
@@ -480,7 +472,7 @@ void MainWindow::showReadAndCalculateFailure(const std::string &message)
 
 void MainWindow::showCalculationMessage(const std::string &text)
 {
-    showTimedMessage(fromState(text));
+    showTimedMessage(ui::fromState(text));
 }
 
 void MainWindow::openDigitiser()
@@ -503,8 +495,8 @@ void MainWindow::openDirectInput()
         m_state.tableFileName = state::kTempFileName;
         m_state.dataFilePath.clear();
     }
-    m_state.dataFolder = toState(m_folderBox->text());
-    m_state.dataFileName = toState(m_fileNameBox->text());
+    m_state.dataFolder = ui::toState(m_folderBox->text());
+    m_state.dataFileName = ui::toState(m_fileNameBox->text());
     m_state.tableFolder = m_state.dataFolder;
     m_state.tableFileName = m_state.dataFileName;
     m_state.lastGoodFolder = m_state.dataFolder;
@@ -523,8 +515,8 @@ void MainWindow::openDirectInput()
 
 void MainWindow::openGroupSelection()
 {
-    m_state.dataFolder = toState(m_folderBox->text());
-    m_state.dataFileName = toState(m_fileNameBox->text());
+    m_state.dataFolder = ui::toState(m_folderBox->text());
+    m_state.dataFileName = ui::toState(m_fileNameBox->text());
     rebuildDataFilePath(m_state);
     m_state.returnWindow = 1;
     m_state.previousReturnWindow = 1;
@@ -589,7 +581,7 @@ void MainWindow::registerDefaults()
     m_state.defaultsRead = 1;
     m_state.defaultsMessageShown = 1;
     m_hints->showInBox(m_hintRight,
-                       fromState(ui::joinFolderAndName(folder, fileName)) +
+                       ui::fromState(ui::joinFolderAndName(folder, fileName)) +
                            QStringLiteral("を登録しました"),
                        kDefaultsPlace);
 }
@@ -612,9 +604,9 @@ void MainWindow::chooseXyMode()
     if (m_state.data.xyzMode == 1) {
         namesNeedProcessing();
         setNameColours({});
-        m_folderBox->setText(
-            fromState(m_state.dataFolder.empty() ? m_state.lastGoodFolder : m_state.dataFolder));
-        m_fileNameBox->setText(fromState(m_state.dataFileName));
+        m_folderBox->setText(ui::fromState(m_state.dataFolder.empty() ? m_state.lastGoodFolder
+                                                                      : m_state.dataFolder));
+        m_fileNameBox->setText(ui::fromState(m_state.dataFileName));
     }
     m_state.dataLoaded = 0;
     m_state.data.xyzMode = 0;
@@ -628,12 +620,12 @@ void MainWindow::chooseXyzMode()
         namesNeedProcessing();
         setNameColours({});
         if (m_folderBox->text().isEmpty())
-            m_folderBox->setText(fromState(m_state.settingsDrive));
-        m_state.dataFolder = toState(m_folderBox->text());
+            m_folderBox->setText(ui::fromState(m_state.settingsDrive));
+        m_state.dataFolder = ui::toState(m_folderBox->text());
         m_state.tableFolder = m_state.dataFolder;
         if (m_fileNameBox->text().isEmpty())
             m_fileNameBox->setText(QString::fromLatin1(state::kTempFileName));
-        m_state.dataFileName = toState(m_fileNameBox->text());
+        m_state.dataFileName = ui::toState(m_fileNameBox->text());
         m_state.tableFileName = m_state.dataFileName;
         rebuildDataFilePath(m_state);
         tickGroupBox(results::kXyzBox);
@@ -659,20 +651,21 @@ void MainWindow::nameBoxChanged(QLineEdit *box)
 
 void MainWindow::leaveFileNameBox()
 {
-    const LeaveOutcome outcome = shell::leaveFileNameBox(m_state, toState(m_fileNameBox->text()));
+    const LeaveOutcome outcome =
+        shell::leaveFileNameBox(m_state, ui::toState(m_fileNameBox->text()));
     if (outcome.namesChanged)
         namesNeedProcessing();
     if (outcome.boxText)
-        m_fileNameBox->setText(fromState(*outcome.boxText));
+        m_fileNameBox->setText(ui::fromState(*outcome.boxText));
 }
 
 void MainWindow::leaveFolderBox()
 {
-    const LeaveOutcome outcome = shell::leaveFolderBox(m_state, toState(m_folderBox->text()));
+    const LeaveOutcome outcome = shell::leaveFolderBox(m_state, ui::toState(m_folderBox->text()));
     if (outcome.namesChanged)
         namesNeedProcessing();
     if (outcome.boxText)
-        m_folderBox->setText(fromState(*outcome.boxText));
+        m_folderBox->setText(ui::fromState(*outcome.boxText));
 }
 
 void MainWindow::namesNeedProcessing()
@@ -694,11 +687,11 @@ void MainWindow::showTimedMessage(const QString &text)
 
 void MainWindow::readNamedFile()
 {
-    const std::optional<std::string> refusal =
-        data::readNamedFile(m_state, toState(m_folderBox->text()), toState(m_fileNameBox->text()));
+    const std::optional<std::string> refusal = data::readNamedFile(
+        m_state, ui::toState(m_folderBox->text()), ui::toState(m_fileNameBox->text()));
     if (refusal) {
         setNameColours({});
-        showTimedMessage(fromState(*refusal));
+        showTimedMessage(ui::fromState(*refusal));
         return;
     }
     setNameColours({NameColour::TableData, NameColour::TableData});
