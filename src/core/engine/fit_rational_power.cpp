@@ -3,10 +3,12 @@
 #include "engine/fit_block.h"
 #include "engine/rational_power_lanes.h"
 #include "engine/report_text.h"
+#include "engine/work_sharing.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,10 @@ void scanRows(const RationalRows &rows, const GridLine &aLine, const GridLine &b
     }
 }
 
+// Grids smaller than this (rows times points) are scanned on the calling thread alone: handing
+// them to a second thread would cost more than it saves.
+inline constexpr double kSharedScanWork = 20000.0;
+
 class Search
 {
 public:
@@ -194,10 +200,29 @@ public:
     {
         if (restartBest)
             m_best.bestError = kNoErrorYet;
-        ScanResult part;
-        part.bestError = m_best.bestError;
-        scanRows(m_rows, aLine, bLine, 0, bLine.last, part);
-        merge(part);
+        const double work = static_cast<double>(m_rows.count) *
+                            static_cast<double>(aLine.last + 1) *
+                            static_cast<double>(bLine.last + 1);
+        if (work < kSharedScanWork || bLine.last < 1) {
+            ScanResult part;
+            part.bestError = m_best.bestError;
+            scanRows(m_rows, aLine, bLine, 0, bLine.last, part);
+            merge(part);
+            return;
+        }
+        // Each b row is scanned on its own against the error the scan starts from, by this thread
+        // or the helper; the rows are then taken in scan order, so the first minimum wins as in a
+        // single scan.
+        std::vector<ScanResult> parts(static_cast<std::size_t>(bLine.last + 1));
+        for (ScanResult &part : parts)
+            part.bestError = m_best.bestError;
+        if (!m_sharing)
+            m_sharing = std::make_unique<WorkSharing>();
+        m_sharing->forEach(bLine.last + 1, [&](long ib) {
+            scanRows(m_rows, aLine, bLine, ib, ib, parts[static_cast<std::size_t>(ib)]);
+        });
+        for (const ScanResult &part : parts)
+            merge(part);
     }
 
     // +- 23 steps around the best pair as it stands when the scan begins.
@@ -233,6 +258,8 @@ public:
     ScanResult m_best;
 
 private:
+    std::unique_ptr<WorkSharing> m_sharing;  // started with the first large scan
+
     void merge(const ScanResult &part)
     {
         m_best.evaluations += part.evaluations;
