@@ -138,6 +138,11 @@ std::string writeGraphFile(state::AppState &state, const std::string &path, Grap
     return {};
 }
 
+std::optional<int> drawGraphElsewhere(char **)
+{
+    return std::nullopt;
+}
+
 // The graph of one equation to a file. The batch tool never needs a display: the offscreen
 // platform unless the caller chose another.
 int writeGraph(int argc, char **argv, state::AppState &state, const BatchOptions &options)

@@ -6,10 +6,15 @@
 
 namespace cli {
 
-int writeGraph(int, char **, state::AppState &, const BatchOptions &)
+std::optional<int> drawGraphElsewhere(char **)
 {
     std::cerr << "zalen-fit: this build draws no graphs (it was built without Qt)\n";
     return 2;
+}
+
+int writeGraph(int, char **, state::AppState &, const BatchOptions &)
+{
+    return 2;  // never reached: the command was refused before the calculation
 }
 
 }  // namespace cli

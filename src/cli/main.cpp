@@ -164,6 +164,11 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    if (options.plotEquation) {
+        if (const std::optional<int> status = cli::drawGraphElsewhere(argv))
+            return *status;
+    }
+
     data::ReadOptions readOptions;
     readOptions.dropTrailingEmptyLines = true;
     data::ReadResult read = data::readDataFile(options.dataFile, readOptions);

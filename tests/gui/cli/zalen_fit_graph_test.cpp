@@ -22,7 +22,8 @@ struct ToolRun
 };
 
 // Runs the tool with no platform chosen and no display, as a batch job on a server runs it.
-ToolRun runTool(const QStringList &arguments)
+ToolRun runTool(const QStringList &arguments,
+                const QString &program = QStringLiteral(ZALEN_FIT_PROGRAM))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -31,7 +32,7 @@ ToolRun runTool(const QStringList &arguments)
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZALEN_FIT_PROGRAM), arguments);
+    process.start(program, arguments);
     ToolRun run;
     if (!process.waitForFinished(60000))
         return run;
@@ -243,6 +244,24 @@ private slots:
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(QDir(m_folder.path()).entryList({"refused*"}).isEmpty());
+    }
+
+    // zalen-fit hands a graph to zalen-fit-graph beside it; a copy of zalen-fit alone says so
+    // and writes nothing, while it still fits without it.
+    void saysSoWhenTheGraphProgramIsMissing()
+    {
+        QTemporaryDir folder;
+        const QString lonely = folder.filePath("zalen-fit");
+        QVERIFY(QFile::copy(QStringLiteral(ZALEN_FIT_PROGRAM), lonely));
+        const QString file = folder.filePath("graph.png");
+        const ToolRun refused =
+            runTool({"--plot", "1", "--out", file, refdata("kepler_planets.dat")}, lonely);
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.err.contains("zalen-fit-graph"), qPrintable(refused.err));
+        QVERIFY(!QFile::exists(file));
+        const ToolRun fitted = runTool({"--summary", refdata("kepler_planets.dat")}, lonely);
+        QCOMPARE(fitted.status, 0);
+        QVERIFY(fitted.out.contains("Ｙ"));
     }
 
     void reportsAPlaceThatCannotBeWritten_data()
