@@ -376,6 +376,20 @@ Outcome file(Program &program, const Arguments &args)
     return std::nullopt;
 }
 
+// A fixture kept beside the scenario file (a real picture, say) copied into the home folder.
+Outcome copy(Program &program, const Arguments &args)
+{
+    const QString source = program.scenarioPath(args.value(0).text);
+    const QString target = program.homePath(args.value(1).text);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    QFile fixture(source);
+    if (!fixture.copy(target))
+        return Problem{"copy " + args.value(0).text, "a copy in " + args.value(1).text,
+                       fixture.errorString()};
+    return std::nullopt;
+}
+
 Outcome clipboard(Program &program, const Arguments &args)
 {
     QClipboard *board = QGuiApplication::clipboard();
@@ -413,6 +427,7 @@ const QHash<QString, Step> &actionSteps()
         {"advance", {advance, "advance SECONDS", 1, 1}},
         {"set", {set, "set FIELD VALUE", 2, 2}},
         {"file", {file, "file PATH \"content\"", 2, 2, true}},
+        {"copy", {copy, "copy FIXTURE PATH", 2, 2, true}},
         {"clipboard", {clipboard, "clipboard \"text\" | clipboard image PATH", 1, 2, true}},
     };
     return steps;

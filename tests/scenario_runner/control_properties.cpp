@@ -49,30 +49,6 @@ QString yesNo(bool value)
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-std::optional<QColor> parseColour(const QString &text)
-{
-    bool ok = false;
-    const int index = text.toInt(&ok);
-    if (ok)
-        return index >= 0 && index <= 15 ? std::optional(ui::paletteColour(index)) : std::nullopt;
-    if (text.startsWith("&H", Qt::CaseInsensitive) && text.endsWith('&')) {
-        const unsigned long value = text.mid(2, text.size() - 3).toULong(&ok, 16);
-        return ok ? std::optional(ui::bgrColour(value)) : std::nullopt;
-    }
-    const QColor colour = QColor::fromString(text);
-    return colour.isValid() ? std::optional(colour) : std::nullopt;
-}
-
-// A colour as a scenario writes it: its palette number when it is one, else #rrggbb.
-QString showColour(const QColor &colour)
-{
-    for (int index = 0; index <= 15; ++index) {
-        if (ui::paletteColour(index).rgb() == colour.rgb())
-            return QString::number(index);
-    }
-    return colour.name();
-}
-
 QString showFont(const QFont &font)
 {
     QString text = font.family() + ' ' + QString::number(font.pointSizeF());
@@ -143,6 +119,29 @@ Outcome mismatch(const QString &subject, const QString &expected, const QString 
 }
 
 }  // namespace
+
+std::optional<QColor> parseColour(const QString &text)
+{
+    bool ok = false;
+    const int index = text.toInt(&ok);
+    if (ok)
+        return index >= 0 && index <= 15 ? std::optional(ui::paletteColour(index)) : std::nullopt;
+    if (text.startsWith("&H", Qt::CaseInsensitive) && text.endsWith('&')) {
+        const unsigned long value = text.mid(2, text.size() - 3).toULong(&ok, 16);
+        return ok ? std::optional(ui::bgrColour(value)) : std::nullopt;
+    }
+    const QColor colour = QColor::fromString(text);
+    return colour.isValid() ? std::optional(colour) : std::nullopt;
+}
+
+QString showColour(const QColor &colour)
+{
+    for (int index = 0; index <= 15; ++index) {
+        if (ui::paletteColour(index).rgb() == colour.rgb())
+            return QString::number(index);
+    }
+    return colour.name();
+}
 
 bool isKnownProperty(const QString &property)
 {

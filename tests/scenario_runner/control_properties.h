@@ -7,6 +7,10 @@
 
 #include "problem.h"
 
+#include <QColor>
+
+#include <optional>
+
 class QWidget;
 
 namespace scenario {
@@ -17,5 +21,10 @@ Outcome compareProperty(QWidget *widget, const QString &subject, const QString &
                         const QString &expected);
 
 bool isKnownProperty(const QString &property);
+
+// A colour as a scenario writes it: a palette number 0..15, &H00BBGGRR&, #rrggbb or a name.
+std::optional<QColor> parseColour(const QString &text);
+// A colour as a scenario writes it: its palette number when it is one, else #rrggbb.
+QString showColour(const QColor &colour);
 
 }  // namespace scenario

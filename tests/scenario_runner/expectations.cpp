@@ -6,12 +6,14 @@
 #include "program.h"
 #include "state_fields.h"
 #include "steps.h"
+#include "ui/twips.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 
 namespace scenario {
@@ -155,6 +157,41 @@ Outcome shot(Program &program, const Arguments &args)
     return std::nullopt;
 }
 
+// The colour a person sees at X, Y twips inside a control, with whatever is drawn on it.
+Outcome expectPixel(Program &program, const Arguments &args)
+{
+    const std::optional<Target> target = parseTarget(args.value(0).text);
+    if (!target)
+        return Problem{"line", "a window or control like Form1.Text1(3)",
+                       quoted(args.value(0).text)};
+    bool xOk = false;
+    bool yOk = false;
+    const QPoint at(ui::toPixels(args.value(1).text.toInt(&xOk)),
+                    ui::toPixels(args.value(2).text.toInt(&yOk)));
+    const std::optional<QColor> wanted = parseColour(args.value(3).text);
+    if (!xOk || !yOk || !wanted)
+        return Problem{
+            "line", "expect-pixel W.C X Y COLOUR",
+            quoted(args.value(1).text + ' ' + args.value(2).text + ' ' + args.value(3).text)};
+    Outcome problem;
+    QWidget *widget = program.widget(*target, problem);
+    if (!widget)
+        return problem;
+    const QString subject = QStringLiteral("%1 pixel %2 %3")
+                                .arg(target->display(), args.value(1).text, args.value(2).text);
+    const QImage shown = widget->grab().toImage();
+    const QPoint pixel = at * shown.devicePixelRatio();
+    if (!shown.rect().contains(pixel))
+        return Problem{subject, "a point inside the control",
+                       QStringLiteral("a control of %1 x %2 pixels")
+                           .arg(widget->width())
+                           .arg(widget->height())};
+    const QColor found = shown.pixelColor(pixel);
+    if (found.rgb() != wanted->rgb())
+        return Problem{subject, showColour(*wanted), showColour(found)};
+    return std::nullopt;
+}
+
 }  // namespace
 
 const QHash<QString, Step> &expectationSteps()
@@ -167,6 +204,7 @@ const QHash<QString, Step> &expectationSteps()
         {"expect-file", {expectFile, "expect-file PATH \"content\"|absent", 2, 2}},
         {"expect-file-lines", {expectFileLines, "expect-file-lines PATH N", 2, 2}},
         {"expect-clipboard", {expectClipboard, "expect-clipboard \"text\"", 1, 1}},
+        {"expect-pixel", {expectPixel, "expect-pixel W.C X Y COLOUR", 4, 4}},
         {"shot", {shot, "shot W FILE.png", 2, 2}},
     };
     return steps;

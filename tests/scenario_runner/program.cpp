@@ -38,6 +38,11 @@ QString Program::homePath(const QString &relative) const
     return QDir(homeFolder()).filePath(relative);
 }
 
+QString Program::scenarioPath(const QString &relative) const
+{
+    return QDir(m_scenarioFolder).filePath(relative);
+}
+
 void Program::start()
 {
     if (m_windows)

@@ -28,6 +28,9 @@ public:
     QString configFolder() const;
     // A scenario's path, relative to the home folder.
     QString homePath(const QString &relative) const;
+    // A fixture's path, relative to the folder of the scenario file.
+    QString scenarioPath(const QString &relative) const;
+    void setScenarioFolder(const QString &folder) { m_scenarioFolder = folder; }
 
     // Shows the main window as the program does on start; later calls do nothing.
     void start();
@@ -47,6 +50,7 @@ public:
 
 private:
     QTemporaryDir m_root;
+    QString m_scenarioFolder;
     state::AppState m_state;
     std::unique_ptr<gui::Windows> m_windows;
     bool m_ended = false;

@@ -174,6 +174,13 @@ private slots:
             << "expect-file .config/zalen/ZALEN.DAT \"a\\r\\n\"\n"
             << "s.scn:1: file .config/zalen/ZALEN.DAT: expected \"a\\r\\n\", found no such file\n"
                "    1 | expect-file .config/zalen/ZALEN.DAT \"a\\r\\n\"";
+        QTest::newRow("pixel") << "expect-pixel Form1 15 15 red\n"
+                               << "s.scn:1: Form1 pixel 15 15: expected 12, found #efefef\n"
+                                  "    1 | expect-pixel Form1 15 15 red";
+        QTest::newRow("pixel outside")
+            << "expect-pixel Form1 99999 15 red\n"
+            << "s.scn:1: Form1 pixel 99999 15: expected a point inside the control, found a "
+               "control of 640 x 390 pixels\n    1 | expect-pixel Form1 99999 15 red";
         QTest::newRow("unknown verb")
             << "clik Form1.Command4\n"
             << "s.scn:1: line: expected an action or expectation, found \"clik\"\n"
@@ -195,6 +202,25 @@ private slots:
         const auto failure = scenario::runScenario("s.scn", script);
         QVERIFY(failure);
         QCOMPARE(failure->format(), message);
+    }
+
+    // Fixtures are named from the scenario file's folder and land in the home folder.
+    void copiesFixturesKeptBesideTheScenario()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("pictures"));
+        QFile fixture(folder.filePath("pictures/dot.bin"));
+        QVERIFY(fixture.open(QIODevice::WriteOnly));
+        fixture.write("PNG\r\n");
+        fixture.close();
+        const QString scenarioFile = folder.filePath("s.scn");
+        QVERIFY(!scenario::runScenario(scenarioFile, "copy pictures/dot.bin in/dot.png\n"
+                                                     "expect-file in/dot.png \"PNG\\r\\n\"\n"));
+        const auto failure = scenario::runScenario(scenarioFile, "copy pictures/none.bin x.png\n");
+        QVERIFY(failure);
+        QVERIFY2(failure->format().contains(
+                     "s.scn:1: copy pictures/none.bin: expected a copy in x.png, found "),
+                 qPrintable(failure->format()));
     }
 
     void passesAScenarioThatHoldsAndStartsFresh()

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -54,6 +55,7 @@ std::optional<Failure> runScenario(const QString &fileName, const QString &text,
 {
     QGuiApplication::clipboard()->clear();
     Program program;
+    program.setScenarioFolder(QFileInfo(fileName).absolutePath());
     const QStringList lines = text.split('\n');
     for (qsizetype at = 0; at < lines.size(); ++at) {
         QString line = lines[at];

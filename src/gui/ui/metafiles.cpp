@@ -86,7 +86,7 @@ MetafileSvg wmfToSvg(const QByteArray &data)
     if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
         if (api)
             wmf_api_destroy(api);
-        return {{}, {}, QStringLiteral("メタファイルを読む準備ができません。")};
+        return {{}, {}, QStringLiteral("メタファイルを読む準備ができません。"), {}};
     }
     // libwmf reads from a buffer it may not change; give it its own copy.
     std::vector<unsigned char> bytes(data.begin(), data.end());
@@ -94,7 +94,7 @@ MetafileSvg wmfToSvg(const QByteArray &data)
     wmfD_Rect box{};
     if (wmf_mem_open(api, bytes.data(), long(bytes.size())) != wmf_E_None) {
         wmf_api_destroy(api);
-        return {{}, {}, refused()};
+        return {{}, {}, refused(), {}};
     }
     // The size is asked for in hundredths of a pixel: whole pixels would be cut short.
     unsigned int fineWidth = 0;
@@ -127,6 +127,32 @@ MetafileSvg wmfToSvg(const QByteArray &data)
     return result;
 }
 
+// libemf2svg sizes its SVG by the header's bounds (the extent of what is drawn, in the reference
+// device's pixels, counted without their last one) and draws from the bounds' corner. The page
+// is the frame: in those pixels through the reference device's size in pixels and millimetres,
+// from the bounds' corner. Without a usable device size the SVG's own size stands.
+QRectF emfPage(const QByteArray &data)
+{
+    const double boundsLeft = readI32(data, 8);
+    const double boundsTop = readI32(data, 12);
+    const double frameLeft = readI32(data, 24);
+    const double frameTop = readI32(data, 28);
+    const double frameWidth = double(readI32(data, 32)) - frameLeft + 1;
+    const double frameHeight = double(readI32(data, 36)) - frameTop + 1;
+    const double devicePixelsX = readI32(data, 72);
+    const double devicePixelsY = readI32(data, 76);
+    const double deviceMillimetresX = readI32(data, 80);
+    const double deviceMillimetresY = readI32(data, 84);
+    if (!(devicePixelsX > 0 && devicePixelsY > 0 && deviceMillimetresX > 0 &&
+          deviceMillimetresY > 0))
+        return {};
+    // Pixels per hundredth of a millimetre.
+    const double perX = devicePixelsX / (deviceMillimetresX * 100.0);
+    const double perY = devicePixelsY / (deviceMillimetresY * 100.0);
+    return {frameLeft * perX - boundsLeft, frameTop * perY - boundsTop, frameWidth * perX,
+            frameHeight * perY};
+}
+
 MetafileSvg emfToSvg(const QByteArray &data)
 {
     MetafileSvg result;
@@ -150,6 +176,7 @@ MetafileSvg emfToSvg(const QByteArray &data)
     if (ok == 1 && text && length > 0) {
         result.svg = repairEmfSvg(QByteArray(text, qsizetype(length)));
         result.inches = QSizeF(width / 2540.0, height / 2540.0);
+        result.page = emfPage(data);
     } else {
         result.error = refused();
     }
@@ -181,7 +208,7 @@ MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind)
     case MetafileKind::None:
         break;
     }
-    return {{}, {}, refused()};
+    return {{}, {}, refused(), {}};
 }
 
 }  // namespace ui

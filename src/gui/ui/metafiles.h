@@ -5,6 +5,7 @@
 // QtSvg at the screen's resolution.
 
 #include <QByteArray>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -25,6 +26,9 @@ struct MetafileSvg
     QByteArray svg;  // UTF-8 SVG document; empty on failure
     QSizeF inches;   // the drawing's size on paper
     QString error;
+    // The page in the SVG's own units, to be drawn onto the picture; empty: the SVG's size is
+    // the page.
+    QRectF page;
 };
 
 // Converts a metafile to SVG. A file the library refuses gives an error, never a crash of the

@@ -99,6 +99,8 @@ PictureResult drawMetafile(const QByteArray &data, MetafileKind kind)
     QSvgRenderer renderer(converted.svg);
     if (!renderer.isValid())
         return failure(QStringLiteral("メタファイルとして読めません。"));
+    if (converted.page.isValid())
+        renderer.setViewBox(converted.page);
     QImage image(int(width), int(height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

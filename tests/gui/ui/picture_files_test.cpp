@@ -76,6 +76,57 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
            pngChunk("IEND", {});
 }
 
+// An enhanced metafile of a page 192 x 96 pixels at 96 per inch (a reference device of 960
+// pixels in 254 mm) holding one red dot of radius 3 at (100, 50): its bounds, the extent of what
+// is drawn, cover only the dot.
+QByteArray emfWithOneDot()
+{
+    QByteArray records;
+    auto add = [&records](quint32 type, std::initializer_list<qint32> values) {
+        QByteArray record(8 + 4 * int(values.size()), '\0');
+        qToLittleEndian(type, record.data());
+        qToLittleEndian(quint32(record.size()), record.data() + 4);
+        int at = 8;
+        for (const qint32 value : values) {
+            qToLittleEndian(value, record.data() + at);
+            at += 4;
+        }
+        records += record;
+    };
+    add(39, {1, 0, 0x0000FF, 0});  // CREATEBRUSHINDIRECT, red
+    add(37, {1});                  // SELECTOBJECT
+    add(42, {97, 47, 103, 53});    // ELLIPSE
+    add(14, {0, 16, 20});          // EOF
+    QByteArray header(88, '\0');
+    // Type, size, bounds, frame (hundredths of a millimetre, edges included), signature, version,
+    // bytes, records, handles, description, palette, device pixels and millimetres.
+    const qint32 fields[] = {1,
+                             88,
+                             97,
+                             47,
+                             103,
+                             53,
+                             0,
+                             0,
+                             5079,
+                             2539,
+                             0x464D4520,
+                             0x10000,
+                             88 + qint32(records.size()),
+                             5,
+                             2,
+                             0,
+                             0,
+                             0,
+                             960,
+                             960,
+                             254,
+                             254};
+    for (int i = 0; i < 22; ++i)
+        qToLittleEndian(fields[i], header.data() + 4 * i);
+    return header + records;
+}
+
 bool isDark(const QImage &image, QPointF at)
 {
     return qGray(image.pixel(at.toPoint())) < 100;
@@ -147,6 +198,21 @@ private slots:
         QVERIFY(isDark(image, QPointF(130, 160) * scale));  // X axis
         QVERIFY(!isDark(image, QPointF(130, 120) * scale));
         QVERIFY(!isDark(image, QPointF(200, 100) * scale));
+    }
+
+    // An enhanced metafile is drawn as its page, one reference pixel to one pixel here, even
+    // where what it draws covers only part of the page.
+    void drawsAMetafilePageTrueToScale()
+    {
+        const ui::PictureResult result = ui::pictureFromData(emfWithOneDot());
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        const QImage &image = result.image;
+        QCOMPARE(image.size(), QSize(192, 96));
+        QCOMPARE(image.pixelColor(100, 50), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(99, 49), QColor(Qt::red));
+        for (const QPoint paper :
+             {QPoint(94, 50), QPoint(106, 50), QPoint(100, 44), QPoint(20, 20)})
+            QCOMPARE(image.pixelColor(paper), QColor(Qt::white));
     }
 
     void refusesBadFiles_data()
