@@ -1,0 +1,31 @@
+#pragma once
+
+// What the printing window's files share: the print source of a graph, the flags of the margin
+// boxes, and the orientation's two names.
+
+#include "print/printer.h"
+
+#include <QString>
+
+namespace print::detail {
+
+inline constexpr int kGraphSource = 2;
+inline constexpr int kMarginFlag = 5;  // flags 5..8 belong to the margin boxes
+
+// "縦" or "横" as the printer's orientation; 0 for any other text.
+inline int orientationCode(const QString &text)
+{
+    if (text == QStringLiteral("縦"))
+        return kPortrait;
+    if (text == QStringLiteral("横"))
+        return kLandscape;
+    return 0;
+}
+
+// The name shown for an orientation: anything but landscape is "縦".
+inline QString orientationName(int code)
+{
+    return code == kLandscape ? QStringLiteral("横") : QStringLiteral("縦");
+}
+
+}  // namespace print::detail
