@@ -128,9 +128,10 @@ MetafileSvg wmfToSvg(const QByteArray &data)
 }
 
 // libemf2svg sizes its SVG by the header's bounds (the extent of what is drawn, in the reference
-// device's pixels, counted without their last one) and draws from the bounds' corner. The page
-// is the frame: in those pixels through the reference device's size in pixels and millimetres,
-// from the bounds' corner. Without a usable device size the SVG's own size stands.
+// device's pixels, one pixel short) and draws from the bounds' corner, so a drawing that covers
+// part of its page would be stretched over the whole picture. The page is the frame, turned into
+// those pixels through the reference device's size in pixels and millimetres and placed from the
+// bounds' corner. Without a usable device size the SVG's own size stands.
 QRectF emfPage(const QByteArray &data)
 {
     const double boundsLeft = readI32(data, 8);
