@@ -9,6 +9,7 @@
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/file_chooser.h"
+#include "ui/file_window_choices.h"
 #include "ui/fonts.h"
 #include "ui/hint_board.h"
 #include "ui/input_method.h"
@@ -99,12 +100,7 @@ void DataSaveWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileClicked, this, &DataSaveWindow::fileClicked);
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this,
             &DataSaveWindow::fileDoubleClicked);
-    connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
-    connect(m_pattern, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.filePatterns[2] = ui::toState(text); });
-    connect(m_pattern, &QLineEdit::returnPressed, this,
-            [this] { m_chooser->setPattern(m_pattern->text()); });
+    ui::keepChoices(m_chooser, m_pattern, m_state.filePatterns[2], m_state.lastDrive);
     connect(m_path, &QLineEdit::textEdited, this, &DataSaveWindow::pathEdited);
     m_path->installEventFilter(this);
     m_viewBox->installEventFilter(this);
@@ -149,14 +145,8 @@ void DataSaveWindow::becomeActive()
 {
     ui::setImeMode(m_path, ui::ImeMode::Off);
     m_nameEdited = 0;
-    if (!m_state.lastDrive.empty())
-        m_chooser->setDrive(ui::fromState(m_state.lastDrive));
-    if (!m_state.lastDirectory.empty())
-        m_chooser->setFolder(ui::fromState(m_state.lastDirectory));
-    if (m_state.filePatterns[2].empty())
-        m_state.filePatterns[2] = ui::toState(kDefaultPattern);
-    m_pattern->setText(ui::fromState(m_state.filePatterns[2]));
-    m_chooser->setPattern(m_pattern->text());
+    ui::openLastFolder(m_chooser, m_state.lastDrive, m_state.lastDirectory);
+    ui::showStoredPattern(m_chooser, m_pattern, m_state.filePatterns[2], kDefaultPattern);
     // The folder lists have shown their folder in the path box; the window opens on the file.
     setPathBox(QString());
     m_line->hide();

@@ -7,6 +7,7 @@
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/file_chooser.h"
+#include "ui/file_window_choices.h"
 #include "ui/fonts.h"
 #include "ui/input_method.h"
 #include "ui/notice_box.h"
@@ -107,12 +108,7 @@ void LoadWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this, &LoadWindow::fileDoubleClicked);
     connect(m_chooser, &ui::FileChooser::driveNotReady, this,
             [this] { showMessage(LoadMessage::DriveNotReady); });
-    connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
-    connect(m_pattern, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_state.filePatterns[1] = ui::toState(text); });
-    connect(m_pattern, &QLineEdit::returnPressed, this,
-            [this] { m_chooser->setPattern(m_pattern->text()); });
+    ui::keepChoices(m_chooser, m_pattern, m_state.filePatterns[1], m_state.lastDrive);
     connect(m_path, &QLineEdit::textEdited, this, &LoadWindow::pathEdited);
     m_path->installEventFilter(this);
 
@@ -133,14 +129,8 @@ void LoadWindow::showEvent(QShowEvent *event)
         m_path->setText(ui::fromState(m_state.dataFilePath));
     m_state.pathAtWindowOpen = m_state.dataFilePath;
 
-    if (!m_state.lastDrive.empty())
-        m_chooser->setDrive(ui::fromState(m_state.lastDrive));
-    if (!m_state.lastDirectory.empty())
-        m_chooser->setFolder(ui::fromState(m_state.lastDirectory));
-    if (m_state.filePatterns[1].empty())
-        m_state.filePatterns[1] = ui::toState(kDefaultPattern);
-    m_pattern->setText(ui::fromState(m_state.filePatterns[1]));
-    m_chooser->setPattern(m_pattern->text());
+    ui::openLastFolder(m_chooser, m_state.lastDrive, m_state.lastDirectory);
+    ui::showStoredPattern(m_chooser, m_pattern, m_state.filePatterns[1], kDefaultPattern);
     // Opening shows the file's name again, which the folder lists have just replaced.
     if (!m_state.dataFilePath.empty())
         m_path->setText(ui::fromState(m_state.dataFilePath));

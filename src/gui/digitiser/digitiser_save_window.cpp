@@ -10,6 +10,7 @@
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/file_chooser.h"
+#include "ui/file_window_choices.h"
 #include "ui/fonts.h"
 #include "ui/input_method.h"
 #include "ui/state_text.h"
@@ -82,13 +83,7 @@ void DigitiserSaveWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileClicked, this, &DigitiserSaveWindow::fileClicked);
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this,
             &DigitiserSaveWindow::fileDoubleClicked);
-    connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
-    connect(m_pattern, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_state.filePatterns[kPatternSlot] = ui::toState(text);
-    });
-    connect(m_pattern, &QLineEdit::returnPressed, this,
-            [this] { m_chooser->setPattern(m_pattern->text()); });
+    ui::keepChoices(m_chooser, m_pattern, m_state.filePatterns[kPatternSlot], m_state.lastDrive);
     connect(m_path, &QLineEdit::textEdited, this, &DigitiserSaveWindow::pathEdited);
     m_path->installEventFilter(this);
 
@@ -105,10 +100,8 @@ void DigitiserSaveWindow::showEvent(QShowEvent *event)
     ui::setImeMode(m_path, ui::ImeMode::Off);
     offerConfirmation(false);
     m_line->hide();
-    if (m_state.filePatterns[kPatternSlot].empty())
-        m_state.filePatterns[kPatternSlot] = ui::toState(kDefaultPattern);
-    m_pattern->setText(ui::fromState(m_state.filePatterns[kPatternSlot]));
-    m_chooser->setPattern(m_pattern->text());
+    ui::showStoredPattern(m_chooser, m_pattern, m_state.filePatterns[kPatternSlot],
+                          kDefaultPattern);
     if (!d.digitiserPath.empty()) {
         const data::SplitPath split = data::splitPath(d.digitiserPath);
         if (split.hasSeparator)

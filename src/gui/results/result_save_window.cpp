@@ -9,6 +9,7 @@
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/file_chooser.h"
+#include "ui/file_window_choices.h"
 #include "ui/fonts.h"
 #include "ui/hint_board.h"
 #include "ui/input_method.h"
@@ -103,13 +104,7 @@ void ResultSaveWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileClicked, this, &ResultSaveWindow::fileClicked);
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this,
             &ResultSaveWindow::fileDoubleClicked);
-    connect(m_chooser->driveList(), &QComboBox::activated, this,
-            [this] { m_state.lastDrive = ui::toState(m_chooser->drive()); });
-    connect(m_pattern, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_state.filePatterns[kPatternSlot] = ui::toState(text);
-    });
-    connect(m_pattern, &QLineEdit::returnPressed, this,
-            [this] { m_chooser->setPattern(m_pattern->text()); });
+    ui::keepChoices(m_chooser, m_pattern, m_state.filePatterns[kPatternSlot], m_state.lastDrive);
     connect(m_path, &QLineEdit::textEdited, this, &ResultSaveWindow::pathEdited);
     m_path->installEventFilter(this);
     m_contents->installEventFilter(this);
@@ -139,17 +134,11 @@ void ResultSaveWindow::showEvent(QShowEvent *event)
     m_message->clear();
     m_contents->clear();
     m_contents->hide();
-    if (!m_state.lastDrive.empty())
-        m_chooser->setDrive(ui::fromState(m_state.lastDrive));
-    if (!m_state.lastDirectory.empty())
-        m_chooser->setFolder(ui::fromState(m_state.lastDirectory));
+    ui::openLastFolder(m_chooser, m_state.lastDrive, m_state.lastDirectory);
     m_view->setText(m_state.listing.summaryOnly == 1 ? QStringLiteral("サマリー結果")
                                                      : QStringLiteral("全計算結果"));
-    std::string &pattern = m_state.filePatterns[kPatternSlot];
-    if (pattern.empty())
-        pattern = ui::toState(kDefaultPattern);
-    m_pattern->setText(ui::fromState(pattern));
-    m_chooser->setPattern(m_pattern->text());
+    ui::showStoredPattern(m_chooser, m_pattern, m_state.filePatterns[kPatternSlot],
+                          kDefaultPattern);
 }
 
 bool ResultSaveWindow::eventFilter(QObject *watched, QEvent *event)

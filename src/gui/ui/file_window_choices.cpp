@@ -1,0 +1,40 @@
+#include "ui/file_window_choices.h"
+
+#include "ui/file_chooser.h"
+#include "ui/state_text.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace ui {
+
+void keepChoices(FileChooser *chooser, QLineEdit *patternBox, std::string &storedPattern,
+                 std::string &lastDrive)
+{
+    QObject::connect(chooser->driveList(), &QComboBox::activated, chooser,
+                     [chooser, &lastDrive] { lastDrive = toState(chooser->drive()); });
+    QObject::connect(patternBox, &QLineEdit::textChanged, chooser,
+                     [&storedPattern](const QString &text) { storedPattern = toState(text); });
+    QObject::connect(patternBox, &QLineEdit::returnPressed, chooser,
+                     [chooser, patternBox] { chooser->setPattern(patternBox->text()); });
+}
+
+void showStoredPattern(FileChooser *chooser, QLineEdit *patternBox, std::string &storedPattern,
+                       const QString &defaultPattern)
+{
+    if (storedPattern.empty())
+        storedPattern = toState(defaultPattern);
+    patternBox->setText(fromState(storedPattern));
+    chooser->setPattern(patternBox->text());
+}
+
+void openLastFolder(FileChooser *chooser, const std::string &lastDrive,
+                    const std::string &lastDirectory)
+{
+    if (!lastDrive.empty())
+        chooser->setDrive(fromState(lastDrive));
+    if (!lastDirectory.empty())
+        chooser->setFolder(fromState(lastDirectory));
+}
+
+}  // namespace ui
