@@ -2,6 +2,8 @@
 
 #include "data/xy_entry_window.h"
 #include "data/xyz_entry_window.h"
+#include "shell/main_window.h"
+#include "ui/paths.h"
 #include "windows.h"
 
 #include <QWidget>
@@ -22,6 +24,21 @@ void showPathInEntryWindows(gui::Windows &windows, const std::string &path)
         xy->showDataPath(path);
     if (auto *xyz = windows.loaded<XyzEntryWindow>())
         xyz->showDataPath(path);
+}
+
+void nameUnsavedData(gui::Windows &windows)
+{
+    state::AppState &state = windows.state();
+    state.data.wideEntryLayout = state.data.dataCount < 21 ? 1 : -1;
+    if (auto *main = windows.loaded<shell::MainWindow>()) {
+        main->setNameColours({shell::NameColour::Unsaved, shell::NameColour::Unsaved});
+        state.dataFolder = main->folderBoxText();
+    }
+    state.pastedDataUnsaved = 1;
+    state.dataFileName = state::kTempFileName;
+    state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
+    state.tableFolder = state.dataFolder;
+    state.tableFileName = state.dataFileName;
 }
 
 }  // namespace data

@@ -18,4 +18,9 @@ void showEntryWindowOfMode(gui::Windows &windows);
 // The entry windows that are loaded show `path` in their file-name displays.
 void showPathInEntryWindows(gui::Windows &windows, const std::string &path);
 
+// Rows that came in without a file (pasted, or handed over by the digitiser) and now fill the
+// table: the entry layout follows their count, they take the name of data without a file in the
+// main window's folder, and the main window's names turn dark red until they are saved.
+void nameUnsavedData(gui::Windows &windows);
+
 }  // namespace data

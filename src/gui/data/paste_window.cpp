@@ -6,12 +6,10 @@
 #include "data/row_check.h"
 #include "data/table_rows.h"
 #include "data/xy_entry_window.h"
-#include "shell/main_window.h"
 #include "ui/colours.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/notice_box.h"
-#include "ui/paths.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -163,18 +161,7 @@ void PasteWindow::run()
 
 void PasteWindow::handOver()
 {
-    m_state.data.wideEntryLayout = m_state.data.dataCount < 21 ? 1 : -1;
-    // Pasted data have no file yet: they take the name of data without one, in the main
-    // window's folder, and the main window's names turn dark red until they are saved.
-    if (auto *main = m_windows.loaded<shell::MainWindow>()) {
-        main->setNameColours({shell::NameColour::Unsaved, shell::NameColour::Unsaved});
-        m_state.dataFolder = main->folderBoxText();
-    }
-    m_state.pastedDataUnsaved = 1;
-    m_state.dataFileName = state::kTempFileName;
-    m_state.dataFilePath = ui::joinFolderAndName(m_state.dataFolder, m_state.dataFileName);
-    m_state.tableFolder = m_state.dataFolder;
-    m_state.tableFileName = m_state.dataFileName;
+    nameUnsavedData(m_windows);
     m_state.dataLoaded = 1;
     if (auto *xy = m_windows.loaded<XyEntryWindow>())
         xy->showDataPath(m_state.dataFilePath);

@@ -7,12 +7,10 @@
 #include "digitiser/digitiser_frame.h"
 #include "digitiser/help_text.h"
 #include "digitiser/point_list.h"
-#include "shell/main_window.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/hint_board.h"
 #include "ui/notice_box.h"
-#include "ui/paths.h"
 #include "ui/twips.h"
 #include "ui/window_timer.h"
 
@@ -304,19 +302,7 @@ void ControlWindow::handOver()
         m_state.data.zText[row].clear();
     }
     data::fillTable(m_state.data, std::move(pasted.rows));
-    m_state.data.wideEntryLayout = m_state.data.dataCount < 21 ? 1 : -1;
-
-    // Handed-over points have no file yet: they take the name of data without one, in the main
-    // window's folder, and the main window's names turn dark red until they are saved.
-    if (auto *main = m_windows.loaded<shell::MainWindow>()) {
-        main->setNameColours({shell::NameColour::Unsaved, shell::NameColour::Unsaved});
-        m_state.dataFolder = main->folderBoxText();
-    }
-    m_state.pastedDataUnsaved = 1;
-    m_state.dataFileName = state::kTempFileName;
-    m_state.dataFilePath = ui::joinFolderAndName(m_state.dataFolder, m_state.dataFileName);
-    m_state.tableFolder = m_state.dataFolder;
-    m_state.tableFileName = m_state.dataFileName;
+    data::nameUnsavedData(m_windows);
     data::showPathInEntryWindows(m_windows, m_state.dataFilePath);
 
     closeDigitiser();
