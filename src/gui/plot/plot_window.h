@@ -105,6 +105,8 @@ private:
     void extensionLeft(QLineEdit *box);
     void wideRange();
     void standardRange();
+    // The data's own X range, without extensions.
+    void backToBaseXRange();
     void switchYAxisSource();
     void showYAxisSourceCaption();
     void chooseAxes(bool logX, bool logY);

@@ -87,13 +87,18 @@ void PlotWindow::wideRange()
 void PlotWindow::standardRange()
 {
     m_state.userYRangeSet = 0;
+    backToBaseXRange();
+    redraw();
+}
+
+void PlotWindow::backToBaseXRange()
+{
     m_state.lowerExtension = 0.0f;
     m_state.upperExtension = 0.0f;
     m_state.plotXMin = m_state.baseXMin;
     m_state.plotXMax = m_state.baseXMax;
     m_state.restorePlotSize = 1;
     showExtensions();
-    redraw();
 }
 
 void PlotWindow::switchYAxisSource()
@@ -126,14 +131,8 @@ void PlotWindow::chooseAxes(bool logX, bool logY)
     m_state.axisFlags[3] = m_state.axisModeChoice[3] = y;
     m_state.axisFlags[4] = m_state.axisModeChoice[4] = x;
     if (!logX && !logY && logInForce &&
-        (m_state.lowerExtension >= 7.0f || m_state.upperExtension <= -7.0f)) {
-        m_state.lowerExtension = 0.0f;
-        m_state.upperExtension = 0.0f;
-        m_state.plotXMin = m_state.baseXMin;
-        m_state.plotXMax = m_state.baseXMax;
-        m_state.restorePlotSize = 1;
-        showExtensions();
-    }
+        (m_state.lowerExtension >= 7.0f || m_state.upperExtension <= -7.0f))
+        backToBaseXRange();
     redraw();
 }
 
