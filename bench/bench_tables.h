@@ -2,8 +2,8 @@
 
 // Tables for the benchmarks: smooth, positive, slightly noisy data that every equation accepts.
 
-#include "engine/calculation.h"
-#include "state/app_state.h"
+#include "core/engine/calculation.h"
+#include "core/state/app_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +12,10 @@
 
 namespace bench {
 
-inline state::AppState makeTable(int rows)
+inline core::state::AppState makeTable(int rows)
 {
-    state::AppState state;
-    state::applyStartValues(state);
+    core::state::AppState state;
+    core::state::applyStartValues(state);
     state.data.dataCount = rows;
     state.data.xText.resize(static_cast<std::size_t>(rows));
     state.data.yText.resize(static_cast<std::size_t>(rows));
@@ -30,16 +30,17 @@ inline state::AppState makeTable(int rows)
 
 // Runs the whole calculation with only the given group switches on.
 inline void calculateWithSwitches(benchmark::State &bench, std::initializer_list<int> switches,
-                                  engine::CalculationObserver *observer = nullptr)
+                                  core::engine::CalculationObserver *observer = nullptr)
 {
-    state::AppState state = makeTable(static_cast<int>(bench.range(0)));
+    core::state::AppState state = makeTable(static_cast<int>(bench.range(0)));
     state.groupSwitch = {0, 0, 0, 0, 0, 0};
     for (int s : switches)
         state.groupSwitch[static_cast<std::size_t>(s)] = 1;
-    engine::CalculationObserver silent;
+    core::engine::CalculationObserver silent;
     for (auto _ : bench) {
-        engine::runCalculation(state, engine::CalculationOrigin::Main,
-                               observer != nullptr ? *observer : silent, "2026/01/01 0:00:00");
+        core::engine::runCalculation(state, core::engine::CalculationOrigin::Main,
+                                     observer != nullptr ? *observer : silent,
+                                     "2026/01/01 0:00:00");
         benchmark::DoNotOptimize(state.listing.reportLineTotal);
     }
 }

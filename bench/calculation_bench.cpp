@@ -15,7 +15,7 @@ BENCHMARK(BM_PolynomialGroup)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark
 
 // The batch tool's way with a whole report: each line goes into a block of about a megabyte as
 // it is written (CR LF), and the data lines are never kept in the listing.
-class BlockWriter final : public engine::CalculationObserver
+class BlockWriter final : public core::engine::CalculationObserver
 {
 public:
     BlockWriter() { m_block.reserve((1 << 20) + 4096); }

@@ -1,17 +1,17 @@
 // The conversion work of one tick of the digitiser's read-out: the pointer's position converted
 // on both axes and written as the read-out shows it. The tick comes every 30 ms; this must stay
 // a tiny part of it, with the crosshair move on top.
-#include "digitiser/conversion.h"
-#include "digitiser/digitised_text.h"
-#include "state/app_state.h"
+#include "core/digitiser/conversion.h"
+#include "core/digitiser/digitised_text.h"
+#include "core/state/app_state.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-state::DigitiserState calibrated(bool intermediate)
+core::state::DigitiserState calibrated(bool intermediate)
 {
-    state::DigitiserState d;
+    core::state::DigitiserState d;
     d.screenXmin = 1000;
     d.screenXmax = 9000;
     d.screenYmin = 7000;
@@ -33,17 +33,19 @@ state::DigitiserState calibrated(bool intermediate)
 
 void readoutTick(benchmark::State &run, bool intermediate, bool exponent)
 {
-    state::DigitiserState d = calibrated(intermediate);
+    core::state::DigitiserState d = calibrated(intermediate);
     int step = 0;
     for (auto _ : run) {
         // The pointer wanders over the picture so no two ticks are alike.
         d.pointX = static_cast<float>(1000 + (step * 37) % 8000);
         d.pointY = static_cast<float>(1000 + (step * 53) % 6000);
         ++step;
-        const digitiser::Converted x = digitiser::convertPointX(d, digitiser::Scale::Log);
-        const digitiser::Converted y = digitiser::convertPointY(d, digitiser::Scale::Linear);
-        std::string xText = x.ok() ? digitiser::formatDigitised(x.value(), exponent) : "";
-        std::string yText = y.ok() ? digitiser::formatDigitised(y.value(), exponent) : "";
+        const core::digitiser::Converted x =
+            core::digitiser::convertPointX(d, core::digitiser::Scale::Log);
+        const core::digitiser::Converted y =
+            core::digitiser::convertPointY(d, core::digitiser::Scale::Linear);
+        std::string xText = x.ok() ? core::digitiser::formatDigitised(x.value(), exponent) : "";
+        std::string yText = y.ok() ? core::digitiser::formatDigitised(y.value(), exponent) : "";
         benchmark::DoNotOptimize(xText);
         benchmark::DoNotOptimize(yText);
     }

@@ -1,7 +1,7 @@
 // The entry grid's rules on a full X/Y grid: tidy and sort of 100 rows, and the arithmetic of a
 // page change (where every cell stands, the range texts).
-#include "data/entry_paging.h"
-#include "data/entry_rows.h"
+#include "core/data/entry_paging.h"
+#include "core/data/entry_rows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +11,9 @@
 namespace {
 
 // 100 rows in a shuffled order, with texts as users type them.
-data::EntryCells fullGrid()
+core::data::EntryCells fullGrid()
 {
-    data::EntryCells cells(100, false);
+    core::data::EntryCells cells(100, false);
     for (std::size_t row = 0; row < 100; ++row) {
         const double x = static_cast<double>((row * 37) % 100) * 0.25 - 7.5;
         cells.x[row] = std::to_string(x);
@@ -24,11 +24,11 @@ data::EntryCells fullGrid()
 
 void BM_TidyAndSort100Rows(benchmark::State &state)
 {
-    const data::EntryCells typed = fullGrid();
+    const core::data::EntryCells typed = fullGrid();
     for (auto _ : state) {
-        data::EntryCells cells = typed;
-        const int kept = data::tidyRows(cells, data::KeepRule::XAndY);
-        data::sortRows(cells, kept);
+        core::data::EntryCells cells = typed;
+        const int kept = core::data::tidyRows(cells, core::data::KeepRule::XAndY);
+        core::data::sortRows(cells, kept);
         benchmark::DoNotOptimize(cells.x.data());
     }
 }
@@ -38,12 +38,12 @@ void BM_PageChangeArithmetic(benchmark::State &state)
 {
     int page = 0;
     for (auto _ : state) {
-        page = data::nextPage(page);
+        page = core::data::nextPage(page);
         int sum = 0;
         for (int row = 0; row < 100; ++row)
-            sum += data::xCellPlace(page, row).top + data::yCellPlace(page, row).left;
+            sum += core::data::xCellPlace(page, row).top + core::data::yCellPlace(page, row).left;
         for (int column = 1; column <= 3; ++column)
-            benchmark::DoNotOptimize(data::rangeText(page, column));
+            benchmark::DoNotOptimize(core::data::rangeText(page, column));
         benchmark::DoNotOptimize(sum);
     }
 }

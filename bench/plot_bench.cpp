@@ -1,10 +1,10 @@
 // The graph's own arithmetic, without a painter: one full drawing of a fitted cubic with 300
 // samples, every tick and label, on a surface that only records. The window's redraw adds the
 // painting to this.
-#include "plot/draw_plot.h"
-#include "plot/recording_surface.h"
+#include "core/plot/draw_plot.h"
+#include "core/plot/recording_surface.h"
+#include "core/state/app_state.h"
 #include "plot_tables.h"
-#include "state/app_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +12,11 @@ namespace {
 
 void BM_DrawPlot(benchmark::State &bench)
 {
-    state::AppState state = ::bench::cubicGraph(bench.range(0) == 1);
-    plot::RecordingSurface surface;
+    core::state::AppState state = ::bench::cubicGraph(bench.range(0) == 1);
+    core::plot::RecordingSurface surface;
     for (auto _ : bench) {
         surface.forget();
-        plot::drawPlot(state, surface);
+        core::plot::drawPlot(state, surface);
         benchmark::DoNotOptimize(surface.lines.data());
     }
 }

@@ -4,16 +4,16 @@
 // its 300 samples, with a Japanese title and captions; on linear axes or on log-log axes, chosen
 // and in force as the plot window sets them.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <string>
 
 namespace bench {
 
-inline state::AppState cubicGraph(bool logAxes)
+inline core::state::AppState cubicGraph(bool logAxes)
 {
-    state::AppState state;
-    state::applyStartValues(state);
+    core::state::AppState state;
+    core::state::applyStartValues(state);
     state.data.dataCount = 100;
     for (int i = 0; i < 100; ++i) {
         const double x = 0.5 + i * 0.25;

@@ -11,10 +11,10 @@ void BM_RationalPowerGroup(benchmark::State &state)
 BENCHMARK(BM_RationalPowerGroup)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Z = 2 X^0.5 Y^1.2 with a little noise, on a grid of positive X and Y.
-state::AppState xyzTable(int rows)
+core::state::AppState xyzTable(int rows)
 {
-    state::AppState table;
-    state::applyStartValues(table);
+    core::state::AppState table;
+    core::state::applyStartValues(table);
     table.data.xyzMode = 1;
     table.data.dataCount = rows;
     const auto size = static_cast<std::size_t>(rows);
@@ -36,11 +36,11 @@ state::AppState xyzTable(int rows)
 
 void BM_XyzPowerGroup(benchmark::State &bench)
 {
-    state::AppState table = xyzTable(static_cast<int>(bench.range(0)));
-    engine::CalculationObserver silent;
+    core::state::AppState table = xyzTable(static_cast<int>(bench.range(0)));
+    core::engine::CalculationObserver silent;
     for (auto _ : bench) {
-        engine::runCalculation(table, engine::CalculationOrigin::XyzEntry, silent,
-                               "2026/01/01 0:00:00");
+        core::engine::runCalculation(table, core::engine::CalculationOrigin::XyzEntry, silent,
+                                     "2026/01/01 0:00:00");
         benchmark::DoNotOptimize(table.listing.reportLineTotal);
     }
 }

@@ -1,10 +1,10 @@
 // The digitiser frame's share of one read-out tick on a large picture: the pointer moves over
 // the picture, the crosshair and the cursor tag follow it, and the surface repaints what they
 // uncovered. The tick is 30 ms; this must stay far inside it.
-#include "digitiser/digitiser_frame.h"
-#include "state/app_state.h"
-#include "ui/window_clock.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/ui/window_clock.h"
+#include "gui/windows.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -17,10 +17,10 @@ namespace {
 struct Digitiser
 {
     QTemporaryDir root;
-    state::AppState state;
-    gui::Windows windows{state, ui::Folders{root.path(), root.filePath("config")},
-                         ui::WindowClock::Mode::Manual};
-    digitiser::DigitiserFrame *frame = nullptr;
+    core::state::AppState state;
+    gui::Windows windows{state, gui::ui::Folders{root.path(), root.filePath("config")},
+                         gui::ui::WindowClock::Mode::Manual};
+    gui::digitiser::DigitiserFrame *frame = nullptr;
     QWidget *surface = nullptr;
 
     // A 4000 × 3000 scan in a frame of 1200 × 900 pixels.
@@ -30,7 +30,7 @@ struct Digitiser
         scan.fill(Qt::white);
         const QString path = root.filePath("scan.png");
         scan.save(path);
-        frame = windows.form<digitiser::DigitiserFrame>();
+        frame = windows.form<gui::digitiser::DigitiserFrame>();
         frame->resize(1200, 900);
         frame->show();
         std::string error;

@@ -1,10 +1,10 @@
 // The X/Y entry window's own work on a full grid: a page change (every cell moved, the range
 // boxes relabelled) and "ソート更新" (cells read, tidied, sorted, written back and copied to the
 // table), on the offscreen platform.
-#include "data/xy_entry_window.h"
-#include "state/app_state.h"
-#include "ui/window_clock.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/ui/window_clock.h"
+#include "gui/windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,13 +20,13 @@ namespace {
 struct Program
 {
     QTemporaryDir root;
-    state::AppState state;
-    gui::Windows windows{state, ui::Folders{root.path(), root.filePath("config")},
-                         ui::WindowClock::Mode::Manual};
+    core::state::AppState state;
+    gui::Windows windows{state, gui::ui::Folders{root.path(), root.filePath("config")},
+                         gui::ui::WindowClock::Mode::Manual};
 
     QWidget *entryWindowWithFullTable()
     {
-        state::applyStartValues(state);
+        core::state::applyStartValues(state);
         state.data.dataCount = 100;
         for (std::size_t row = 0; row < 100; ++row) {
             state.data.xText[row] = std::to_string((row * 37) % 100);

@@ -3,10 +3,10 @@
 // picture the size the plot window gives it at its design size. The window's goal is a redraw
 // within 16 ms (one frame).
 
-#include "plot/draw_plot.h"
+#include "core/plot/draw_plot.h"
+#include "core/state/app_state.h"
+#include "gui/ui/qt_surface.h"
 #include "plot_tables.h"
-#include "state/app_state.h"
-#include "ui/qt_surface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,16 +17,16 @@ namespace {
 
 void BM_PaintGraph(benchmark::State &bench)
 {
-    state::AppState state = ::bench::cubicGraph(bench.range(0) == 1);
+    core::state::AppState state = ::bench::cubicGraph(bench.range(0) == 1);
     // The picture the plot window lays out at its design size of 11895 × 8340 twips.
     QImage picture(781, 486, QImage::Format_RGB32);
-    ui::QtSurface::Layout layout;
+    gui::ui::QtSurface::Layout layout;
     layout.window = {11895.0, 8340.0};
     layout.background = QColor(217, 255, 251);
     for (auto _ : bench) {
         QPainter painter(&picture);
-        ui::QtSurface surface(painter, layout);
-        plot::drawPlot(state, surface);
+        gui::ui::QtSurface surface(painter, layout);
+        core::plot::drawPlot(state, surface);
         painter.end();
         benchmark::DoNotOptimize(picture.constBits());
     }

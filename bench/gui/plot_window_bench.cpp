@@ -1,12 +1,12 @@
 // A full redraw of the plot window at its designed size, as every command of the window ends:
 // the curve sampled at 300 points (Y axis from the observed data), the axes with every label,
 // the curve and the points painted into the window's picture, and the picture shown.
-#include "plot/plot_window.h"
-#include "results/results_window.h"
-#include "shell/calculation_commands.h"
-#include "state/app_state.h"
-#include "ui/window_clock.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/plot/plot_window.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/calculation_commands.h"
+#include "gui/ui/window_clock.h"
+#include "gui/windows.h"
 
 #include <QTemporaryDir>
 
@@ -20,14 +20,14 @@ namespace {
 struct PlotProgram
 {
     QTemporaryDir root;
-    state::AppState state;
-    gui::Windows windows{state, ui::Folders{root.path(), root.filePath("config")},
-                         ui::WindowClock::Mode::Manual};
-    plot::PlotWindow *plotWindow = nullptr;
+    core::state::AppState state;
+    gui::Windows windows{state, gui::ui::Folders{root.path(), root.filePath("config")},
+                         gui::ui::WindowClock::Mode::Manual};
+    gui::plot::PlotWindow *plotWindow = nullptr;
 
     explicit PlotProgram(int equation)
     {
-        state::applyStartValues(state);
+        core::state::applyStartValues(state);
         state.data.dataCount = 60;
         for (std::size_t row = 0; row < 60; ++row) {
             const double x = 0.5 + 0.25 * static_cast<double>(row);
@@ -35,11 +35,11 @@ struct PlotProgram
             state.data.yText[row] = std::to_string(12.0 * std::exp(-0.2 * x) + 0.05 * std::sin(x));
         }
         windows.show(gui::Form::Main);
-        shell::CalculationCommands(windows).calculateFromMain(root.path().toStdString(),
-                                                              "bench.dat");
+        gui::shell::CalculationCommands(windows).calculateFromMain(root.path().toStdString(),
+                                                                   "bench.dat");
         state.selectedEquationNo = equation;
-        windows.loaded<results::ResultsWindow>()->plotChosen(false);
-        plotWindow = windows.loaded<plot::PlotWindow>();
+        windows.loaded<gui::results::ResultsWindow>()->plotChosen(false);
+        plotWindow = windows.loaded<gui::plot::PlotWindow>();
     }
 };
 

@@ -1,11 +1,11 @@
 // The results window's own work on a long listing: a whole calculation from the main window
 // over 100 rows with every X-Y group on (the rational power search included), the list filled
 // line by line as it runs; and switching between the full view and the summary of that listing.
-#include "results/results_window.h"
-#include "shell/calculation_commands.h"
-#include "state/app_state.h"
-#include "ui/window_clock.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/calculation_commands.h"
+#include "gui/ui/window_clock.h"
+#include "gui/windows.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -21,13 +21,13 @@ namespace {
 struct Program
 {
     QTemporaryDir root;
-    state::AppState state;
-    gui::Windows windows{state, ui::Folders{root.path(), root.filePath("config")},
-                         ui::WindowClock::Mode::Manual};
+    core::state::AppState state;
+    gui::Windows windows{state, gui::ui::Folders{root.path(), root.filePath("config")},
+                         gui::ui::WindowClock::Mode::Manual};
 
     Program()
     {
-        state::applyStartValues(state);
+        core::state::applyStartValues(state);
         state.groupSwitch = {1, 1, 1, 0, 1, 1};
         state.data.dataCount = 100;
         for (std::size_t row = 0; row < 100; ++row) {
@@ -42,8 +42,8 @@ struct Program
 
     void calculate()
     {
-        shell::CalculationCommands(windows).calculateFromMain(root.path().toStdString(),
-                                                              "bench.dat");
+        gui::shell::CalculationCommands(windows).calculateFromMain(root.path().toStdString(),
+                                                                   "bench.dat");
     }
 };
 
@@ -60,7 +60,7 @@ void BM_SwitchView(benchmark::State &state)
 {
     Program program;
     program.calculate();
-    auto *window = program.windows.loaded<results::ResultsWindow>();
+    auto *window = program.windows.loaded<gui::results::ResultsWindow>();
     auto *viewSwitch = window->findChild<QPushButton *>("Command5");
     for (auto _ : state)
         viewSwitch->click();

@@ -1,9 +1,9 @@
 #include "graph_file.h"
 #include "plot_request.h"
 
-#include "plot/draw_plot.h"
-#include "plot/recording_surface.h"
-#include "ui/qt_surface.h"
+#include "core/plot/draw_plot.h"
+#include "core/plot/recording_surface.h"
+#include "gui/ui/qt_surface.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +22,7 @@ namespace cli {
 namespace {
 
 // The plot window at its design size; the graph lays its picture out inside it.
-constexpr plot::TwipSize kPlotWindow{11895.0, 8340.0};
+constexpr core::plot::TwipSize kPlotWindow{11895.0, 8340.0};
 constexpr double kScreenDotsPerInch = 96.0;
 constexpr double kTwipsPerInch = 1440.0;
 // PDF pages are drawn at the printers' resolution.
@@ -30,23 +30,23 @@ constexpr int kPdfDotsPerInch = 1200;
 
 // The picture's size in twips as the graph places it in the window: the layout of a drawing on
 // a surface that only records, from a copy of the state.
-plot::TwipSize placedPictureSize(const state::AppState &state)
+core::plot::TwipSize placedPictureSize(const core::state::AppState &state)
 {
-    state::AppState probe = state;
-    plot::RecordingSurface recording;
+    core::state::AppState probe = state;
+    core::plot::RecordingSurface recording;
     recording.window = kPlotWindow;
     recording.picture = kPlotWindow;
-    plot::drawPlot(probe, recording);
+    core::plot::drawPlot(probe, recording);
     return recording.picture;
 }
 
 // Draws the graph on a painter active on its device.
-void drawOn(QPainter &painter, state::AppState &state)
+void drawOn(QPainter &painter, core::state::AppState &state)
 {
-    ui::QtSurface::Layout layout;
+    gui::ui::QtSurface::Layout layout;
     layout.window = kPlotWindow;
-    ui::QtSurface surface(painter, layout);
-    plot::drawPlot(state, surface);
+    gui::ui::QtSurface surface(painter, layout);
+    core::plot::drawPlot(state, surface);
 }
 
 // The tool reports its own failures in one message each; Qt's notes about the environment
@@ -65,9 +65,10 @@ std::string toStdString(const QString &text)
 
 }  // namespace
 
-std::string writeGraphFile(state::AppState &state, const std::string &path, GraphFormat format)
+std::string writeGraphFile(core::state::AppState &state, const std::string &path,
+                           GraphFormat format)
 {
-    const plot::TwipSize twips = placedPictureSize(state);
+    const core::plot::TwipSize twips = placedPictureSize(state);
     const QSize dots(
         std::max(1,
                  static_cast<int>(std::lround(twips.width * kScreenDotsPerInch / kTwipsPerInch))),
@@ -145,7 +146,7 @@ std::optional<int> drawGraphElsewhere(char **)
 
 // The graph of one equation to a file. The batch tool never needs a display: the offscreen
 // platform unless the caller chose another.
-int writeGraph(int argc, char **argv, state::AppState &state, const BatchOptions &options)
+int writeGraph(int argc, char **argv, core::state::AppState &state, const BatchOptions &options)
 {
     const std::vector<int> drawable = drawableEquations(state);
     const int wanted = *options.plotEquation;

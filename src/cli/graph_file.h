@@ -2,7 +2,7 @@
 
 #include "batch_options.h"
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,8 @@ namespace cli {
 
 // Draws the graph as the plot window first shows it and writes it whole to path, or leaves no
 // file at all; empty on success, otherwise why it failed. Needs the application object.
-std::string writeGraphFile(state::AppState &state, const std::string &path, GraphFormat format);
+std::string writeGraphFile(core::state::AppState &state, const std::string &path,
+                           GraphFormat format);
 
 // --plot in the batch tool: a program that does not draw graphs itself hands the whole command
 // over to one that does, before any calculation. Returns nothing when graphs are drawn here,
@@ -21,6 +22,6 @@ std::optional<int> drawGraphElsewhere(char **argv);
 // --plot: the graph of the options' equation to their file after the calculation. Returns the
 // exit status: 2 when the equation cannot be drawn (the message names those that can), 1 when
 // the file cannot be written.
-int writeGraph(int argc, char **argv, state::AppState &state, const BatchOptions &options);
+int writeGraph(int argc, char **argv, core::state::AppState &state, const BatchOptions &options);
 
 }  // namespace cli

@@ -12,7 +12,7 @@ std::optional<int> drawGraphElsewhere(char **)
     return 2;
 }
 
-int writeGraph(int, char **, state::AppState &, const BatchOptions &)
+int writeGraph(int, char **, core::state::AppState &, const BatchOptions &)
 {
     return 2;  // never reached: the command was refused before the calculation
 }

@@ -40,9 +40,9 @@ std::string quoted(const std::string &text)
 
 }  // namespace
 
-std::string fitResultsJson(const state::AppState &state)
+std::string fitResultsJson(const core::state::AppState &state)
 {
-    const state::FitResult &fits = state.fits;
+    const core::state::FitResult &fits = state.fits;
     std::string json = "[";
     for (int k = 1; k <= fits.fitCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);

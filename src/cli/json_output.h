@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <string>
 
@@ -8,6 +8,6 @@ namespace cli {
 
 // The fit slots as one JSON array: slot, eq, a..e, dev2, maxrel, text, grade; numbers in their
 // shortest round-trip form.
-std::string fitResultsJson(const state::AppState &state);
+std::string fitResultsJson(const core::state::AppState &state);
 
 }  // namespace cli

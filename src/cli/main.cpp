@@ -5,15 +5,15 @@
 #include "graph_file.h"
 #include "json_output.h"
 
-#include "data/clock_text.h"
-#include "data/data_file.h"
-#include "data/number_text.h"
-#include "data/row_check.h"
-#include "data/table_rows.h"
-#include "data/text_file.h"
-#include "engine/calculation.h"
-#include "engine/report.h"
-#include "state/app_state.h"
+#include "core/data/clock_text.h"
+#include "core/data/data_file.h"
+#include "core/data/number_text.h"
+#include "core/data/row_check.h"
+#include "core/data/table_rows.h"
+#include "core/data/text_file.h"
+#include "core/engine/calculation.h"
+#include "core/engine/report.h"
+#include "core/state/app_state.h"
 
 #include <cstdio>
 #include <iostream>
@@ -36,15 +36,15 @@ constexpr const char *kNoFileMessage = "該当ファイルなし";
 // (LF), each gathered into blocks of a quarter of a megabyte. The report's data lines are then
 // never kept: a table of 10,000 rows writes 210,000 lines, and keeping each as a string of its own
 // cost more than formatting it.
-class BatchObserver final : public engine::CalculationObserver
+class BatchObserver final : public core::engine::CalculationObserver
 {
 public:
     struct Outputs
     {
-        bool dataLines = true;                   // the report needs the blocks' data lines
-        bool stream = false;                     // the whole report goes out as it is written
-        data::AtomicFileWriter *file = nullptr;  // the result file, when there is one
-        bool standardOutput = false;             // the report goes to standard output too
+        bool dataLines = true;                         // the report needs the blocks' data lines
+        bool stream = false;                           // the whole report goes out as it is written
+        core::data::AtomicFileWriter *file = nullptr;  // the result file, when there is one
+        bool standardOutput = false;                   // the report goes to standard output too
     };
 
     explicit BatchObserver(const Outputs &outputs)
@@ -133,11 +133,11 @@ int fail(const std::string &file, const std::string &message)
     return 1;
 }
 
-int readFailure(const std::string &file, const data::ReadResult &read)
+int readFailure(const std::string &file, const core::data::ReadResult &read)
 {
     switch (read.failure) {
-    case data::ReadFailure::NotDataFile:
-    case data::ReadFailure::BadLine:
+    case core::data::ReadFailure::NotDataFile:
+    case core::data::ReadFailure::BadLine:
         return fail(file, "line " + std::to_string(read.failedLine) + ": " + kBadFileMessage);
     default:
         return fail(file, std::string(kNoFileMessage) + " (missing, unreadable or empty)");
@@ -169,27 +169,27 @@ int main(int argc, char **argv)
             return *status;
     }
 
-    data::ReadOptions readOptions;
+    core::data::ReadOptions readOptions;
     readOptions.dropTrailingEmptyLines = true;
-    data::ReadResult read = data::readDataFile(options.dataFile, readOptions);
-    if (read.failure != data::ReadFailure::None)
+    core::data::ReadResult read = core::data::readDataFile(options.dataFile, readOptions);
+    if (read.failure != core::data::ReadFailure::None)
         return readFailure(options.dataFile, read);
     if (read.rows.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 64))
         return fail(options.dataFile, "too many rows");
 
-    state::AppState state;
-    state::applyStartValues(state);
-    data::fillTable(state.data, std::move(read.rows));
+    core::state::AppState state;
+    core::state::applyStartValues(state);
+    core::data::fillTable(state.data, std::move(read.rows));
     state.data.xyzMode = options.xyz ? 1 : 0;
     for (std::size_t s = 0; s < state.groupSwitch.size(); ++s)
         state.groupSwitch[s] = options.groupSwitch[s];
-    if (const long long badRow = data::firstBadRow(state.data, options.xyz))
-        return fail(options.dataFile, data::badRowMessage(badRow));
+    if (const long long badRow = core::data::firstBadRow(state.data, options.xyz))
+        return fail(options.dataFile, core::data::badRowMessage(badRow));
     state.dataFilePath = options.dataFile;
 
     // The whole report goes out line by line as it is written; the summary and the JSON are
     // taken from the listing at the end. Only the whole report needs the blocks' data lines.
-    std::optional<data::AtomicFileWriter> resultFile;
+    std::optional<core::data::AtomicFileWriter> resultFile;
     if (options.resultFile) {
         resultFile.emplace(*options.resultFile);
         if (!resultFile->error().empty())
@@ -204,8 +204,8 @@ int main(int argc, char **argv)
     bool standardOutputWritten = true;
     {
         BatchObserver observer(outputs);
-        engine::runCalculation(state, engine::CalculationOrigin::Main, observer,
-                               data::reportDateTimeText());
+        core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, observer,
+                                     core::data::reportDateTimeText());
         standardOutputWritten = observer.finish();
     }
 

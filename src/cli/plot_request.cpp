@@ -1,19 +1,19 @@
 #include "plot_request.h"
 
-#include "data/number_text.h"
-#include "plot/curve.h"
+#include "core/data/number_text.h"
+#include "core/plot/curve.h"
 
 #include <algorithm>
 
 namespace cli {
 
-std::vector<int> drawableEquations(const state::AppState &state)
+std::vector<int> drawableEquations(const core::state::AppState &state)
 {
     std::vector<int> equations;
     const auto &fits = state.fits;
     for (int slot = 1; slot <= fits.fitCount; ++slot) {
         const int equation = fits.fitEquationNo[static_cast<std::size_t>(slot)];
-        if (plot::hasCurve(equation) &&
+        if (core::plot::hasCurve(equation) &&
             std::find(equations.begin(), equations.end(), equation) == equations.end())
             equations.push_back(equation);
     }
@@ -28,14 +28,14 @@ std::string equationList(const std::vector<int> &equations)
     return list;
 }
 
-void openPlot(state::AppState &state, const BatchOptions &options)
+void openPlot(core::state::AppState &state, const BatchOptions &options)
 {
     state.selectedEquationNo = options.plotEquation.value_or(0);
     state.plotXMax = -1000000.0f;
     state.plotXMin = 1000000.0f;
     for (int i = 0; i < state.data.dataCount; ++i) {
-        const auto x =
-            static_cast<float>(data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
+        const auto x = static_cast<float>(
+            core::data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
         state.plotXMin = std::min(state.plotXMin, x);
         state.plotXMax = std::max(state.plotXMax, x);
     }

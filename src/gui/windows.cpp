@@ -1,24 +1,24 @@
-#include "windows.h"
+#include "gui/windows.h"
 
-#include "data/data_save_window.h"
-#include "data/load_window.h"
-#include "data/paste_window.h"
-#include "data/xy_entry_window.h"
-#include "data/xyz_entry_window.h"
-#include "digitiser/control_window.h"
-#include "digitiser/digitiser_frame.h"
-#include "digitiser/digitiser_save_window.h"
-#include "digitiser/image_open_window.h"
-#include "plot/plot_window.h"
-#include "plot/title_window.h"
-#include "plot/value_entry_window.h"
-#include "print/printing_window.h"
-#include "results/group_selection_window.h"
-#include "results/progress_window.h"
-#include "results/result_save_window.h"
-#include "results/results_window.h"
-#include "shell/exit_window.h"
-#include "shell/main_window.h"
+#include "gui/data/data_save_window.h"
+#include "gui/data/load_window.h"
+#include "gui/data/paste_window.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/data/xyz_entry_window.h"
+#include "gui/digitiser/control_window.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/digitiser/digitiser_save_window.h"
+#include "gui/digitiser/image_open_window.h"
+#include "gui/plot/plot_window.h"
+#include "gui/plot/title_window.h"
+#include "gui/plot/value_entry_window.h"
+#include "gui/print/printing_window.h"
+#include "gui/results/group_selection_window.h"
+#include "gui/results/progress_window.h"
+#include "gui/results/result_save_window.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/exit_window.h"
+#include "gui/shell/main_window.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ const FormRow &formRow(Form form)
                          [form](const FormRow &row) { return row.form == form; });
 }
 
-Windows::Windows(state::AppState &state, ui::Folders folders, ui::WindowClock::Mode clockMode)
+Windows::Windows(core::state::AppState &state, ui::Folders folders, ui::WindowClock::Mode clockMode)
     : ui::WindowManager(state, std::move(folders), clockMode)
 {
     registerForm(Form::Main, [this] { return new shell::MainWindow(*this); });

@@ -6,7 +6,7 @@
 // window through `loaded<MainWindow>()` / `form<GroupSelectionWindow>()`. The program, the window
 // tests and the scenario runner all build their windows here.
 
-#include "ui/window_manager.h"
+#include "gui/ui/window_manager.h"
 
 #include <span>
 
@@ -53,7 +53,7 @@ class Windows final : public ui::WindowManager
     Q_OBJECT
 public:
     // Registers every window the program has.
-    Windows(state::AppState &state, ui::Folders folders,
+    Windows(core::state::AppState &state, ui::Folders folders,
             ui::WindowClock::Mode clockMode = ui::WindowClock::Mode::Real);
 
     // The window, built (hidden) when it is not loaded; nullptr for a window the program does

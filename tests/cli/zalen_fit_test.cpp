@@ -1,7 +1,7 @@
 // zalen-fit run as a user runs it: real files in a temporary folder, exit codes, messages,
 // standard output and the bytes of the result file.
 
-#include "data/text_file.h"
+#include "core/data/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ protected:
         ToolRun result;
         const int raw = std::system(command.c_str());
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = data::readWholeFile(out).value_or("");
-        result.err = data::readWholeFile(err).value_or("");
+        result.out = core::data::readWholeFile(out).value_or("");
+        result.err = core::data::readWholeFile(err).value_or("");
         return result;
     }
 
@@ -128,7 +128,7 @@ TEST_F(ZalenFit, WritesTheReportAndTheSameLinesWithCrLfToTheResultFile)
             crlf += '\r';
         crlf += c;
     }
-    EXPECT_EQ(data::readWholeFile(result).value_or(""), crlf);
+    EXPECT_EQ(core::data::readWholeFile(result).value_or(""), crlf);
 }
 
 TEST_F(ZalenFit, SummaryStartsAtTheBlankLineAfterTheSeparator)
@@ -246,7 +246,7 @@ TEST_F(ZalenFit, PolynomialReportsMatchTheGoldenFilesByteForByte)
         const std::string folder = std::string(ZALEN_TEST_DATA_DIR) + "/golden";
         const ToolRun r = run("--groups 0 " + std::string(name) + ".dat", folder);
         ASSERT_EQ(r.status, 0) << name << r.err;
-        EXPECT_EQ(r.out, data::readWholeFile(folder + "/" + name + ".expected").value_or("?"))
+        EXPECT_EQ(r.out, core::data::readWholeFile(folder + "/" + name + ".expected").value_or("?"))
             << name;
     }
 }
@@ -289,7 +289,7 @@ TEST_F(ZalenFit, FinishesAMillionRowFileInBoundedMemory)
     ASSERT_EQ(result.status, 0) << result.err;
 
     // Five lines before the rows, five after them, ten of summary.
-    const std::string text = data::readWholeFile(report).value_or("");
+    const std::string text = core::data::readWholeFile(report).value_or("");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1000000 + 20);
     const std::string summary = text.substr(text.rfind('\f'));
     EXPECT_NE(summary.find("\r\n  ☆  50  < 100 >     "), std::string::npos) << summary;

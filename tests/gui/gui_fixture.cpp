@@ -22,8 +22,9 @@ void GuiFixture::writeDefaults(const QByteArray &content) const
 gui::Windows &GuiFixture::windows()
 {
     if (!m_windows) {
-        m_windows = std::make_unique<gui::Windows>(state, ui::Folders{homeFolder(), configFolder()},
-                                                   ui::WindowClock::Mode::Manual);
+        m_windows =
+            std::make_unique<gui::Windows>(state, gui::ui::Folders{homeFolder(), configFolder()},
+                                           gui::ui::WindowClock::Mode::Manual);
         m_windows->setEndProgramAction([this] { ++endProgramCalls; });
     }
     return *m_windows;

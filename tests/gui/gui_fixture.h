@@ -4,8 +4,8 @@
 // a window manager on a manual clock with every window registered, and a recorder in place of
 // ending the program.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +33,7 @@ public:
     // The window when it is loaded, else nullptr.
     QWidget *form(gui::Form form) { return windows().loaded(form); }
 
-    state::AppState state;
+    core::state::AppState state;
     int endProgramCalls = 0;
 
 private:

@@ -3,7 +3,7 @@
 // main() of a window test: the offscreen platform unless another is asked for, the program's
 // fonts, then the QtTest run.
 
-#include "ui/fonts.h"
+#include "gui/ui/fonts.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -15,7 +15,7 @@
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication application(argc, argv);                                                      \
         QApplication::setApplicationName("zalen-test");                                            \
-        ui::installProgramFonts();                                                                 \
+        gui::ui::installProgramFonts();                                                            \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

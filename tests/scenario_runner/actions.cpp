@@ -1,10 +1,10 @@
 // The actions of the scenario language: what a user does with the mouse and the keyboard, the
 // passing of time, and the fixtures a scenario prepares (files, the clipboard, state fields).
 
+#include "gui/ui/twips.h"
 #include "program.h"
 #include "state_fields.h"
 #include "steps.h"
-#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -300,8 +300,8 @@ Outcome mouse(Program &program, const Arguments &args)
         return problem;
     bool xOk = false;
     bool yOk = false;
-    const QPoint at(ui::toPixels(args.value(2).text.toInt(&xOk)),
-                    ui::toPixels(args.value(3).text.toInt(&yOk)));
+    const QPoint at(gui::ui::toPixels(args.value(2).text.toInt(&xOk)),
+                    gui::ui::toPixels(args.value(3).text.toInt(&yOk)));
     if (!xOk || !yOk)
         return Problem{"line", "x and y in twips",
                        quoted(args.value(2).text + ' ' + args.value(3).text)};

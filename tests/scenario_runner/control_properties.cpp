@@ -1,8 +1,8 @@
 #include "control_properties.h"
 
+#include "gui/ui/colours.h"
+#include "gui/ui/twips.h"
 #include "script_text.h"
-#include "ui/colours.h"
-#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -125,10 +125,11 @@ std::optional<QColor> parseColour(const QString &text)
     bool ok = false;
     const int index = text.toInt(&ok);
     if (ok)
-        return index >= 0 && index <= 15 ? std::optional(ui::paletteColour(index)) : std::nullopt;
+        return index >= 0 && index <= 15 ? std::optional(gui::ui::paletteColour(index))
+                                         : std::nullopt;
     if (text.startsWith("&H", Qt::CaseInsensitive) && text.endsWith('&')) {
         const unsigned long value = text.mid(2, text.size() - 3).toULong(&ok, 16);
-        return ok ? std::optional(ui::bgrColour(value)) : std::nullopt;
+        return ok ? std::optional(gui::ui::bgrColour(value)) : std::nullopt;
     }
     const QColor colour = QColor::fromString(text);
     return colour.isValid() ? std::optional(colour) : std::nullopt;
@@ -137,7 +138,7 @@ std::optional<QColor> parseColour(const QString &text)
 QString showColour(const QColor &colour)
 {
     for (int index = 0; index <= 15; ++index) {
-        if (ui::paletteColour(index).rgb() == colour.rgb())
+        if (gui::ui::paletteColour(index).rgb() == colour.rgb())
             return QString::number(index);
     }
     return colour.name();
@@ -188,7 +189,7 @@ Outcome compareProperty(QWidget *widget, const QString &subject, const QString &
         if (!wanted)
             return Problem{subject, "a colour (0..15, &H00BBGGRR&, #rrggbb or a name)",
                            quoted(expected)};
-        const QColor actual = ui::textColour(widget);
+        const QColor actual = gui::ui::textColour(widget);
         if (actual.rgb() == wanted->rgb())
             return std::nullopt;
         return Problem{subject, showColour(*wanted), showColour(actual)};
@@ -203,7 +204,7 @@ Outcome compareProperty(QWidget *widget, const QString &subject, const QString &
             pixels = widget->width();
         else
             pixels = widget->height();
-        return mismatch(subject, expected, QString::number(ui::toTwips(pixels)));
+        return mismatch(subject, expected, QString::number(gui::ui::toTwips(pixels)));
     }
     if (property == "font")
         return mismatch(subject, expected, showFont(widget->font()));

@@ -3,10 +3,10 @@
 // windows for people to look at.
 
 #include "control_properties.h"
+#include "gui/ui/twips.h"
 #include "program.h"
 #include "state_fields.h"
 #include "steps.h"
-#include "ui/twips.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -166,8 +166,8 @@ Outcome expectPixel(Program &program, const Arguments &args)
                        quoted(args.value(0).text)};
     bool xOk = false;
     bool yOk = false;
-    const QPoint at(ui::toPixels(args.value(1).text.toInt(&xOk)),
-                    ui::toPixels(args.value(2).text.toInt(&yOk)));
+    const QPoint at(gui::ui::toPixels(args.value(1).text.toInt(&xOk)),
+                    gui::ui::toPixels(args.value(2).text.toInt(&yOk)));
     const std::optional<QColor> wanted = parseColour(args.value(3).text);
     if (!xOk || !yOk || !wanted)
         return Problem{

@@ -2,8 +2,8 @@
 // on the offscreen platform unless --show asks for the display. Exit status 0 only when every
 // scenario passed.
 
+#include "gui/ui/fonts.h"
 #include "scenario_runner.h"
-#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName("zalen");
-    ui::installProgramFonts();
+    gui::ui::installProgramFonts();
 
     scenario::RunOptions options;
     if (show)

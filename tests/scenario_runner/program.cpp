@@ -47,8 +47,9 @@ void Program::start()
 {
     if (m_windows)
         return;
-    m_windows = std::make_unique<gui::Windows>(m_state, ui::Folders{homeFolder(), configFolder()},
-                                               ui::WindowClock::Mode::Manual);
+    m_windows =
+        std::make_unique<gui::Windows>(m_state, gui::ui::Folders{homeFolder(), configFolder()},
+                                       gui::ui::WindowClock::Mode::Manual);
     m_windows->setEndProgramAction([this] { m_ended = true; });
     if (QWidget *main = m_windows->show(gui::Form::Main))
         (void)QTest::qWaitForWindowExposed(main, 1000);

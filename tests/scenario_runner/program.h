@@ -5,10 +5,10 @@
 // and configuration folders (the configuration folder is ".config/zalen" inside the home
 // folder). Ending the program is recorded instead of leaving the process.
 
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 #include "problem.h"
 #include "script_text.h"
-#include "state/app_state.h"
-#include "windows.h"
 
 #include <QTemporaryDir>
 
@@ -38,7 +38,7 @@ public:
     bool ended() const { return m_ended; }
 
     gui::Windows &windows() { return *m_windows; }
-    state::AppState &state() { return m_state; }
+    core::state::AppState &state() { return m_state; }
 
     // The window named, when it is loaded and the program still runs; otherwise the problem.
     QWidget *window(const QString &formName, Outcome &problem);
@@ -51,7 +51,7 @@ public:
 private:
     QTemporaryDir m_root;
     QString m_scenarioFolder;
-    state::AppState m_state;
+    core::state::AppState m_state;
     std::unique_ptr<gui::Windows> m_windows;
     bool m_ended = false;
 };

@@ -1,9 +1,9 @@
 // The runner's plain parts (words of a line, names, state fields) and the failures it reports.
 
+#include "gui/ui/fonts.h"
 #include "scenario_runner.h"
 #include "script_text.h"
 #include "state_fields.h"
-#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -80,7 +80,7 @@ private slots:
 
     void readsAndWritesStateFieldsByName()
     {
-        state::AppState state;
+        core::state::AppState state;
         state.data.xText[3] = "1.5";
         state.hintsOff = 1;
         state.gridStepFraction = 0.5f;
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(scenario::readField(state, "groupSwitch(3)").value, std::string("0"));
 
         QVERIFY(scenario::writeField(state, "groupSwitch", "0,0,0,1,0,-1").ok);
-        QCOMPARE(state.groupSwitch, (std::array<state::Flag, 6>{0, 0, 0, 1, 0, -1}));
+        QCOMPARE(state.groupSwitch, (std::array<core::state::Flag, 6>{0, 0, 0, 1, 0, -1}));
         QVERIFY(scenario::writeField(state, "dataFolder", "/a b").ok);
         QCOMPARE(state.dataFolder, std::string("/a b"));
         QVERIFY(scenario::writeField(state, "yText(99)", "7").ok);
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, error);
-        state::AppState state;
+        core::state::AppState state;
         const auto access = scenario::writeField(state, field.toStdString(), value.toStdString());
         QVERIFY(!access.ok);
         QCOMPARE(QString::fromStdString(access.error), error);
@@ -244,7 +244,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName("zalen");
-    ui::installProgramFonts();
+    gui::ui::installProgramFonts();
     ScenarioRunnerTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,7 +11,7 @@ namespace scenario {
 
 namespace {
 
-using state::AppState;
+using core::state::AppState;
 
 template <class T> std::string show(const T &value)
 {

@@ -4,7 +4,7 @@
 // an element "xText(3)" or "groupSwitch(0)", or a whole array "groupSwitch" written as its
 // elements joined by commas ("1,1,1,0,1,0"). Numbers are shown the shortest way that reads back.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <string>
 
@@ -17,7 +17,8 @@ struct FieldAccess
     std::string error;  // why not, when !ok
 };
 
-FieldAccess readField(const state::AppState &state, const std::string &name);
-FieldAccess writeField(state::AppState &state, const std::string &name, const std::string &value);
+FieldAccess readField(const core::state::AppState &state, const std::string &name);
+FieldAccess writeField(core::state::AppState &state, const std::string &name,
+                       const std::string &value);
 
 }  // namespace scenario

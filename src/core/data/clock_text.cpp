@@ -1,9 +1,9 @@
-#include "data/clock_text.h"
+#include "core/data/clock_text.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace data {
+namespace core::data {
 
 std::time_t reportMoment()
 {
@@ -43,4 +43,4 @@ std::string reportDateTimeText()
     return dateTimeText(reportMoment());
 }
 
-}  // namespace data
+}  // namespace core::data

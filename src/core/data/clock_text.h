@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-namespace data {
+namespace core::data {
 
 // Now, or the moment given by SOURCE_DATE_EPOCH (seconds since 1970) when it holds a whole
 // number, so that reports can be compared byte for byte.
@@ -24,4 +24,4 @@ std::string dateTimeText(std::time_t moment);
 // dateTimeText(reportMoment()).
 std::string reportDateTimeText();
 
-}  // namespace data
+}  // namespace core::data

@@ -1,11 +1,11 @@
-#include "data/data_file.h"
+#include "core/data/data_file.h"
 
-#include "data/number_text.h"
-#include "data/text_file.h"
+#include "core/data/number_text.h"
+#include "core/data/text_file.h"
 
 #include <algorithm>
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::string dataFileText(const std::vector<DataRow> &rows, bool withZ)
     return text;
 }
 
-}  // namespace data
+}  // namespace core::data

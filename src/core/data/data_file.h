@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
+namespace core::data {
 
 struct DataRow
 {
@@ -55,4 +55,4 @@ ReadResult readDataText(std::string_view text, const ReadOptions &options = {});
 // The file's contents as the comma form with CR LF after every row; Z only when withZ.
 std::string dataFileText(const std::vector<DataRow> &rows, bool withZ);
 
-}  // namespace data
+}  // namespace core::data

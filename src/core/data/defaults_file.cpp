@@ -1,8 +1,8 @@
-#include "data/defaults_file.h"
+#include "core/data/defaults_file.h"
 
-#include "data/text_file.h"
+#include "core/data/text_file.h"
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool writeDefaultsFile(const std::string &path, const DefaultsFileContent &conte
     return writeFileAtomically(path, defaultsFileText(content)).empty();
 }
 
-}  // namespace data
+}  // namespace core::data

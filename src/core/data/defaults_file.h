@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace core::data {
 
 inline constexpr const char *kDefaultsFileName = "ZALEN.DAT";
 
@@ -31,4 +31,4 @@ std::string defaultsFileText(const DefaultsFileContent &content);
 // Writes the file atomically (a temporary file beside it, renamed over it); true on success.
 bool writeDefaultsFile(const std::string &path, const DefaultsFileContent &content);
 
-}  // namespace data
+}  // namespace core::data

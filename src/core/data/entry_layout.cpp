@@ -1,8 +1,8 @@
-#include "data/entry_layout.h"
+#include "core/data/entry_layout.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -53,4 +53,4 @@ bool needsTwoLineNames(const std::string &folder, const std::string &fileName, i
     return characterCount(trimBlanks(fileName + folder)) > limit;
 }
 
-}  // namespace data
+}  // namespace core::data

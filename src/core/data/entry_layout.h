@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace data {
+namespace core::data {
 
 enum class EntryLayout
 {
@@ -34,4 +34,4 @@ bool rowNeedsWideLayout(int row);
 // are longer than `limit` characters.
 bool needsTwoLineNames(const std::string &folder, const std::string &fileName, int limit);
 
-}  // namespace data
+}  // namespace core::data

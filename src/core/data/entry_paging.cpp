@@ -1,6 +1,6 @@
-#include "data/entry_paging.h"
+#include "core/data/entry_paging.h"
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool nextRowOutOfView(int page, int row)
     return row + 1 >= firstRowOfColumn(page, kColumnsInView) + kRowsPerColumn;
 }
 
-}  // namespace data
+}  // namespace core::data

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace data {
+namespace core::data {
 
 inline constexpr int kEntryPages = 10;
 inline constexpr int kColumnsInView = 3;
@@ -42,4 +42,4 @@ std::string firstRowText(int page);
 // first turn the page.
 bool nextRowOutOfView(int page, int row);
 
-}  // namespace data
+}  // namespace core::data

@@ -1,6 +1,6 @@
-#include "data/entry_rows.h"
+#include "core/data/entry_rows.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -283,4 +283,4 @@ void clearBadCells(EntryCells &cells, state::DataTable &table)
     }
 }
 
-}  // namespace data
+}  // namespace core::data

@@ -4,12 +4,12 @@
 // sort by X, deleting a row, and the copies between the cells and the data table. The windows
 // read their cells into EntryCells, run these rules and write the cells back.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <string>
 #include <vector>
 
-namespace data {
+namespace core::data {
 
 // The cells of an entry grid, row r of each column being row r of the grid. The X/Y grid has no
 // Z column (z is empty); the X/Y/Z grid has one of the same length.
@@ -80,4 +80,4 @@ bool anyNegative(const std::vector<std::string> &column);
 // Clears every cell that fails the cell filter, in the grid and in the same row of the table.
 void clearBadCells(EntryCells &cells, state::DataTable &table);
 
-}  // namespace data
+}  // namespace core::data

@@ -1,13 +1,13 @@
-#include "data/file_names.h"
+#include "core/data/file_names.h"
 
-#include "data/file_path.h"
-#include "data/text_encoding.h"
+#include "core/data/file_path.h"
+#include "core/data/text_encoding.h"
 
 #include <cctype>
 #include <initializer_list>
 #include <optional>
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -59,4 +59,4 @@ bool hasDataOrTextExtension(std::string_view path)
     return extensionStartsWithOneOf(path, {"da", "tx"});
 }
 
-}  // namespace data
+}  // namespace core::data

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace data {
+namespace core::data {
 
 // A text the windows take as a file name while it is being typed: its file-name part holds a
 // "." and the whole text is longer than 2 characters.
@@ -25,4 +25,4 @@ bool hasDataFileExtension(std::string_view path);
 // by the save window's "View".
 bool hasDataOrTextExtension(std::string_view path);
 
-}  // namespace data
+}  // namespace core::data

@@ -1,8 +1,8 @@
-#include "data/file_path.h"
+#include "core/data/file_path.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::filesystem::path fsPath(const std::string &utf8)
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-}  // namespace data
+}  // namespace core::data

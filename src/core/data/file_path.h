@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace core::data {
 
 // This platform's separator ('/' here, '\' on Windows).
 char pathSeparator();
@@ -36,4 +36,4 @@ bool hasDrive(const std::string &path);
 // A file-system path from a UTF-8 text.
 std::filesystem::path fsPath(const std::string &utf8);
 
-}  // namespace data
+}  // namespace core::data

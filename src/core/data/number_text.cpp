@@ -1,10 +1,10 @@
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -201,4 +201,4 @@ std::string badRowMessage(long long row)
     return "入力データが不適（" + std::to_string(row) + "番目のﾃﾞｰﾀ）";
 }
 
-}  // namespace data
+}  // namespace core::data

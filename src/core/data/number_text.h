@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace core::data {
 
 // Every character is one of "0123456789.EeDd-+" (an empty text passes).
 bool passesCellFilter(std::string_view text);
@@ -35,4 +35,4 @@ std::string badRowMessage(long long row);
 // Blanks (spaces only) trimmed at both ends, as the program's Trim does.
 std::string_view trimBlanks(std::string_view text);
 
-}  // namespace data
+}  // namespace core::data

@@ -1,6 +1,6 @@
-#include "data/pasted_text.h"
+#include "core/data/pasted_text.h"
 
-namespace data {
+namespace core::data {
 
 PastedRows parsePastedText(std::string_view text, std::size_t rowLimit)
 {
@@ -29,4 +29,4 @@ std::string tooManyRowsMessage(std::size_t rowLimit)
     return "ﾃﾞｰﾀ数が多過ぎます（" + std::to_string(rowLimit) + "組まで）";
 }
 
-}  // namespace data
+}  // namespace core::data

@@ -3,14 +3,14 @@
 // Text pasted from a spreadsheet or an editor, or typed, read as rows of the data table. The
 // paste window reads its paste box with it and the digitiser its point list.
 
-#include "data/data_file.h"
+#include "core/data/data_file.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace data {
+namespace core::data {
 
 struct PastedRows
 {
@@ -30,4 +30,4 @@ PastedRows parsePastedText(std::string_view text, std::size_t rowLimit);
 // "ﾃﾞｰﾀ数が多過ぎます（100組まで）".
 std::string tooManyRowsMessage(std::size_t rowLimit);
 
-}  // namespace data
+}  // namespace core::data

@@ -1,8 +1,8 @@
-#include "data/row_check.h"
+#include "core/data/row_check.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
-namespace data {
+namespace core::data {
 
 long long firstBadRow(const state::DataTable &table, bool withZ)
 {
@@ -26,4 +26,4 @@ long long firstBadRow(const std::vector<DataRow> &rows, bool withZ)
     return 0;
 }
 
-}  // namespace data
+}  // namespace core::data

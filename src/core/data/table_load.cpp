@@ -1,8 +1,8 @@
-#include "data/table_load.h"
+#include "core/data/table_load.h"
 
-#include "data/table_rows.h"
+#include "core/data/table_rows.h"
 
-namespace data {
+namespace core::data {
 
 int entryRowLimit(const state::DataTable &table)
 {
@@ -24,4 +24,4 @@ TableLoad loadDataFileIntoTable(state::DataTable &table, const std::string &path
     return {};
 }
 
-}  // namespace data
+}  // namespace core::data

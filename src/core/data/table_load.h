@@ -3,12 +3,12 @@
 // The one step that reads a data file into the table, shared by the load window, the main
 // window's file input and a file dropped on a window.
 
-#include "data/data_file.h"
-#include "state/app_state.h"
+#include "core/data/data_file.h"
+#include "core/state/app_state.h"
 
 #include <string>
 
-namespace data {
+namespace core::data {
 
 // The rows the entry window of the table's mode holds: 100 X/Y rows, 30 X/Y/Z rows.
 int entryRowLimit(const state::DataTable &table);
@@ -25,4 +25,4 @@ struct TableLoad
 // that is refused leaves the table exactly as it was, so bad input never loses typed data.
 TableLoad loadDataFileIntoTable(state::DataTable &table, const std::string &path);
 
-}  // namespace data
+}  // namespace core::data

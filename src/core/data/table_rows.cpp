@@ -1,9 +1,9 @@
-#include "data/table_rows.h"
+#include "core/data/table_rows.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace data {
+namespace core::data {
 
 void fillTable(state::DataTable &table, std::vector<DataRow> &&rows)
 {
@@ -20,4 +20,4 @@ void fillTable(state::DataTable &table, std::vector<DataRow> &&rows)
     std::vector<DataRow>().swap(rows);  // a million rows read are a lot of memory to keep
 }
 
-}  // namespace data
+}  // namespace core::data

@@ -1,10 +1,10 @@
-#include "data/table_values.h"
+#include "core/data/table_values.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
 #include <algorithm>
 
-namespace data {
+namespace core::data {
 
 TableValues tableValues(const state::DataTable &table, bool withZ)
 {
@@ -24,4 +24,4 @@ TableValues tableValues(const state::DataTable &table, bool withZ)
     return values;
 }
 
-}  // namespace data
+}  // namespace core::data

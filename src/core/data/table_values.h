@@ -3,11 +3,11 @@
 // The data table's rows as numbers. A calculation converts the texts once and hands every fit
 // the same values, so no fit reads a text and all of them see the same numbers.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <vector>
 
-namespace data {
+namespace core::data {
 
 // Rows 0..dataCount-1 of the table, each text read with textValue. z is empty unless asked for.
 struct TableValues
@@ -21,4 +21,4 @@ struct TableValues
 
 TableValues tableValues(const state::DataTable &table, bool withZ);
 
-}  // namespace data
+}  // namespace core::data

@@ -1,10 +1,10 @@
-#include "data/text_encoding.h"
+#include "core/data/text_encoding.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace data {
+namespace core::data {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::size_t characterCount(std::string_view utf8)
     return count;
 }
 
-}  // namespace data
+}  // namespace core::data

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace core::data {
 
 enum class TextEncoding
 {
@@ -33,4 +33,4 @@ DecodedText decodeText(std::string_view bytes);
 // The number of characters (code points) of a UTF-8 text, as the user counts them.
 std::size_t characterCount(std::string_view utf8);
 
-}  // namespace data
+}  // namespace core::data

@@ -1,7 +1,7 @@
-#include "data/text_file.h"
+#include "core/data/text_file.h"
 
-#include "data/file_path.h"
-#include "data/text_encoding.h"
+#include "core/data/file_path.h"
+#include "core/data/text_encoding.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <random>
 #include <system_error>
 
-namespace data {
+namespace core::data {
 
 std::optional<std::string> readWholeFile(const std::string &path)
 {
@@ -136,4 +136,4 @@ std::string crlfText(const std::vector<std::string> &lines)
     return text;
 }
 
-}  // namespace data
+}  // namespace core::data

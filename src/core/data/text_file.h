@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
+namespace core::data {
 
 // The file's bytes, or nothing when it cannot be opened or read (a folder, a missing file).
 std::optional<std::string> readWholeFile(const std::string &path);
@@ -55,4 +55,4 @@ private:
 // Lines joined with CR LF after each one.
 std::string crlfText(const std::vector<std::string> &lines);
 
-}  // namespace data
+}  // namespace core::data

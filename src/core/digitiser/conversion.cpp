@@ -1,9 +1,9 @@
-#include "digitiser/conversion.h"
+#include "core/digitiser/conversion.h"
 
 #include <cmath>
 #include <limits>
 
-namespace digitiser {
+namespace core::digitiser {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string conversionMessage(Axis axis, ConversionFailure failure)
     return {};
 }
 
-}  // namespace digitiser
+}  // namespace core::digitiser

@@ -5,12 +5,12 @@
 // splits the axis in two pieces so that a picture stretched unevenly (a scan, a photocopy) still
 // reads true. Positions are twips from the picture's top left, y growing downward.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <string>
 #include <variant>
 
-namespace digitiser {
+namespace core::digitiser {
 
 enum class Axis
 {
@@ -52,4 +52,4 @@ Converted convertPointY(const state::DigitiserState &digitiser, Scale scale);
 // The message a refused capture shows for a failure on the axis.
 std::string conversionMessage(Axis axis, ConversionFailure failure);
 
-}  // namespace digitiser
+}  // namespace core::digitiser

@@ -1,12 +1,12 @@
-#include "digitiser/digitised_text.h"
+#include "core/digitiser/digitised_text.h"
 
-#include "data/entry_rows.h"
+#include "core/data/entry_rows.h"
 
 #include <charconv>
 #include <cstdio>
 #include <string>
 
-namespace digitiser {
+namespace core::digitiser {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::string formatDigitised(double value, bool exponentFormat)
     return data::generalText(shortest);
 }
 
-}  // namespace digitiser
+}  // namespace core::digitiser

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace digitiser {
+namespace core::digitiser {
 
 // The value with at most six significant digits. In exponent form: one integer digit (left out
 // when it is 0), two to five decimals, "E", the exponent's sign and at least two digits
@@ -13,4 +13,4 @@ namespace digitiser {
 // Meant for finite values.
 std::string formatDigitised(double value, bool exponentFormat);
 
-}  // namespace digitiser
+}  // namespace core::digitiser

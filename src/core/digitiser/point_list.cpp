@@ -1,6 +1,6 @@
-#include "digitiser/point_list.h"
+#include "core/digitiser/point_list.h"
 
-namespace digitiser {
+namespace core::digitiser {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::string listFileText(std::string_view list)
     return text;
 }
 
-}  // namespace digitiser
+}  // namespace core::digitiser

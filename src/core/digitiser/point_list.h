@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace digitiser {
+namespace core::digitiser {
 
 inline constexpr int kMaxListLines = 100;
 
@@ -32,4 +32,4 @@ std::string listLine(std::string_view xText, std::string_view yText);
 // The list as a data file holds it: one CR LF after the text, never an empty last line.
 std::string listFileText(std::string_view list);
 
-}  // namespace digitiser
+}  // namespace core::digitiser

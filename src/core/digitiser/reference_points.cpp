@@ -1,10 +1,10 @@
-#include "digitiser/reference_points.h"
+#include "core/digitiser/reference_points.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
 #include <cmath>
 
-namespace digitiser {
+namespace core::digitiser {
 
 namespace {
 
@@ -316,4 +316,4 @@ bool calibrationReady(const state::DigitiserState &d, int tickedCount,
     return d.valueXmax > d.valueXmin && d.valueYmax > d.valueYmin;
 }
 
-}  // namespace digitiser
+}  // namespace core::digitiser

@@ -6,14 +6,14 @@
 // runs through x = screenXmin, the X axis through y = screenYmin. The window applies the
 // outcome to its check boxes and draws the marks on the picture.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace digitiser {
+namespace core::digitiser {
 
 // The reference check boxes, in the window's order (Check1..Check4).
 enum class Reference
@@ -91,4 +91,4 @@ std::optional<std::string> confirmationRefusal(int tickedCount,
 bool calibrationReady(const state::DigitiserState &digitiser, int tickedCount,
                       const std::array<std::string, 4> &valueTexts);
 
-}  // namespace digitiser
+}  // namespace core::digitiser

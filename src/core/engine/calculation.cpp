@@ -1,18 +1,18 @@
-#include "engine/calculation.h"
+#include "core/engine/calculation.h"
 
-#include "engine/fit_hyperbolic.h"
-#include "engine/fit_multi_term.h"
-#include "engine/fit_polynomial.h"
-#include "engine/fit_power_exponential.h"
-#include "engine/fit_rational_power.h"
-#include "engine/fit_reciprocal_log.h"
-#include "engine/fit_xyz_power.h"
-#include "engine/report.h"
-#include "engine/summary.h"
+#include "core/engine/fit_hyperbolic.h"
+#include "core/engine/fit_multi_term.h"
+#include "core/engine/fit_polynomial.h"
+#include "core/engine/fit_power_exponential.h"
+#include "core/engine/fit_rational_power.h"
+#include "core/engine/fit_reciprocal_log.h"
+#include "core/engine/fit_xyz_power.h"
+#include "core/engine/report.h"
+#include "core/engine/summary.h"
 
 #include <algorithm>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -128,4 +128,4 @@ void runCalculation(state::AppState &state, CalculationOrigin origin, Calculatio
     writeSummary(state, observer);
 }
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/table_values.h"
-#include "engine/calculation_observer.h"
-#include "state/app_state.h"
+#include "core/data/table_values.h"
+#include "core/engine/calculation_observer.h"
+#include "core/state/app_state.h"
 
 #include <string>
 
-namespace engine {
+namespace core::engine {
 
 // Which command started the calculation; it decides the data extent and the order of the fits.
 enum class CalculationOrigin
@@ -26,4 +26,4 @@ void runCalculation(state::AppState &state, CalculationOrigin origin, Calculatio
 void computeDataExtent(state::AppState &state, const data::TableValues &values,
                        CalculationOrigin origin);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace core::engine {
 
 // How the engine tells the windows what it is doing without knowing any window. The results
 // window mirrors every report line into its list as it is written, shows its "戻る" button when
@@ -50,4 +50,4 @@ public:
     virtual bool keepsDataLines() const { return true; }
 };
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,9 +1,9 @@
-#include "engine/catalogue.h"
+#include "core/engine/catalogue.h"
 
 #include <algorithm>
 #include <array>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -84,4 +84,4 @@ int equationCountOfSwitch(int groupSwitch)
                       [&](const Equation &e) { return e.groupSwitch == groupSwitch; }));
 }
 
-}  // namespace engine
+}  // namespace core::engine

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-namespace engine {
+namespace core::engine {
 
 // One equation of the fixed catalogue: 1..40 for X-Y data, 50 for X-Y-Z data.
 struct Equation
@@ -24,4 +24,4 @@ int groupSwitchOf(int equationNo);
 // How many equations a group switch enables (the group selection window announces these).
 int equationCountOfSwitch(int groupSwitch);
 
-}  // namespace engine
+}  // namespace core::engine

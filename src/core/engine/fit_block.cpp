@@ -1,13 +1,13 @@
-#include "engine/fit_block.h"
+#include "core/engine/fit_block.h"
 
-#include "engine/report.h"
-#include "engine/report_text.h"
+#include "core/engine/report.h"
+#include "core/engine/report_text.h"
 
 #include <cmath>
 #include <cstring>
 #include <utility>
 
-namespace engine {
+namespace core::engine {
 
 BlockMeasures measureBlock(const std::vector<BlockRow> &rows)
 {
@@ -182,4 +182,4 @@ void appendFitSlot(state::AppState &state, int equationNo,
     fits.fitMaxRelError[k] = maxRel;
 }
 
-}  // namespace engine
+}  // namespace core::engine

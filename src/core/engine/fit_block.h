@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/calculation_observer.h"
-#include "state/app_state.h"
+#include "core/engine/calculation_observer.h"
+#include "core/state/app_state.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace core::engine {
 
 inline constexpr const char *kColumnHeader =
     "   Ｘobs           Ｙobs          Ｙcal       Ｙcal-Ｙobs  (Ｙcal-Ｙobs)/Ｙobs";
@@ -77,4 +77,4 @@ void appendFitSlot(state::AppState &state, int equationNo,
                    const std::array<double, 5> &coefficients, const std::string &equationText,
                    double dev2, double maxRel);
 
-}  // namespace engine
+}  // namespace core::engine

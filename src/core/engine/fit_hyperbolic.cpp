@@ -1,9 +1,9 @@
-#include "engine/fit_hyperbolic.h"
+#include "core/engine/fit_hyperbolic.h"
 
-#include "engine/fit_block.h"
-#include "engine/report.h"
-#include "engine/report_text.h"
-#include "engine/solver.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/report.h"
+#include "core/engine/report_text.h"
+#include "core/engine/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@
 // X equal, a zero slope, a secant step between equal ratios) leaves the equation out: such a
 // number must never reach the report.
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -507,4 +507,4 @@ void fitLnHyperbolicExtended(state::AppState &state, const data::TableValues &va
     observer.fitProcedureEnded();
 }
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/table_values.h"
-#include "engine/calculation_observer.h"
-#include "state/app_state.h"
+#include "core/data/table_values.h"
+#include "core/engine/calculation_observer.h"
+#include "core/state/app_state.h"
 
-namespace engine {
+namespace core::engine {
 
 // Group 8: equations 30-32, with the pole shift c found by a two-pass search.
 void fitLnHyperbolic(state::AppState &state, const data::TableValues &values,
@@ -14,4 +14,4 @@ void fitHyperbolic(state::AppState &state, const data::TableValues &values,
 void fitLnHyperbolicExtended(state::AppState &state, const data::TableValues &values,
                              CalculationObserver &observer);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,8 +1,8 @@
-#include "engine/fit_multi_term.h"
+#include "core/engine/fit_multi_term.h"
 
-#include "engine/fit_block.h"
-#include "engine/report_text.h"
-#include "engine/solver.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/report_text.h"
+#include "core/engine/solver.h"
 
 #include <array>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -243,4 +243,4 @@ void fitMultiTermB(state::AppState &state, const data::TableValues &values,
              {"<< B--1 >> ", "<< B--2 >> ", "<< B--3 >> ", "<< A--4 >> "});
 }
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/table_values.h"
-#include "engine/calculation_observer.h"
-#include "state/app_state.h"
+#include "core/data/table_values.h"
+#include "core/engine/calculation_observer.h"
+#include "core/state/app_state.h"
 
-namespace engine {
+namespace core::engine {
 
 // Groups A (equations 22-25, on Y) and B (26-29, on Ln Y): mixed powers of X and 1/X.
 void fitMultiTermA(state::AppState &state, const data::TableValues &values,
@@ -12,4 +12,4 @@ void fitMultiTermA(state::AppState &state, const data::TableValues &values,
 void fitMultiTermB(state::AppState &state, const data::TableValues &values,
                    CalculationObserver &observer);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,15 +1,15 @@
-#include "engine/fit_polynomial.h"
+#include "core/engine/fit_polynomial.h"
 
-#include "engine/fit_block.h"
-#include "engine/report.h"
-#include "engine/report_text.h"
-#include "engine/solver.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/report.h"
+#include "core/engine/report_text.h"
+#include "core/engine/solver.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -258,4 +258,4 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
     }
 }
 
-}  // namespace engine
+}  // namespace core::engine

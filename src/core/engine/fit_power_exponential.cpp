@@ -1,9 +1,9 @@
-#include "engine/fit_power_exponential.h"
+#include "core/engine/fit_power_exponential.h"
 
-#include "engine/fit_block.h"
-#include "engine/report.h"
-#include "engine/report_text.h"
-#include "engine/solver.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/report.h"
+#include "core/engine/report_text.h"
+#include "core/engine/solver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@
 // Y = a·b^X) and the power law with an additive constant, Y = a·X^b + c, whose exponent is
 // searched with a, c solved by least squares for each candidate exponent.
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -363,4 +363,4 @@ void fitPowerExponential(state::AppState &state, const data::TableValues &values
     observer.fitProcedureEnded();
 }
 
-}  // namespace engine
+}  // namespace core::engine

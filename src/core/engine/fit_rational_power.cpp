@@ -1,9 +1,9 @@
-#include "engine/fit_rational_power.h"
+#include "core/engine/fit_rational_power.h"
 
-#include "engine/fit_block.h"
-#include "engine/rational_power_lanes.h"
-#include "engine/report_text.h"
-#include "engine/work_sharing.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/rational_power_lanes.h"
+#include "core/engine/report_text.h"
+#include "core/engine/work_sharing.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -444,4 +444,4 @@ void fitRationalPower(state::AppState &state, const data::TableValues &values,
     observer.fitProcedureEnded();
 }
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,9 +1,9 @@
-#include "engine/fit_reciprocal_log.h"
+#include "core/engine/fit_reciprocal_log.h"
 
-#include "engine/fit_block.h"
-#include "engine/report.h"
-#include "engine/report_text.h"
-#include "engine/solver.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/report.h"
+#include "core/engine/report_text.h"
+#include "core/engine/solver.h"
 
 #include <array>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -441,4 +441,4 @@ void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
     observer.fitProcedureEnded();
 }
 
-}  // namespace engine
+}  // namespace core::engine

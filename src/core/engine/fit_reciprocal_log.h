@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/table_values.h"
-#include "engine/calculation_observer.h"
-#include "state/app_state.h"
+#include "core/data/table_values.h"
+#include "core/engine/calculation_observer.h"
+#include "core/state/app_state.h"
 
-namespace engine {
+namespace core::engine {
 
 // Group 10: equations 37, 38 (linear least squares) and 39 (search on the exponent e).
 void fitRecipLogLinear(state::AppState &state, const data::TableValues &values,
@@ -12,4 +12,4 @@ void fitRecipLogLinear(state::AppState &state, const data::TableValues &values,
 void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
                       CalculationObserver &observer);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,12 +1,12 @@
-#include "engine/fit_xyz_power.h"
+#include "core/engine/fit_xyz_power.h"
 
-#include "engine/fit_block.h"
-#include "engine/report_text.h"
-#include "engine/solver.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/report_text.h"
+#include "core/engine/solver.h"
 
 #include <cmath>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -131,4 +131,4 @@ void fitXyzPower(state::AppState &state, const data::TableValues &values,
         observer.fitProcedureEnded();
 }
 
-}  // namespace engine
+}  // namespace core::engine

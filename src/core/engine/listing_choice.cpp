@@ -1,13 +1,13 @@
-#include "engine/listing_choice.h"
+#include "core/engine/listing_choice.h"
 
-#include "data/number_text.h"
-#include "engine/report.h"
+#include "core/data/number_text.h"
+#include "core/engine/report.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::optional<std::string> copiedText(const std::vector<std::string> &selectedLi
     return text;
 }
 
-}  // namespace engine
+}  // namespace core::engine

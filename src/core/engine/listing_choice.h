@@ -3,13 +3,13 @@
 // What the results list does with its lines without knowing any widget: which lines each view
 // shows, which equation a clicked line names, and the text a copy puts on the clipboard.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace core::engine {
 
 // The report lines of the full view (1..reportLineTotal) or of the summary view
 // (summaryStartLine..reportLineTotal).
@@ -27,4 +27,4 @@ inline constexpr std::size_t kMostCopiedLines = 2000;
 // holding only the form feed left out. Nothing when more than kMostCopiedLines lines are taken.
 std::optional<std::string> copiedText(const std::vector<std::string> &selectedLines);
 
-}  // namespace engine
+}  // namespace core::engine

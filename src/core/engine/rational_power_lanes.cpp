@@ -1,8 +1,8 @@
-#include "engine/rational_power_lanes.h"
+#include "core/engine/rational_power_lanes.h"
 
 #include <cmath>
 
-namespace engine {
+namespace core::engine {
 
 // Built twice: for processors with AVX2 (four lanes per instruction) and for every other
 // x86-64; the program picks one at start. The arithmetic is the same in both: no fused
@@ -54,4 +54,4 @@ void evaluateLanes(const RationalRows &rows, const double *xb, const double *a, 
     }
 }
 
-}  // namespace engine
+}  // namespace core::engine

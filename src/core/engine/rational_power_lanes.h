@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace engine {
+namespace core::engine {
 
 inline constexpr int kLanes = 8;
 
@@ -40,4 +40,4 @@ struct LaneResults
 // denominator would pass as Ycal = 0 and a term of 1, so it is checked on its own).
 void evaluateLanes(const RationalRows &rows, const double *xb, const double *a, LaneResults &out);
 
-}  // namespace engine
+}  // namespace core::engine

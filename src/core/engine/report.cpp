@@ -1,8 +1,8 @@
-#include "engine/report.h"
+#include "core/engine/report.h"
 
 #include <utility>
 
-namespace engine {
+namespace core::engine {
 
 void resetListing(state::AppState &state)
 {
@@ -55,4 +55,4 @@ std::vector<std::string> reportRange(const state::AppState &state, int from, int
     return lines;
 }
 
-}  // namespace engine
+}  // namespace core::engine

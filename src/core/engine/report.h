@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/calculation_observer.h"
-#include "state/app_state.h"
+#include "core/engine/calculation_observer.h"
+#include "core/state/app_state.h"
 
 #include <string>
 
-namespace engine {
+namespace core::engine {
 
 inline constexpr const char *kBlankLine = " ";
 inline constexpr const char *kFormFeedLine = "\f";
@@ -27,4 +27,4 @@ void appendSeparatorUnlessLast(state::AppState &state, CalculationObserver &obse
 // The report lines from..to (1-based, inclusive) as one vector.
 std::vector<std::string> reportRange(const state::AppState &state, int from, int to);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,4 +1,4 @@
-#include "engine/report_text.h"
+#include "core/engine/report_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-namespace engine {
+namespace core::engine {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::string rightAligned(long long value, int width)
     return digits;
 }
 
-}  // namespace engine
+}  // namespace core::engine

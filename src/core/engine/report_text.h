@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace engine {
+namespace core::engine {
 
 // A number in the report's pattern "0.00000E+00": one integer digit, five decimals, the exponent
 // with its sign and at least two digits; one leading space when the value is not negative.
@@ -46,4 +46,4 @@ std::string joinTerm(double value);
 // An integer right-aligned in a field of the given width (wider numbers are not cut).
 std::string rightAligned(long long value, int width);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,9 +1,9 @@
-#include "engine/solver.h"
+#include "core/engine/solver.h"
 
 #include <cmath>
 #include <utility>
 
-namespace engine {
+namespace core::engine {
 
 LinearSystem::LinearSystem(int equations)
     : size(equations), matrix(static_cast<std::size_t>(equations) * equations + 1, 0.0),
@@ -47,4 +47,4 @@ bool solveLinearSystem(LinearSystem &system)
     return true;
 }
 
-}  // namespace engine
+}  // namespace core::engine

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace engine {
+namespace core::engine {
 
 // A system of `size` linear equations as the fits set it up: the matrix column-major and 1-based
 // (element (r, c) at r + N*(c-1)), the right-hand side 1..N, which holds the solution after
@@ -29,4 +29,4 @@ struct LinearSystem
 // system is singular, and the vector is left in the state reached (returns false).
 bool solveLinearSystem(LinearSystem &system);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,12 +1,12 @@
-#include "engine/summary.h"
+#include "core/engine/summary.h"
 
-#include "engine/catalogue.h"
-#include "engine/report.h"
-#include "engine/report_text.h"
+#include "core/engine/catalogue.h"
+#include "core/engine/report.h"
+#include "core/engine/report_text.h"
 
 #include <cmath>
 
-namespace engine {
+namespace core::engine {
 
 std::string gradeText(double dev2)
 {
@@ -72,4 +72,4 @@ void writeSummary(state::AppState &state, CalculationObserver &observer)
     state.listing.reportLineTotal = state.listing.reportLineCount;
 }
 
-}  // namespace engine
+}  // namespace core::engine

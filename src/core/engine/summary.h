@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/calculation_observer.h"
-#include "state/app_state.h"
+#include "core/engine/calculation_observer.h"
+#include "core/state/app_state.h"
 
 #include <string>
 
-namespace engine {
+namespace core::engine {
 
 // The grade of a Dev2, as its three-character text: "100" below 1E-4 (and at 1E-4 exactly),
 // "  0" from 0.32 on, else Int(-12.3315 Ln(Dev2) - 13.5774) right-aligned.
@@ -18,4 +18,4 @@ int bestSlot(const state::AppState &state);
 // sets summaryStartLine, reportLineTotal and the grade texts.
 void writeSummary(state::AppState &state, CalculationObserver &observer);
 
-}  // namespace engine
+}  // namespace core::engine

@@ -1,6 +1,6 @@
-#include "engine/work_sharing.h"
+#include "core/engine/work_sharing.h"
 
-namespace engine {
+namespace core::engine {
 
 WorkSharing::WorkSharing() : m_helper([this] { helperLoop(); }) {}
 
@@ -59,4 +59,4 @@ void WorkSharing::helperLoop()
     }
 }
 
-}  // namespace engine
+}  // namespace core::engine

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace engine {
+namespace core::engine {
 
 class WorkSharing
 {
@@ -41,4 +41,4 @@ private:
     std::thread m_helper;
 };
 
-}  // namespace engine
+}  // namespace core::engine

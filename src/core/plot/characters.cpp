@@ -1,6 +1,6 @@
-#include "plot/characters.h"
+#include "core/plot/characters.h"
 
-namespace plot {
+namespace core::plot {
 
 namespace {
 
@@ -32,4 +32,4 @@ int characterCount(const std::string &text)
     return count;
 }
 
-}  // namespace plot
+}  // namespace core::plot

@@ -1,12 +1,12 @@
-#include "plot/curve.h"
+#include "core/plot/curve.h"
 
-#include "plot/single_precision.h"
+#include "core/plot/single_precision.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace plot {
+namespace core::plot {
 
 namespace {
 
@@ -225,4 +225,4 @@ std::optional<CurvePoint> evaluateCurve(int equationNo, const Coefficients &k, d
     return evaluatePowerAndLog(equationNo, k, x, axis);
 }
 
-}  // namespace plot
+}  // namespace core::plot

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace plot {
+namespace core::plot {
 
 // Coefficients a to e of a fitted equation.
 struct Coefficients
@@ -40,4 +40,4 @@ bool hasCurve(int equationNo);
 std::optional<CurvePoint> evaluateCurve(int equationNo, const Coefficients &k, double x,
                                         XAxis axis);
 
-}  // namespace plot
+}  // namespace core::plot

@@ -1,17 +1,17 @@
-#include "plot/draw_axes.h"
+#include "core/plot/draw_axes.h"
 
-#include "data/number_text.h"
-#include "plot/characters.h"
-#include "plot/single_precision.h"
-#include "plot/surface.h"
-#include "plot/tick_label.h"
+#include "core/data/number_text.h"
+#include "core/plot/characters.h"
+#include "core/plot/single_precision.h"
+#include "core/plot/surface.h"
+#include "core/plot/tick_label.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-namespace plot {
+namespace core::plot {
 
 namespace {
 
@@ -538,4 +538,4 @@ void drawAxes(state::AppState &state, Surface &surface)
     AxesDrawing(state, surface).draw();
 }
 
-}  // namespace plot
+}  // namespace core::plot

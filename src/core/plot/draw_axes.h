@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
-namespace plot {
+namespace core::plot {
 
 class Surface;
 
@@ -17,4 +17,4 @@ inline constexpr float kPlotSize = 600.0f;
 // set (and a printer surface) it uses the printer's margins, tick lengths, widths and fonts.
 void drawAxes(state::AppState &state, Surface &surface);
 
-}  // namespace plot
+}  // namespace core::plot

@@ -1,10 +1,10 @@
-#include "plot/draw_plot.h"
+#include "core/plot/draw_plot.h"
 
-#include "data/number_text.h"
-#include "plot/curve.h"
-#include "plot/draw_axes.h"
-#include "plot/single_precision.h"
-#include "plot/surface.h"
+#include "core/data/number_text.h"
+#include "core/plot/curve.h"
+#include "core/plot/draw_axes.h"
+#include "core/plot/single_precision.h"
+#include "core/plot/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace plot {
+namespace core::plot {
 
 namespace {
 
@@ -252,4 +252,4 @@ void drawPlot(state::AppState &s, Surface &surface)
     }
 }
 
-}  // namespace plot
+}  // namespace core::plot

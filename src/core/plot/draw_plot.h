@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
-namespace plot {
+namespace core::plot {
 
 class Surface;
 
@@ -16,4 +16,4 @@ void drawPlot(state::AppState &state, Surface &surface);
 float plotX(const state::AppState &state, float x);
 float plotY(const state::AppState &state, float y);
 
-}  // namespace plot
+}  // namespace core::plot

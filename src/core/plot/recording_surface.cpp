@@ -1,8 +1,8 @@
-#include "plot/recording_surface.h"
+#include "core/plot/recording_surface.h"
 
-#include "plot/characters.h"
+#include "core/plot/characters.h"
 
-namespace plot {
+namespace core::plot {
 
 void RecordingSurface::forget()
 {
@@ -69,4 +69,4 @@ std::string RecordingSurface::listedFontName(int position) const
     return "Font" + std::to_string(position);
 }
 
-}  // namespace plot
+}  // namespace core::plot

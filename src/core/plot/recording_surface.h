@@ -1,11 +1,11 @@
 #pragma once
 
-#include "plot/surface.h"
+#include "core/plot/surface.h"
 
 #include <string>
 #include <vector>
 
-namespace plot {
+namespace core::plot {
 
 // A surface that draws nothing and keeps everything it was asked to draw, for tests and for
 // checking a layout without a window. Text is measured with a fixed cell per character:
@@ -82,4 +82,4 @@ private:
     Colour m_textColour = kBlack;
 };
 
-}  // namespace plot
+}  // namespace core::plot

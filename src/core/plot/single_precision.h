@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace plot {
+namespace core::plot {
 
 // A double held in single precision, as the graph's ranges and points are. Beyond the single
 // range it becomes an infinity of its sign (which no axis range holds) instead of a conversion
@@ -18,4 +18,4 @@ inline float toSingle(double value)
     return static_cast<float>(value);
 }
 
-}  // namespace plot
+}  // namespace core::plot

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace plot {
+namespace core::plot {
 
 struct Colour
 {
@@ -76,4 +76,4 @@ public:
     virtual void endDocument() {}
 };
 
-}  // namespace plot
+}  // namespace core::plot

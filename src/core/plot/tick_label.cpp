@@ -1,13 +1,13 @@
-#include "plot/tick_label.h"
+#include "core/plot/tick_label.h"
 
-#include "plot/single_precision.h"
+#include "core/plot/single_precision.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace plot {
+namespace core::plot {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string labelPattern(float decadeLength)
     return "123456789";
 }
 
-}  // namespace plot
+}  // namespace core::plot

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace plot {
+namespace core::plot {
 
 // The text of a tick label: "######.######" for 1E-5 < |v| < 10000 (the point always written,
 // no leading zero: 2 -> "2.", 0.25 -> ".25"), otherwise "0.0##E+##" (20000 -> "2.0E+4",
@@ -33,4 +33,4 @@ float logAxisHigh(float value);
 // Leading digits labelled on a logarithmic axis whose decade is decadeLength plot units long.
 std::string labelPattern(float decadeLength);
 
-}  // namespace plot
+}  // namespace core::plot

@@ -1,10 +1,10 @@
-#include "print/data_value_text.h"
+#include "core/print/data_value_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace print {
+namespace core::print {
 
 std::string dataValueText(double value)
 {
@@ -37,4 +37,4 @@ std::string dataValueText(double value)
            exponentDigits;
 }
 
-}  // namespace print
+}  // namespace core::print

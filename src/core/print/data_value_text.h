@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace print {
+namespace core::print {
 
 // A value of the printed input data table in its 12-character form: a blank for a positive value
 // (and for 0) or "-", one digit, ".", five digits cut off (not rounded), "E", the exponent's sign
@@ -10,4 +10,4 @@ namespace print {
 // that reads back as the value, so a typed 0.3 prints as 3.00000E-01, not as 2.99999E-01.
 std::string dataValueText(double value);
 
-}  // namespace print
+}  // namespace core::print

@@ -1,10 +1,10 @@
-#include "print/paper.h"
+#include "core/print/paper.h"
 
-#include "print/printer.h"
+#include "core/print/printer.h"
 
 #include <utility>
 
-namespace print {
+namespace core::print {
 
 namespace {
 
@@ -58,4 +58,4 @@ PaperMillimetres paperMillimetres(int code, int orientation)
     return size;
 }
 
-}  // namespace print
+}  // namespace core::print

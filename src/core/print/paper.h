@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace core::print {
 
 inline constexpr int kPaperA3 = 8;
 inline constexpr int kPaperA4 = 9;
@@ -29,4 +29,4 @@ struct PaperMillimetres
 };
 PaperMillimetres paperMillimetres(int code, int orientation);
 
-}  // namespace print
+}  // namespace core::print

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace print {
+namespace core::print {
 
 // Orientation codes, as the printer reports and takes them.
 inline constexpr int kPortrait = 1;
@@ -59,4 +59,4 @@ public:
     virtual void printWindowImage(const WindowImage &image) = 0;
 };
 
-}  // namespace print
+}  // namespace core::print

@@ -1,8 +1,8 @@
-#include "print/recording_printer.h"
+#include "core/print/recording_printer.h"
 
 #include <algorithm>
 
-namespace print {
+namespace core::print {
 
 bool RecordingPrinter::setPaperSize(int code)
 {
@@ -47,4 +47,4 @@ void RecordingPrinter::endDocument()
         pages.emplace_back();
 }
 
-}  // namespace print
+}  // namespace core::print

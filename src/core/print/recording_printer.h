@@ -1,11 +1,11 @@
 #pragma once
 
-#include "print/printer.h"
+#include "core/print/printer.h"
 
 #include <string>
 #include <vector>
 
-namespace print {
+namespace core::print {
 
 // A printer that prints nothing and keeps every page as its lines of text, for tests and for
 // checking a layout without a printer. Text is measured with a fixed cell: characterWidth ×
@@ -50,4 +50,4 @@ private:
     int m_orientation = kPortrait;
 };
 
-}  // namespace print
+}  // namespace core::print

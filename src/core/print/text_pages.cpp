@@ -1,14 +1,14 @@
-#include "print/text_pages.h"
+#include "core/print/text_pages.h"
 
-#include "data/number_text.h"
-#include "print/data_value_text.h"
-#include "print/paper.h"
-#include "print/printer.h"
+#include "core/data/number_text.h"
+#include "core/print/data_value_text.h"
+#include "core/print/paper.h"
+#include "core/print/printer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace print {
+namespace core::print {
 
 namespace {
 
@@ -219,4 +219,4 @@ std::string chosenGrade(const state::AppState &state)
     return "";
 }
 
-}  // namespace print
+}  // namespace core::print

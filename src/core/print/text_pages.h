@@ -6,12 +6,12 @@
 // fixed number of lines, each closed by a centred page number, and the form-feed line of the
 // listing fills its page and starts the next one.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <string>
 #include <vector>
 
-namespace print {
+namespace core::print {
 
 class Printer;
 
@@ -43,4 +43,4 @@ std::vector<std::string> chosenBlock(const state::ResultListing &listing, int eq
 // equation number for X-Y-Z data. Empty when there is none.
 std::string chosenGrade(const state::AppState &state);
 
-}  // namespace print
+}  // namespace core::print

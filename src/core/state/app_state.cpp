@@ -1,6 +1,6 @@
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
-namespace state {
+namespace core::state {
 
 void applyStartValues(AppState &state)
 {
@@ -13,4 +13,4 @@ void applyStartValues(AppState &state)
         state.dataFileName = kTempFileName;
 }
 
-}  // namespace state
+}  // namespace core::state

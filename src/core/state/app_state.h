@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace state {
+namespace core::state {
 
 using Flag = std::int16_t;
 
@@ -290,4 +290,4 @@ struct AppState
 // Start values that the main window's first load sets (everything else starts at zero).
 void applyStartValues(AppState &state);
 
-}  // namespace state
+}  // namespace core::state

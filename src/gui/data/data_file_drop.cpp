@@ -1,6 +1,6 @@
-#include "data/data_file_drop.h"
+#include "gui/data/data_file_drop.h"
 
-#include "data/load_window.h"
+#include "gui/data/load_window.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace data {
+namespace gui::data {
 
 DataFileDrop::DataFileDrop(gui::Windows &windows, gui::Form form, QWidget *window)
     : QObject(window), m_windows(windows), m_form(form), m_window(window)
@@ -77,4 +77,4 @@ void DataFileDrop::load(const QString &path)
         load->loadPath(QDir::toNativeSeparators(path));
 }
 
-}  // namespace data
+}  // namespace gui::data

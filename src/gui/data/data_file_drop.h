@@ -7,14 +7,14 @@
 //
 //     data::DataFileDrop::install(m_windows, kForm, this);
 
-#include "windows.h"
+#include "gui/windows.h"
 
 #include <QObject>
 #include <QString>
 
 class QMimeData;
 
-namespace data {
+namespace gui::data {
 
 class DataFileDrop final : public QObject
 {
@@ -38,4 +38,4 @@ private:
     QWidget *m_window;
 };
 
-}  // namespace data
+}  // namespace gui::data

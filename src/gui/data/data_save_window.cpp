@@ -1,22 +1,22 @@
-#include "data/data_save_window.h"
+#include "gui/data/data_save_window.h"
 
-#include "data/entry_windows.h"
-#include "data/file_names.h"
-#include "data/file_path.h"
-#include "data/load_rules.h"
-#include "data/save_rules.h"
-#include "shell/main_window.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/file_chooser.h"
-#include "ui/file_window_choices.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
+#include "gui/data/entry_windows.h"
+#include "gui/data/load_rules.h"
+#include "gui/data/save_rules.h"
+#include "gui/shell/main_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/file_chooser.h"
+#include "gui/ui/file_window_choices.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,7 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
@@ -190,7 +190,7 @@ void DataSaveWindow::pathEdited(const QString &text)
     m_line->hide();
     m_viewBox->hide();
     m_nameEdited = 1;
-    if (namesAFile(typed))
+    if (core::data::namesAFile(typed))
         m_state.dataFilePath = typed;
     m_state.programmaticUpdate = 0;
 }
@@ -201,9 +201,9 @@ void DataSaveWindow::leavePathBox()
         return;
     m_state.rejectedFileFlag = 0;
     const std::string text = ui::toState(m_path->text());
-    if (!namesAFile(text))
+    if (!core::data::namesAFile(text))
         return;
-    const SplitPath split = splitPath(text);
+    const core::data::SplitPath split = core::data::splitPath(text);
     if (!split.hasSeparator) {
         m_state.rejectedFileFlag = 1;
         return;
@@ -223,7 +223,7 @@ void DataSaveWindow::folderChanged(const QString &folder)
 void DataSaveWindow::fileClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
-    const std::string path = joinPath(folder, ui::toState(name));
+    const std::string path = core::data::joinPath(folder, ui::toState(name));
     setPathBox(ui::fromState(path));
     const std::optional<bool> head = firstLineIsData(path);
     if (!head || !*head) {
@@ -244,7 +244,7 @@ void DataSaveWindow::fileClicked(const QString &name)
 void DataSaveWindow::fileDoubleClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
-    const std::string path = joinPath(folder, ui::toState(name));
+    const std::string path = core::data::joinPath(folder, ui::toState(name));
     const std::optional<std::vector<std::string>> lines = firstLines(path, 1);
     if (!lines)
         return;
@@ -306,7 +306,7 @@ void DataSaveWindow::write()
     }
     m_line->hide();
     showPathInEntryWindows(m_windows, path);
-    if (namesAFile(path)) {
+    if (core::data::namesAFile(path)) {
         namesFollowSavedFile(m_state, path);
         m_viewBox->hide();
         m_chooser->refresh();
@@ -338,7 +338,7 @@ void DataSaveWindow::view()
         showLine(QStringLiteral("Ｖeiw画面内ｸﾘｯｸでView表示取消し"), false);
         return;
     }
-    if (!hasDataOrTextExtension(path))
+    if (!core::data::hasDataOrTextExtension(path))
         m_state.rejectedFileFlag = 1;
     showLine(QStringLiteral("Ｖeiw画面内ｸﾘｯｸで表示取消し"), false);
     m_confirm->hide();
@@ -397,4 +397,4 @@ void DataSaveWindow::showNamesInMainWindow()
         main->showDataNames();
 }
 
-}  // namespace data
+}  // namespace gui::data

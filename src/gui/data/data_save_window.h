@@ -4,8 +4,8 @@
 // type a name, press the save button, see what the file holds now, confirm with "了解" or decline
 // with "ＮＧ"; "View" shows the first ten lines of the file. The entry windows open it.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -14,14 +14,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class FileChooser;
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace data {
+namespace gui::data {
 
 struct SaveCheck;
 
@@ -61,8 +61,8 @@ private:
     void showNamesInMainWindow();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
-    state::Flag m_nameEdited = 0;
+    core::state::AppState &m_state;
+    core::state::Flag m_nameEdited = 0;
 
     ui::FileChooser *m_chooser = nullptr;
     QLineEdit *m_path = nullptr;             // Text1
@@ -80,4 +80,4 @@ private:
     ui::HintBoard *m_hints = nullptr;
 };
 
-}  // namespace data
+}  // namespace gui::data

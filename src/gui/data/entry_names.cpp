@@ -1,16 +1,16 @@
-#include "data/entry_names.h"
+#include "gui/data/entry_names.h"
 
-#include "data/entry_layout.h"
-#include "data/number_text.h"
-#include "ui/paths.h"
+#include "core/data/entry_layout.h"
+#include "core/data/number_text.h"
+#include "gui/ui/paths.h"
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
 using shell::NameColour;
 
-const std::string kTemp = state::kTempFileName;
+const std::string kTemp = core::state::kTempFileName;
 
 // A name with no dot in its file-name part (folders may hold dots).
 bool hasNoDot(const std::string &name)
@@ -20,12 +20,12 @@ bool hasNoDot(const std::string &name)
 
 std::string trimmed(const std::string &text)
 {
-    return std::string(trimBlanks(text));
+    return std::string(core::data::trimBlanks(text));
 }
 
 // The table's folder when its name had to become TEMP01.TXT: the data folder, or the folder box
 // when no data folder is known (which then becomes the data folder too).
-void tableFolderForTemp(state::AppState &state, const MainNames &names)
+void tableFolderForTemp(core::state::AppState &state, const MainNames &names)
 {
     if (isBlankText(state.dataFolder))
         state.dataFolder = names.folder;
@@ -36,10 +36,10 @@ void tableFolderForTemp(state::AppState &state, const MainNames &names)
 
 bool isBlankText(const std::string &text)
 {
-    return trimBlanks(text).empty();
+    return core::data::trimBlanks(text).empty();
 }
 
-bool namesOnClearAll(state::AppState &state, MainNames &names)
+bool namesOnClearAll(core::state::AppState &state, MainNames &names)
 {
     state.tableFileName = kTemp;
     if (isBlankText(state.dataFolder))
@@ -54,10 +54,10 @@ bool namesOnClearAll(state::AppState &state, MainNames &names)
     shell::rebuildDataFilePath(state);
     names.folderColour = NameColour::Plain;
     names.fileColour = NameColour::Plain;
-    return needsTwoLineNames(state.tableFolder, state.tableFileName, 28);
+    return core::data::needsTwoLineNames(state.tableFolder, state.tableFileName, 28);
 }
 
-bool namesBeforeReturnTidy(state::AppState &state, MainNames &names, bool displayEmpty)
+bool namesBeforeReturnTidy(core::state::AppState &state, MainNames &names, bool displayEmpty)
 {
     bool showTemp = false;
     if (state.data.dataCount > 0 && displayEmpty) {
@@ -89,7 +89,7 @@ bool namesBeforeReturnTidy(state::AppState &state, MainNames &names, bool displa
     return showTemp;
 }
 
-void namesAfterReturnTidy(state::AppState &state, MainNames &names, bool displayBlank)
+void namesAfterReturnTidy(core::state::AppState &state, MainNames &names, bool displayBlank)
 {
     if (!names.folder.empty()) {
         state.dataFilePath = ui::joinFolderAndName(trimmed(names.folder), trimmed(names.file));
@@ -104,7 +104,7 @@ void namesAfterReturnTidy(state::AppState &state, MainNames &names, bool display
     }
 }
 
-std::optional<std::string> namesBeforeCalculation(state::AppState &state, MainNames &names)
+std::optional<std::string> namesBeforeCalculation(core::state::AppState &state, MainNames &names)
 {
     if (names.file == state.tableFileName)
         return std::nullopt;
@@ -119,7 +119,7 @@ std::optional<std::string> namesBeforeCalculation(state::AppState &state, MainNa
     return state.tableFileName;
 }
 
-void settleReportNames(state::AppState &state, MainNames &names, bool displayEmpty)
+void settleReportNames(core::state::AppState &state, MainNames &names, bool displayEmpty)
 {
     if (displayEmpty) {
         state.tableFolder = names.folder;
@@ -138,7 +138,7 @@ void settleReportNames(state::AppState &state, MainNames &names, bool displayEmp
     names.fileColour = NameColour::TableData;
 }
 
-bool settleXyzReportNames(state::AppState &state, MainNames &names, bool displayEmpty)
+bool settleXyzReportNames(core::state::AppState &state, MainNames &names, bool displayEmpty)
 {
     if (!displayEmpty)
         return false;
@@ -161,4 +161,4 @@ bool returnWarningDue(bool rowDeleted, const std::string &nameWhenShown, const s
     return nameNow != nameWhenShown && tempName;
 }
 
-}  // namespace data
+}  // namespace gui::data

@@ -1,18 +1,18 @@
-#include "data/entry_window_parts.h"
+#include "gui/data/entry_window_parts.h"
 
-#include "shell/main_window.h"
-#include "ui/colours.h"
-#include "ui/controls.h"
-#include "ui/paths.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "windows.h"
+#include "gui/shell/main_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/paths.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/windows.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
@@ -92,7 +92,7 @@ bool NameDisplays::twoLines() const
     return m_twoLines->isVisibleTo(m_twoLines->parentWidget());
 }
 
-void enterDefaultDataFolder(state::AppState &state)
+void enterDefaultDataFolder(core::state::AppState &state)
 {
     const QString folder = ui::fromState(state.defaultDataFolder);
     if (!QDir::isAbsolutePath(folder) || !QDir::setCurrent(folder)) {
@@ -139,4 +139,4 @@ void writeMainNames(gui::Windows &windows, const MainNames &names)
         main->setFileNameColour(*names.fileColour);
 }
 
-}  // namespace data
+}  // namespace gui::data

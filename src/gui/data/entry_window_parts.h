@@ -3,7 +3,7 @@
 // What the two entry windows share: the pair of file-name displays, the cells, and reading and
 // writing the main window's name boxes.
 
-#include "data/entry_names.h"
+#include "gui/data/entry_names.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace gui {
 class Windows;
 }
 
-namespace data {
+namespace gui::data {
 
 // The window's background, &H00BDFFDD&.
 void paintEntryBackground(QWidget *window);
@@ -52,7 +52,7 @@ private:
 
 // Before the load window opens: its lists start in the default data folder, or in the home
 // folder that stands for the settings drive when there is none or it cannot be entered.
-void enterDefaultDataFolder(state::AppState &state);
+void enterDefaultDataFolder(core::state::AppState &state);
 
 // An entry cell named like "Text1(42)".
 QLineEdit *makeCell(QWidget *window, const QString &arrayName, int index, int width, int height);
@@ -66,4 +66,4 @@ MainNames readMainNames(gui::Windows &windows);
 // Writes the boxes back when they changed, then the colours the rule asked for.
 void writeMainNames(gui::Windows &windows, const MainNames &names);
 
-}  // namespace data
+}  // namespace gui::data

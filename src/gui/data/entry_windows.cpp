@@ -1,14 +1,14 @@
-#include "data/entry_windows.h"
+#include "gui/data/entry_windows.h"
 
-#include "data/xy_entry_window.h"
-#include "data/xyz_entry_window.h"
-#include "shell/main_window.h"
-#include "ui/paths.h"
-#include "windows.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/data/xyz_entry_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/ui/paths.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
-namespace data {
+namespace gui::data {
 
 void showEntryWindowOfMode(gui::Windows &windows)
 {
@@ -28,17 +28,17 @@ void showPathInEntryWindows(gui::Windows &windows, const std::string &path)
 
 void nameUnsavedData(gui::Windows &windows)
 {
-    state::AppState &state = windows.state();
+    core::state::AppState &state = windows.state();
     state.data.wideEntryLayout = state.data.dataCount < 21 ? 1 : -1;
     if (auto *main = windows.loaded<shell::MainWindow>()) {
         main->setNameColours({shell::NameColour::Unsaved, shell::NameColour::Unsaved});
         state.dataFolder = main->folderBoxText();
     }
     state.pastedDataUnsaved = 1;
-    state.dataFileName = state::kTempFileName;
+    state.dataFileName = core::state::kTempFileName;
     state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
     state.tableFolder = state.dataFolder;
     state.tableFileName = state.dataFileName;
 }
 
-}  // namespace data
+}  // namespace gui::data

@@ -10,7 +10,7 @@ namespace gui {
 class Windows;
 }
 
-namespace data {
+namespace gui::data {
 
 // Shows the X/Y or X/Y/Z entry window, by the mode, at its place and enabled.
 void showEntryWindowOfMode(gui::Windows &windows);
@@ -23,4 +23,4 @@ void showPathInEntryWindows(gui::Windows &windows, const std::string &path);
 // main window's folder, and the main window's names turn dark red until they are saved.
 void nameUnsavedData(gui::Windows &windows);
 
-}  // namespace data
+}  // namespace gui::data

@@ -1,11 +1,11 @@
-#include "data/file_input.h"
+#include "gui/data/file_input.h"
 
-#include "data/file_path.h"
-#include "data/load_rules.h"
-#include "data/number_text.h"
-#include "data/table_load.h"
+#include "core/data/file_path.h"
+#include "core/data/number_text.h"
+#include "core/data/table_load.h"
+#include "gui/data/load_rules.h"
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
@@ -14,16 +14,17 @@ constexpr int kNarrowLayoutRows = 19;
 
 }  // namespace
 
-std::optional<std::string> readNamedFile(state::AppState &state, const std::string &folder,
+std::optional<std::string> readNamedFile(core::state::AppState &state, const std::string &folder,
                                          const std::string &name)
 {
-    if (trimBlanks(name).empty())
+    if (core::data::trimBlanks(name).empty())
         return std::string("ﾌｧｲﾙ名が定義されていません");
-    const std::string path = joinPath(folder, name);
-    const TableLoad load = loadDataFileIntoTable(state.data, path);
-    if (load.failure != ReadFailure::None) {
+    const std::string path = core::data::joinPath(folder, name);
+    const core::data::TableLoad load = core::data::loadDataFileIntoTable(state.data, path);
+    if (load.failure != core::data::ReadFailure::None) {
         state.dataLoaded = 0;
-        if (load.failure == ReadFailure::NotDataFile || load.failure == ReadFailure::BadLine)
+        if (load.failure == core::data::ReadFailure::NotDataFile ||
+            load.failure == core::data::ReadFailure::BadLine)
             return loadMessageText(LoadMessage::NotDataFile);
         return std::string("指定ファイルがありません。");
     }
@@ -43,4 +44,4 @@ std::optional<std::string> readNamedFile(state::AppState &state, const std::stri
     return std::nullopt;
 }
 
-}  // namespace data
+}  // namespace gui::data

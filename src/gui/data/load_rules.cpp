@@ -1,23 +1,23 @@
-#include "data/load_rules.h"
+#include "gui/data/load_rules.h"
 
-#include "data/data_file.h"
-#include "data/file_names.h"
-#include "data/file_path.h"
-#include "data/number_text.h"
-#include "data/table_load.h"
-#include "data/text_file.h"
+#include "core/data/data_file.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
+#include "core/data/number_text.h"
+#include "core/data/table_load.h"
+#include "core/data/text_file.h"
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
 // More rows than this show the entry window's wide layout.
 constexpr int kNarrowLayoutRows = 20;
 
-void namesFollowPath(state::AppState &state, const std::string &path)
+void namesFollowPath(core::state::AppState &state, const std::string &path)
 {
     state.dataFilePath = path;
-    const SplitPath split = splitPath(path);
+    const core::data::SplitPath split = core::data::splitPath(path);
     state.dataFolder = split.folder;
     state.dataFileName = split.name;
 }
@@ -43,13 +43,13 @@ std::string loadMessageText(LoadMessage message)
     return {};
 }
 
-RestoreNames currentNames(const state::AppState &state)
+RestoreNames currentNames(const core::state::AppState &state)
 {
     return {state.dataFilePath, state.dataFolder, state.dataFileName, state.lastGoodFolder,
             state.lastGoodFileName};
 }
 
-void restoreNames(state::AppState &state, const RestoreNames &names)
+void restoreNames(core::state::AppState &state, const RestoreNames &names)
 {
     state.dataFilePath = names.path;
     state.dataFolder = names.folder;
@@ -58,12 +58,12 @@ void restoreNames(state::AppState &state, const RestoreNames &names)
     state.lastGoodFileName = names.goodFileName;
 }
 
-std::string clickFile(state::AppState &state, LoadWindowState &window, const std::string &folder,
-                      const std::string &name)
+std::string clickFile(core::state::AppState &state, LoadWindowState &window,
+                      const std::string &folder, const std::string &name)
 {
     window.restore = currentNames(state);
     window.badNameFlag = 0;
-    const std::string path = joinPath(folder, name);
+    const std::string path = core::data::joinPath(folder, name);
     state.dataFilePath = path;
     state.dataFolder = folder;
     state.dataFileName = name;
@@ -72,15 +72,16 @@ std::string clickFile(state::AppState &state, LoadWindowState &window, const std
     return path;
 }
 
-void typePath(state::AppState &state, const std::string &text)
+void typePath(core::state::AppState &state, const std::string &text)
 {
-    if (namesAFile(text))
+    if (core::data::namesAFile(text))
         state.dataFilePath = text;
 }
 
-LoadMessage leavePath(state::AppState &state, LoadWindowState &window, const std::string &text)
+LoadMessage leavePath(core::state::AppState &state, LoadWindowState &window,
+                      const std::string &text)
 {
-    if (!namesAFile(text)) {
+    if (!core::data::namesAFile(text)) {
         window.badNameFlag = 1;
         return LoadMessage::BadName;
     }
@@ -91,14 +92,15 @@ LoadMessage leavePath(state::AppState &state, LoadWindowState &window, const std
 
 std::optional<bool> firstLineIsData(const std::string &path)
 {
-    const std::optional<std::string> text = readTextFile(path);
+    const std::optional<std::string> text = core::data::readTextFile(path);
     if (!text)
         return std::nullopt;
-    const std::vector<std::string_view> lines = splitLines(*text);
-    return isDataFileHead(lines.empty() ? std::string_view() : lines.front());
+    const std::vector<std::string_view> lines = core::data::splitLines(*text);
+    return core::data::isDataFileHead(lines.empty() ? std::string_view() : lines.front());
 }
 
-LoadOutcome decideLoad(state::AppState &state, LoadWindowState &window, const std::string &path)
+LoadOutcome decideLoad(core::state::AppState &state, LoadWindowState &window,
+                       const std::string &path)
 {
     const std::optional<bool> head = firstLineIsData(path);
     if (!head) {
@@ -110,18 +112,18 @@ LoadOutcome decideLoad(state::AppState &state, LoadWindowState &window, const st
         restoreNames(state, window.restore);
         return {LoadStep::Refused, LoadMessage::NotDataFile};
     }
-    if (window.badNameFlag == 1 || !hasDrive(path))
+    if (window.badNameFlag == 1 || !core::data::hasDrive(path))
         return {LoadStep::Stopped, LoadMessage::None};
 
-    const TableLoad load = loadDataFileIntoTable(state.data, path);
+    const core::data::TableLoad load = core::data::loadDataFileIntoTable(state.data, path);
     switch (load.failure) {
-    case ReadFailure::None:
+    case core::data::ReadFailure::None:
         break;
-    case ReadFailure::NotDataFile:
-    case ReadFailure::BadLine:
+    case core::data::ReadFailure::NotDataFile:
+    case core::data::ReadFailure::BadLine:
         return {LoadStep::Refused, LoadMessage::NotDataFile, true};
-    case ReadFailure::Missing:
-    case ReadFailure::TooManyRows:
+    case core::data::ReadFailure::Missing:
+    case core::data::ReadFailure::TooManyRows:
         state.dataFolder = state.lastGoodFolder;
         state.dataFileName = state.lastGoodFileName;
         return {LoadStep::Refused, LoadMessage::NoSuchFile};
@@ -137,11 +139,11 @@ LoadOutcome decideLoad(state::AppState &state, LoadWindowState &window, const st
     return {LoadStep::Loaded, LoadMessage::None};
 }
 
-void returnWithoutLoading(state::AppState &state)
+void returnWithoutLoading(core::state::AppState &state)
 {
     state.dataFilePath = state.pathAtWindowOpen;
     state.dataFolder = state.tableFolder;
     state.dataFileName = state.tableFileName;
 }
 
-}  // namespace data
+}  // namespace gui::data

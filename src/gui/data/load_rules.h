@@ -3,12 +3,12 @@
 // What the load window does to the shared names and the data table, without widgets: a click
 // on a file, a typed path, "決定", "戻る". The window shows the outcome; these functions decide it.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
 
-namespace data {
+namespace gui::data {
 
 // The names as they were before the user last clicked a file; a failed load puts them back.
 struct RestoreNames
@@ -23,8 +23,8 @@ struct RestoreNames
 // The load window's own state.
 struct LoadWindowState
 {
-    state::Flag deleteArmed = 0;
-    state::Flag badNameFlag = 0;  // the path box was left holding no usable file name
+    core::state::Flag deleteArmed = 0;
+    core::state::Flag badNameFlag = 0;  // the path box was left holding no usable file name
     RestoreNames restore;
 };
 
@@ -42,20 +42,21 @@ enum class LoadMessage
 std::string loadMessageText(LoadMessage message);
 
 // The current names, to be put back by restoreNames.
-RestoreNames currentNames(const state::AppState &state);
-void restoreNames(state::AppState &state, const RestoreNames &names);
+RestoreNames currentNames(const core::state::AppState &state);
+void restoreNames(core::state::AppState &state, const RestoreNames &names);
 
 // A single click on `name` in `folder`: the restore names take the current ones, then the names
 // follow the file (which is not read). Returns the path for the path box.
-std::string clickFile(state::AppState &state, LoadWindowState &window, const std::string &folder,
-                      const std::string &name);
+std::string clickFile(core::state::AppState &state, LoadWindowState &window,
+                      const std::string &folder, const std::string &name);
 
 // The path box changed as the user typed: while it names a file, dataFilePath follows it.
-void typePath(state::AppState &state, const std::string &text);
+void typePath(core::state::AppState &state, const std::string &text);
 
 // The path box lost the focus: a usable name is split into dataFolder and dataFileName; an
 // unusable one sets badNameFlag and gives the message.
-LoadMessage leavePath(state::AppState &state, LoadWindowState &window, const std::string &text);
+LoadMessage leavePath(core::state::AppState &state, LoadWindowState &window,
+                      const std::string &text);
 
 // Whether the first line of the file at `path` can be read and passes the first-line test;
 // nothing when the file cannot be read at all.
@@ -78,9 +79,10 @@ struct LoadOutcome
 // "決定" on the file of the path box. On success the table holds the file's rows, the names of
 // the data in the table are the file's, dataLoaded is 1 and the entry layout follows the row
 // count. A refused file leaves the table and the names of the table's data as they were.
-LoadOutcome decideLoad(state::AppState &state, LoadWindowState &window, const std::string &path);
+LoadOutcome decideLoad(core::state::AppState &state, LoadWindowState &window,
+                       const std::string &path);
 
 // "戻る": the names go back to those of the data in the table.
-void returnWithoutLoading(state::AppState &state);
+void returnWithoutLoading(core::state::AppState &state);
 
-}  // namespace data
+}  // namespace gui::data

@@ -1,18 +1,18 @@
-#include "data/load_window.h"
+#include "gui/data/load_window.h"
 
-#include "data/entry_windows.h"
-#include "data/file_names.h"
-#include "data/file_path.h"
-#include "shell/main_window.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/file_chooser.h"
-#include "ui/file_window_choices.h"
-#include "ui/fonts.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
+#include "gui/data/entry_windows.h"
+#include "gui/shell/main_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/file_chooser.h"
+#include "gui/ui/file_window_choices.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,7 +23,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
@@ -166,7 +166,8 @@ void LoadWindow::fileClicked(const QString &name)
 
 void LoadWindow::fileDoubleClicked(const QString &name)
 {
-    const std::string path = joinPath(ui::toState(m_chooser->folder()), ui::toState(name));
+    const std::string path =
+        core::data::joinPath(ui::toState(m_chooser->folder()), ui::toState(name));
     m_path->setText(ui::fromState(path));
     const std::optional<bool> head = firstLineIsData(path);
     if (!head || !*head) {
@@ -183,7 +184,7 @@ void LoadWindow::fileDoubleClicked(const QString &name)
 
 void LoadWindow::pathEdited(const QString &text)
 {
-    if (!data::namesAFile(ui::toState(text)))
+    if (!core::data::namesAFile(ui::toState(text)))
         return;
     typePath(m_state, ui::toState(text));
     m_message->hide();
@@ -331,4 +332,4 @@ void LoadWindow::showNamesInMainWindow(bool tableColours)
         main->setNameColours({shell::NameColour::TableData, shell::NameColour::TableData});
 }
 
-}  // namespace data
+}  // namespace gui::data

@@ -5,9 +5,9 @@
 // mode, "戻る", and deleting a data file after a confirmation. The entry windows open it; a file
 // dropped on a window goes through it too (loadPath).
 
-#include "data/load_rules.h"
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/data/load_rules.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -15,12 +15,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class FileChooser;
 class NoticeBox;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace data {
+namespace gui::data {
 
 class LoadWindow final : public QWidget
 {
@@ -62,7 +62,7 @@ private:
     void handOver();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     LoadWindowState m_window;
 
     ui::FileChooser *m_chooser = nullptr;
@@ -78,4 +78,4 @@ private:
     QLabel *m_confirm = nullptr;            // Text2
 };
 
-}  // namespace data
+}  // namespace gui::data

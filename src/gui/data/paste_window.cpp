@@ -1,17 +1,17 @@
-#include "data/paste_window.h"
+#include "gui/data/paste_window.h"
 
-#include "data/entry_windows.h"
-#include "data/number_text.h"
-#include "data/pasted_text.h"
-#include "data/row_check.h"
-#include "data/table_rows.h"
-#include "data/xy_entry_window.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/fonts.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/number_text.h"
+#include "core/data/pasted_text.h"
+#include "core/data/row_check.h"
+#include "core/data/table_rows.h"
+#include "gui/data/entry_windows.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
@@ -134,28 +134,29 @@ void PasteWindow::run()
 {
     const bool xyz = m_state.data.xyzMode == 1;
     // The rows the entry window of the mode holds; nothing is written beyond them.
-    const std::size_t rowLimit = xyz ? state::kXyzEntryRows : state::kEntryRows;
-    PastedRows pasted = parsePastedText(m_pasteBox->toPlainText().toStdString(), rowLimit);
+    const std::size_t rowLimit = xyz ? core::state::kXyzEntryRows : core::state::kEntryRows;
+    core::data::PastedRows pasted =
+        core::data::parsePastedText(m_pasteBox->toPlainText().toStdString(), rowLimit);
 
     // Every test runs on the rows read before any of them reaches the table, so a refused paste
     // leaves the table and the entry window as they were.
     QString refusal;
     if (pasted.tooManyRows)
-        refusal = QString::fromStdString(tooManyRowsMessage(rowLimit));
+        refusal = QString::fromStdString(core::data::tooManyRowsMessage(rowLimit));
     else if (pasted.rows.empty())
         refusal = kNothingToPaste;
-    else if (const long long badRow = firstBadRow(pasted.rows, false))
-        refusal = QString::fromStdString(badRowMessage(badRow));
+    else if (const long long badRow = core::data::firstBadRow(pasted.rows, false))
+        refusal = QString::fromStdString(core::data::badRowMessage(badRow));
     if (!refusal.isEmpty()) {
         showNote(refusal);
         return;
     }
 
     if (!xyz) {
-        for (DataRow &row : pasted.rows)
+        for (core::data::DataRow &row : pasted.rows)
             row.z.clear();  // X-Y data have no Z column
     }
-    fillTable(m_state.data, std::move(pasted.rows));
+    core::data::fillTable(m_state.data, std::move(pasted.rows));
     handOver();
 }
 
@@ -182,4 +183,4 @@ void PasteWindow::goBack()
     }
 }
 
-}  // namespace data
+}  // namespace gui::data

@@ -6,20 +6,20 @@
 // row that is no number, more rows than the entry window holds, nothing to read) changes
 // nothing and says why in the red note box.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace data {
+namespace gui::data {
 
 class PasteWindow final : public QWidget
 {
@@ -47,7 +47,7 @@ private:
     void goBack();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
 
     QPlainTextEdit *m_pasteBox = nullptr;       // Text1
     ui::NoticeBox *m_instructions = nullptr;    // Text2
@@ -58,4 +58,4 @@ private:
     ui::WindowTimer *m_noteTimer = nullptr;     // Timer1
 };
 
-}  // namespace data
+}  // namespace gui::data

@@ -1,24 +1,25 @@
-#include "data/save_rules.h"
+#include "gui/data/save_rules.h"
 
-#include "data/data_file.h"
-#include "data/file_names.h"
-#include "data/file_path.h"
-#include "data/text_file.h"
-#include "ui/paths.h"
+#include "core/data/data_file.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
+#include "core/data/text_file.h"
+#include "gui/ui/paths.h"
 
 #include <algorithm>
 
-namespace data {
+namespace gui::data {
 
 SaveCheck checkSavePath(const std::string &path)
 {
-    if (!isSaveName(path))
+    if (!core::data::isSaveName(path))
         return {SaveQuestion::BadName, {}};
     const std::optional<std::vector<std::string>> lines = firstLines(path, 1);
     if (!lines)
         return {SaveQuestion::NewFile, {}};
     const std::string line = lines->empty() ? std::string() : lines->front();
-    return {hasDataFileExtension(path) ? SaveQuestion::ExistingData : SaveQuestion::ExistingOther,
+    return {core::data::hasDataFileExtension(path) ? SaveQuestion::ExistingData
+                                                   : SaveQuestion::ExistingOther,
             line};
 }
 
@@ -39,11 +40,11 @@ std::string questionViewText(const SaveCheck &check)
 
 std::optional<std::vector<std::string>> firstLines(const std::string &path, std::size_t count)
 {
-    const std::optional<std::string> text = readTextFile(path);
+    const std::optional<std::string> text = core::data::readTextFile(path);
     if (!text)
         return std::nullopt;
     std::vector<std::string> lines;
-    for (const std::string_view line : splitLines(*text)) {
+    for (const std::string_view line : core::data::splitLines(*text)) {
         if (lines.size() == count)
             break;
         lines.emplace_back(line);
@@ -66,25 +67,25 @@ std::string firstLineViewText(const std::string &line)
     return "　ﾌｧｲﾙ内容：\n" + line + "\n\n";
 }
 
-std::string tableFileText(const state::AppState &state)
+std::string tableFileText(const core::state::AppState &state)
 {
-    const state::DataTable &table = state.data;
-    std::vector<DataRow> rows;
+    const core::state::DataTable &table = state.data;
+    std::vector<core::data::DataRow> rows;
     const auto count = static_cast<std::size_t>(std::max(table.dataCount, 0));
     rows.reserve(count);
     for (std::size_t i = 0; i < count && i < table.xText.size(); ++i)
         rows.push_back({table.xText[i], table.yText[i], table.zText[i]});
-    return dataFileText(rows, table.xyzMode == 1);
+    return core::data::dataFileText(rows, table.xyzMode == 1);
 }
 
-bool writeTable(const state::AppState &state, const std::string &path)
+bool writeTable(const core::state::AppState &state, const std::string &path)
 {
-    return writeFileAtomically(path, tableFileText(state)).empty();
+    return core::data::writeFileAtomically(path, tableFileText(state)).empty();
 }
 
-void namesFollowSavedFile(state::AppState &state, const std::string &path)
+void namesFollowSavedFile(core::state::AppState &state, const std::string &path)
 {
-    const SplitPath split = splitPath(path);
+    const core::data::SplitPath split = core::data::splitPath(path);
     state.dataFilePath = path;
     state.dataFolder = split.folder;
     state.dataFileName = split.name;
@@ -95,11 +96,11 @@ void namesFollowSavedFile(state::AppState &state, const std::string &path)
     state.pastedDataUnsaved = 0;
 }
 
-void namesBackToTable(state::AppState &state)
+void namesBackToTable(core::state::AppState &state)
 {
     state.dataFolder = state.tableFolder;
     state.dataFileName = state.tableFileName;
     state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
 }
 
-}  // namespace data
+}  // namespace gui::data

@@ -5,13 +5,13 @@
 // table's save window uses all of it; the digitiser's save window shares the check and the
 // question.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace data {
+namespace gui::data {
 
 // What the save button finds at the path of the path box.
 enum class SaveQuestion
@@ -42,16 +42,16 @@ std::string viewText(const std::optional<std::vector<std::string>> &lines);
 std::string firstLineViewText(const std::string &line);
 
 // The table's rows 0..dataCount-1 as the file holds them: X, Y (and Z in X/Y/Z mode).
-std::string tableFileText(const state::AppState &state);
+std::string tableFileText(const core::state::AppState &state);
 
 // Writes the table to `path` as a whole (a temporary file renamed over the old one, so a failed
 // write leaves the old file intact). True when written.
-bool writeTable(const state::AppState &state, const std::string &path);
+bool writeTable(const core::state::AppState &state, const std::string &path);
 
 // After a write: the names of the data in the table are those of the new file.
-void namesFollowSavedFile(state::AppState &state, const std::string &path);
+void namesFollowSavedFile(core::state::AppState &state, const std::string &path);
 
 // "戻 る": the names go back to those of the data in the table.
-void namesBackToTable(state::AppState &state);
+void namesBackToTable(core::state::AppState &state);
 
-}  // namespace data
+}  // namespace gui::data

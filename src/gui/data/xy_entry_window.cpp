@@ -1,21 +1,21 @@
-#include "data/xy_entry_window.h"
+#include "gui/data/xy_entry_window.h"
 
-#include "data/data_file_drop.h"
-#include "data/entry_paging.h"
-#include "data/number_text.h"
-#include "digitiser/opening.h"
-#include "shell/calculation_commands.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/controls.h"
-#include "ui/desktop.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/entry_paging.h"
+#include "core/data/number_text.h"
+#include "gui/data/data_file_drop.h"
+#include "gui/digitiser/opening.h"
+#include "gui/shell/calculation_commands.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,7 +25,7 @@
 
 #include <algorithm>
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
@@ -92,12 +92,12 @@ void XyEntryWindow::buildUi()
     m_note = new ui::NoticeBox("Text9", ui::Tone::Error, this);
     ui::placeTwips(m_note, 1620, 5400, 4200, 390);
     m_noteTimer = new ui::WindowTimer(m_windows.clock(), 5000, this);
-    applyLayout(layoutOfSetting(m_state.data.wideEntryLayout), kWideWidth);
+    applyLayout(core::data::layoutOfSetting(m_state.data.wideEntryLayout), kWideWidth);
 }
 
 void XyEntryWindow::buildGrid()
 {
-    for (int column = 0; column < kColumnsInView; ++column) {
+    for (int column = 0; column < core::data::kColumnsInView; ++column) {
         const int left = kFirstColumnLeft + kColumnPitch * column;
         addFrame(this, left, 600, kColumnWidth, 5160, QFrame::Box);
         addFrame(this, left, 960, kColumnWidth, 15, QFrame::HLine);
@@ -115,7 +115,7 @@ void XyEntryWindow::buildGrid()
         ui::setTextColour(range, QColor(255, 128, 0));
         m_ranges[at(column)] = range;
     }
-    for (int row = 0; row < state::kEntryRows; ++row) {
+    for (int row = 0; row < core::state::kEntryRows; ++row) {
         m_xCells[at(row)] = makeCell(this, "Text1", row, kCellWidth, kCellHeight);
         m_yCells[at(row)] = makeCell(this, "Text2", row, kCellWidth, kCellHeight);
         m_cellOf[m_xCells[at(row)]] = {row, false};
@@ -124,7 +124,7 @@ void XyEntryWindow::buildGrid()
         m_yCells[at(row)]->installEventFilter(this);
     }
     // Tab walks the rows in order, X then Y.
-    for (int row = 0; row + 1 < state::kEntryRows; ++row) {
+    for (int row = 0; row + 1 < core::state::kEntryRows; ++row) {
         setTabOrder(m_xCells[at(row)], m_yCells[at(row)]);
         setTabOrder(m_yCells[at(row)], m_xCells[at(row + 1)]);
     }
@@ -161,9 +161,9 @@ void XyEntryWindow::buildButtons()
 void XyEntryWindow::connectSignals()
 {
     connect(m_pageForward, &QPushButton::clicked, this,
-            [this] { turnPage(nextPage(m_state.data.entryPage)); });
+            [this] { turnPage(core::data::nextPage(m_state.data.entryPage)); });
     connect(m_pageBack, &QPushButton::clicked, this,
-            [this] { turnPage(previousPage(m_state.data.entryPage)); });
+            [this] { turnPage(core::data::previousPage(m_state.data.entryPage)); });
     connect(m_pageHome, &QPushButton::clicked, this, [this] { turnPage(0); });
     connect(m_layout, &QPushButton::clicked, this, &XyEntryWindow::switchLayout);
     connect(m_load, &QPushButton::clicked, this, &XyEntryWindow::openLoad);
@@ -175,7 +175,7 @@ void XyEntryWindow::connectSignals()
     connect(m_deleteRow, &QPushButton::clicked, this, &XyEntryWindow::deleteCurrentRow);
     connect(m_clearAll, &QPushButton::clicked, this, &XyEntryWindow::clearAll);
     connect(m_back, &QPushButton::clicked, this, &XyEntryWindow::goBack);
-    for (int row = 0; row < state::kEntryRows; ++row) {
+    for (int row = 0; row < core::state::kEntryRows; ++row) {
         connect(m_xCells[at(row)], &QLineEdit::textEdited, this,
                 [this, row] { m_state.data.currentRow = row; });
     }
@@ -239,12 +239,12 @@ void XyEntryWindow::load()
     }
     if (m_state.rejectedFileFlag == 1)
         return;
-    EntryCells cells(state::kEntryRows, false);
-    fillFromTable(cells, m_state.data);
-    clearBadCells(cells, m_state.data);
+    core::data::EntryCells cells(core::state::kEntryRows, false);
+    core::data::fillFromTable(cells, m_state.data);
+    core::data::clearBadCells(cells, m_state.data);
     writeCells(cells);
-    m_state.xNegativeFlag = anyNegative(cells.x) ? 1 : 0;
-    m_state.yNegativeFlag = anyNegative(cells.y) ? 1 : 0;
+    m_state.xNegativeFlag = core::data::anyNegative(cells.x) ? 1 : 0;
+    m_state.yNegativeFlag = core::data::anyNegative(cells.y) ? 1 : 0;
 }
 
 void XyEntryWindow::showEvent(QShowEvent *event)
@@ -269,16 +269,18 @@ void XyEntryWindow::becomeActive()
     m_fileNameWhenShown = m_state.tableFileName;
     m_returnHintMoves = 1;
     m_displays->showFolderAndName(m_state.tableFolder, m_state.tableFileName);
-    EntryCells cells(state::kEntryRows, false);
+    core::data::EntryCells cells(core::state::kEntryRows, false);
     if (m_state.rejectedFileFlag == 1) {
-        fillFromTable(cells, m_state.data);
+        core::data::fillFromTable(cells, m_state.data);
         writeCells(cells);
         m_state.rejectedFileFlag = 0;
     } else {
-        m_displays->useTwoLines(needsTwoLineNames(m_state.tableFolder, m_state.tableFileName, 30));
-        applyLayout(xyLayoutOnActivate(m_state.data.dataCount, m_state.data.wideEntryLayout),
-                    kWideWidth);
-        fillFromTable(cells, m_state.data);
+        m_displays->useTwoLines(
+            core::data::needsTwoLineNames(m_state.tableFolder, m_state.tableFileName, 30));
+        applyLayout(
+            core::data::xyLayoutOnActivate(m_state.data.dataCount, m_state.data.wideEntryLayout),
+            kWideWidth);
+        core::data::fillFromTable(cells, m_state.data);
         writeCells(cells);
         if (!m_state.dataFilePath.empty() && m_state.data.dataCount > 0) {
             showDataPath(m_state.dataFilePath);
@@ -300,7 +302,7 @@ void XyEntryWindow::showDataPath(const std::string &path)
 
 void XyEntryWindow::setCellsImeOff()
 {
-    for (int row = 0; row < state::kEntryRows; ++row) {
+    for (int row = 0; row < core::state::kEntryRows; ++row) {
         ui::setImeMode(m_xCells[at(row)], ui::ImeMode::Off);
         ui::setImeMode(m_yCells[at(row)], ui::ImeMode::Off);
     }
@@ -309,15 +311,15 @@ void XyEntryWindow::setCellsImeOff()
 void XyEntryWindow::placeGrid()
 {
     const int page = m_state.data.entryPage;
-    for (int row = 0; row < state::kEntryRows; ++row) {
-        const CellPlace x = xCellPlace(page, row);
-        const CellPlace y = yCellPlace(page, row);
+    for (int row = 0; row < core::state::kEntryRows; ++row) {
+        const core::data::CellPlace x = core::data::xCellPlace(page, row);
+        const core::data::CellPlace y = core::data::yCellPlace(page, row);
         ui::moveTwips(m_xCells[at(row)], x.left, x.top);
         ui::moveTwips(m_yCells[at(row)], y.left, y.top);
     }
-    for (int column = 1; column <= kColumnsInView; ++column)
-        m_ranges[at(column - 1)]->setText(ui::fromState(rangeText(page, column)));
-    m_firstRow->setText(ui::fromState(firstRowText(page)));
+    for (int column = 1; column <= core::data::kColumnsInView; ++column)
+        m_ranges[at(column - 1)]->setText(ui::fromState(core::data::rangeText(page, column)));
+    m_firstRow->setText(ui::fromState(core::data::firstRowText(page)));
 }
 
 void XyEntryWindow::turnPage(int page)
@@ -326,26 +328,26 @@ void XyEntryWindow::turnPage(int page)
     placeGrid();
 }
 
-void XyEntryWindow::applyLayout(EntryLayout layout, int wideWidth)
+void XyEntryWindow::applyLayout(core::data::EntryLayout layout, int wideWidth)
 {
-    const bool narrow = layout == EntryLayout::Narrow;
+    const bool narrow = layout == core::data::EntryLayout::Narrow;
     ui::fixClientSizeTwips(this, narrow ? kNarrowWidth : wideWidth, kHeight);
     m_layout->setText(narrow ? kNarrowCaption : kWideCaption);
 }
 
-EntryCells XyEntryWindow::readCells() const
+core::data::EntryCells XyEntryWindow::readCells() const
 {
-    EntryCells cells(state::kEntryRows, false);
-    for (int row = 0; row < state::kEntryRows; ++row) {
+    core::data::EntryCells cells(core::state::kEntryRows, false);
+    for (int row = 0; row < core::state::kEntryRows; ++row) {
         cells.x[at(row)] = m_xCells[at(row)]->text().toStdString();
         cells.y[at(row)] = m_yCells[at(row)]->text().toStdString();
     }
     return cells;
 }
 
-void XyEntryWindow::writeCells(const EntryCells &cells)
+void XyEntryWindow::writeCells(const core::data::EntryCells &cells)
 {
-    for (int row = 0; row < state::kEntryRows; ++row) {
+    for (int row = 0; row < core::state::kEntryRows; ++row) {
         m_xCells[at(row)]->setText(ui::fromState(cells.x[at(row)]));
         m_yCells[at(row)]->setText(ui::fromState(cells.y[at(row)]));
     }
@@ -367,7 +369,8 @@ bool XyEntryWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         if (cell.isY)
-            m_state.data.dataCount = leadingRows(readCells(), Blanks::Empty);
+            m_state.data.dataCount =
+                core::data::leadingRows(readCells(), core::data::Blanks::Empty);
         break;
     default:
         break;
@@ -402,12 +405,12 @@ bool XyEntryWindow::cellKey(const CellRef &cell, const QKeyEvent &key)
 
     m_state.data.currentRow = row;
     bool consumed = false;
-    if (enter && !shift && row < state::kEntryRows - 1) {
+    if (enter && !shift && row < core::state::kEntryRows - 1) {
         paintCellChecked(m_yCells[at(row)], true);
         if (!checkCell(m_yCells[at(row)], m_state.data.yCellInvalid, row))
             return true;  // a failed Enter changes nothing else
-        if (nextRowOutOfView(m_state.data.entryPage, row))
-            turnPage(nextPage(m_state.data.entryPage));
+        if (core::data::nextRowOutOfView(m_state.data.entryPage, row))
+            turnPage(core::data::nextPage(m_state.data.entryPage));
         focusCell(row + 1, false);
         m_state.data.currentRow = row + 1;
         consumed = true;
@@ -419,16 +422,16 @@ bool XyEntryWindow::cellKey(const CellRef &cell, const QKeyEvent &key)
         goBack();
         return true;
     }
-    if (rowNeedsWideLayout(row)) {
+    if (core::data::rowNeedsWideLayout(row)) {
         m_state.data.wideEntryLayout = -1;
-        applyLayout(EntryLayout::Wide, kWideWidthAfterKey);
+        applyLayout(core::data::EntryLayout::Wide, kWideWidthAfterKey);
     }
     return consumed;
 }
 
-bool XyEntryWindow::checkCell(QLineEdit *cell, std::vector<state::Flag> &marks, int row)
+bool XyEntryWindow::checkCell(QLineEdit *cell, std::vector<core::state::Flag> &marks, int row)
 {
-    const bool valid = checkEnteredNumber(cell->text().toStdString());
+    const bool valid = core::data::checkEnteredNumber(cell->text().toStdString());
     paintCellChecked(cell, valid);
     marks[at(row)] = valid ? 0 : 1;
     return valid;
@@ -442,9 +445,9 @@ void XyEntryWindow::focusCell(int row, bool isY)
 
 int XyEntryWindow::tidy()
 {
-    EntryCells cells = readCells();
-    const int kept = tidyRows(cells, KeepRule::XAndY);
-    copyToTable(cells, kept, m_state.data);
+    core::data::EntryCells cells = readCells();
+    const int kept = core::data::tidyRows(cells, core::data::KeepRule::XAndY);
+    core::data::copyToTable(cells, kept, m_state.data);
     m_state.data.dataCount = kept;
     writeCells(cells);
     return kept;
@@ -453,9 +456,9 @@ int XyEntryWindow::tidy()
 void XyEntryWindow::tidyAndSort()
 {
     tidy();
-    EntryCells cells = readCells();
-    sortRows(cells, m_state.data.dataCount);
-    copyToTable(cells, m_state.data.dataCount, m_state.data);
+    core::data::EntryCells cells = readCells();
+    core::data::sortRows(cells, m_state.data.dataCount);
+    core::data::copyToTable(cells, m_state.data.dataCount, m_state.data);
     writeCells(cells);
 }
 
@@ -463,8 +466,8 @@ void XyEntryWindow::deleteCurrentRow()
 {
     m_rowDeletedThisVisit = true;
     const int row = m_state.data.currentRow;
-    EntryCells cells = readCells();
-    deleteRow(cells, row, m_state.data.dataCount);
+    core::data::EntryCells cells = readCells();
+    core::data::deleteRow(cells, row, m_state.data.dataCount);
     writeCells(cells);
     tidy();
     m_state.data.currentRow = row;
@@ -473,11 +476,11 @@ void XyEntryWindow::deleteCurrentRow()
 
 void XyEntryWindow::clearAll()
 {
-    writeCells(EntryCells(state::kEntryRows, false));
+    writeCells(core::data::EntryCells(core::state::kEntryRows, false));
     // The marks and colours belonged to the texts just cleared.
     std::fill(m_state.data.xCellInvalid.begin(), m_state.data.xCellInvalid.end(), 0);
     std::fill(m_state.data.yCellInvalid.begin(), m_state.data.yCellInvalid.end(), 0);
-    for (int row = 0; row < state::kEntryRows; ++row) {
+    for (int row = 0; row < core::state::kEntryRows; ++row) {
         paintCellChecked(m_xCells[at(row)], true);
         paintCellChecked(m_yCells[at(row)], true);
     }
@@ -495,8 +498,8 @@ void XyEntryWindow::clearAll()
 
 void XyEntryWindow::switchLayout()
 {
-    m_state.data.wideEntryLayout = switchedLayoutSetting(m_state.data.wideEntryLayout);
-    applyLayout(layoutOfSetting(m_state.data.wideEntryLayout), kWideWidth);
+    m_state.data.wideEntryLayout = core::data::switchedLayoutSetting(m_state.data.wideEntryLayout);
+    applyLayout(core::data::layoutOfSetting(m_state.data.wideEntryLayout), kWideWidth);
 }
 
 void XyEntryWindow::handOver()
@@ -509,7 +512,7 @@ void XyEntryWindow::handOver()
 void XyEntryWindow::openLoad()
 {
     enterDefaultDataFolder(m_state);
-    copyToTable(readCells(), m_state.data.dataCount, m_state.data);
+    core::data::copyToTable(readCells(), m_state.data.dataCount, m_state.data);
     m_state.tableFolder = m_state.dataFolder;
     m_state.tableFileName = m_state.dataFileName;
     handOver();
@@ -519,8 +522,8 @@ void XyEntryWindow::openLoad()
 
 void XyEntryWindow::openSave()
 {
-    const EntryCells cells = readCells();
-    if (const int bad = firstBadRow(cells, m_state.data.dataCount, false)) {
+    const core::data::EntryCells cells = readCells();
+    if (const int bad = core::data::firstBadRow(cells, m_state.data.dataCount, false)) {
         showBadRow(bad);
         return;
     }
@@ -528,8 +531,8 @@ void XyEntryWindow::openSave()
     m_state.tableFileName = m_state.dataFileName;
     m_state.saveFromResults = 0;
     if (m_state.data.dataCount == 0)
-        m_state.data.dataCount = leadingRows(cells, Blanks::Fill);
-    copyToTable(cells, m_state.data.dataCount, m_state.data);
+        m_state.data.dataCount = core::data::leadingRows(cells, core::data::Blanks::Fill);
+    core::data::copyToTable(cells, m_state.data.dataCount, m_state.data);
     handOver();
     if (m_windows.show(gui::Form::DataSave))
         setEnabled(false);
@@ -540,7 +543,7 @@ void XyEntryWindow::openPaste()
     hideHint();
     // The rows typed so far go to the table first, so that a paste window left without pasting
     // gives them back when this window becomes active again.
-    copyToTable(readCells(), m_state.data.dataCount, m_state.data);
+    core::data::copyToTable(readCells(), m_state.data.dataCount, m_state.data);
     handOver();
     if (m_windows.show(gui::Form::Paste))
         setEnabled(false);
@@ -552,9 +555,10 @@ void XyEntryWindow::openDigitiser()
     hideHint();
     // This window closes: the rows typed so far go to the table, so that they are there when
     // the window is loaded again after the digitiser.
-    const EntryCells cells = readCells();
-    const int typed = std::max(m_state.data.dataCount, leadingRows(cells, Blanks::Empty));
-    copyToTable(cells, typed, m_state.data);
+    const core::data::EntryCells cells = readCells();
+    const int typed =
+        std::max(m_state.data.dataCount, core::data::leadingRows(cells, core::data::Blanks::Empty));
+    core::data::copyToTable(cells, typed, m_state.data);
     m_state.data.dataCount = typed;
     handOver();
     m_state.digitiser.openedFromEntryWindow = 1;
@@ -569,7 +573,7 @@ void XyEntryWindow::goBack()
     namesBeforeReturnTidy(m_state, names, displayEmpty);
     tidy();
     namesAfterReturnTidy(m_state, names, isBlankText(m_displays->oneLineText()));
-    copyToTable(readCells(), m_state.data.dataCount, m_state.data);
+    core::data::copyToTable(readCells(), m_state.data.dataCount, m_state.data);
     writeMainNames(m_windows, names);
     handOver();
     m_windows.close(kForm);
@@ -584,7 +588,7 @@ void XyEntryWindow::startCalculation()
     writeMainNames(m_windows, names);
     if (m_state.data.dataCount == 0)
         return;
-    if (const int bad = firstBadRow(readCells(), m_state.data.dataCount, false)) {
+    if (const int bad = core::data::firstBadRow(readCells(), m_state.data.dataCount, false)) {
         showBadRow(bad);
         return;
     }
@@ -600,13 +604,14 @@ void XyEntryWindow::startCalculation()
     handOver();
     tidy();
     m_windows.close(kForm);
-    shell::CalculationCommands(m_windows).calculateFromEntry(engine::CalculationOrigin::XyEntry);
+    shell::CalculationCommands(m_windows).calculateFromEntry(
+        core::engine::CalculationOrigin::XyEntry);
 }
 
 void XyEntryWindow::showBadRow(int row)
 {
     m_noteTimer->stop();
-    m_note->showText(ui::fromState(badRowMessage(row)));
+    m_note->showText(ui::fromState(core::data::badRowMessage(row)));
     m_noteTimer->start();
 }
 
@@ -615,4 +620,4 @@ void XyEntryWindow::hideHint()
     m_hint->hide();
 }
 
-}  // namespace data
+}  // namespace gui::data

@@ -5,11 +5,11 @@
 // load, save and paste windows, the digitiser and the calculation. The cells hold the data while
 // the window is open; the table is brought up to date at the moments the buttons name.
 
-#include "data/entry_layout.h"
-#include "data/entry_rows.h"
-#include "data/entry_window_parts.h"
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/data/entry_layout.h"
+#include "core/data/entry_rows.h"
+#include "core/state/app_state.h"
+#include "gui/data/entry_window_parts.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -22,13 +22,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace data {
+namespace gui::data {
 
 class XyEntryWindow final : public QWidget
 {
@@ -67,12 +67,12 @@ private:
     void becomeActive();
     void placeGrid();
     void turnPage(int page);
-    void applyLayout(EntryLayout layout, int wideWidth);
+    void applyLayout(core::data::EntryLayout layout, int wideWidth);
 
-    EntryCells readCells() const;
-    void writeCells(const EntryCells &cells);
+    core::data::EntryCells readCells() const;
+    void writeCells(const core::data::EntryCells &cells);
     bool cellKey(const CellRef &cell, const QKeyEvent &key);
-    bool checkCell(QLineEdit *cell, std::vector<state::Flag> &marks, int row);
+    bool checkCell(QLineEdit *cell, std::vector<core::state::Flag> &marks, int row);
     void focusCell(int row, bool isY);
 
     int tidy();
@@ -94,7 +94,7 @@ private:
     QString returnWarning();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
 
     // Kept while the window is loaded.
     bool m_rowDeletedThisVisit = false;
@@ -102,29 +102,29 @@ private:
     std::string m_fileNameWhenShown;
     int m_returnHintMoves = 1;
 
-    std::array<QLineEdit *, state::kEntryRows> m_xCells{};  // Text1(0..99)
-    std::array<QLineEdit *, state::kEntryRows> m_yCells{};  // Text2(0..99)
-    std::array<QLineEdit *, 3> m_ranges{};                  // Text8(0..2)
-    std::unique_ptr<NameDisplays> m_displays;               // Text3, Text5
-    QLineEdit *m_firstRow = nullptr;                        // Text7
-    QPushButton *m_load = nullptr;                          // Command1
-    QPushButton *m_layout = nullptr;                        // Command2
-    QPushButton *m_back = nullptr;                          // Command3
-    QPushButton *m_deleteRow = nullptr;                     // Command5
-    QPushButton *m_calculate = nullptr;                     // Command6
-    QPushButton *m_save = nullptr;                          // Command7
-    QPushButton *m_clearAll = nullptr;                      // Command8
-    QPushButton *m_paste = nullptr;                         // Command9
-    QPushButton *m_digitiser = nullptr;                     // Command10
-    QPushButton *m_pageForward = nullptr;                   // Command11
-    QPushButton *m_pageBack = nullptr;                      // Command12
-    QPushButton *m_pageHome = nullptr;                      // Command13
-    QPushButton *m_sort = nullptr;                          // Command14
-    ui::NoticeBox *m_hint = nullptr;                        // Text4
-    ui::NoticeBox *m_note = nullptr;                        // Text9
+    std::array<QLineEdit *, core::state::kEntryRows> m_xCells{};  // Text1(0..99)
+    std::array<QLineEdit *, core::state::kEntryRows> m_yCells{};  // Text2(0..99)
+    std::array<QLineEdit *, 3> m_ranges{};                        // Text8(0..2)
+    std::unique_ptr<NameDisplays> m_displays;                     // Text3, Text5
+    QLineEdit *m_firstRow = nullptr;                              // Text7
+    QPushButton *m_load = nullptr;                                // Command1
+    QPushButton *m_layout = nullptr;                              // Command2
+    QPushButton *m_back = nullptr;                                // Command3
+    QPushButton *m_deleteRow = nullptr;                           // Command5
+    QPushButton *m_calculate = nullptr;                           // Command6
+    QPushButton *m_save = nullptr;                                // Command7
+    QPushButton *m_clearAll = nullptr;                            // Command8
+    QPushButton *m_paste = nullptr;                               // Command9
+    QPushButton *m_digitiser = nullptr;                           // Command10
+    QPushButton *m_pageForward = nullptr;                         // Command11
+    QPushButton *m_pageBack = nullptr;                            // Command12
+    QPushButton *m_pageHome = nullptr;                            // Command13
+    QPushButton *m_sort = nullptr;                                // Command14
+    ui::NoticeBox *m_hint = nullptr;                              // Text4
+    ui::NoticeBox *m_note = nullptr;                              // Text9
     ui::WindowTimer *m_noteTimer = nullptr;
     ui::HintBoard *m_hints = nullptr;
     std::unordered_map<const QObject *, CellRef> m_cellOf;
 };
 
-}  // namespace data
+}  // namespace gui::data

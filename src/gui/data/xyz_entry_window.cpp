@@ -1,17 +1,17 @@
-#include "data/xyz_entry_window.h"
+#include "gui/data/xyz_entry_window.h"
 
-#include "data/data_file_drop.h"
-#include "data/number_text.h"
-#include "shell/calculation_commands.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/number_text.h"
+#include "gui/data/data_file_drop.h"
+#include "gui/shell/calculation_commands.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace data {
+namespace gui::data {
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr int kWideWidth = 10800;
 constexpr int kHeight = 6930;
 constexpr int kCellWidth = 975;
 constexpr int kCellHeight = 330;
-constexpr int kRows = state::kXyzEntryRows;
+constexpr int kRows = core::state::kXyzEntryRows;
 
 // Left of the X, Y and Z cells by column, and the tops of the ten rows of a column.
 constexpr int kCellLefts[3][3] = {{210, 1260, 2310}, {3765, 4830, 5880}, {7350, 8400, 9450}};
@@ -76,7 +76,7 @@ void XyzEntryWindow::buildUi()
     m_note = new ui::NoticeBox("Text6", ui::Tone::Error, this);
     ui::placeTwips(m_note, 210, 5490, 4200, 330);
     m_noteTimer = new ui::WindowTimer(m_windows.clock(), 5000, this);
-    applyLayout(layoutOfSetting(m_state.data.wideEntryLayout), kNarrowWidth);
+    applyLayout(core::data::layoutOfSetting(m_state.data.wideEntryLayout), kNarrowWidth);
 }
 
 void XyzEntryWindow::buildGrid()
@@ -139,7 +139,7 @@ void XyzEntryWindow::connectSignals()
     connect(m_save, &QPushButton::clicked, this, &XyzEntryWindow::openSave);
     connect(m_layout, &QPushButton::clicked, this, &XyzEntryWindow::switchLayout);
     connect(m_calculate, &QPushButton::clicked, this, &XyzEntryWindow::startCalculation);
-    connect(m_tidy, &QPushButton::clicked, this, [this] { tidy(KeepRule::XYAndZ); });
+    connect(m_tidy, &QPushButton::clicked, this, [this] { tidy(core::data::KeepRule::XYAndZ); });
     connect(m_deleteRow, &QPushButton::clicked, this, &XyzEntryWindow::deleteCurrentRow);
     connect(m_clearAll, &QPushButton::clicked, this, &XyzEntryWindow::clearAll);
     connect(m_back, &QPushButton::clicked, this, &XyzEntryWindow::goBack);
@@ -157,9 +157,9 @@ void XyzEntryWindow::load()
     }
     if (m_state.rejectedFileFlag == 1)
         return;
-    EntryCells cells(kRows, true);
-    fillFromTable(cells, m_state.data);
-    clearBadCells(cells, m_state.data);
+    core::data::EntryCells cells(kRows, true);
+    core::data::fillFromTable(cells, m_state.data);
+    core::data::clearBadCells(cells, m_state.data);
     writeCells(cells);
 }
 
@@ -180,12 +180,13 @@ void XyzEntryWindow::changeEvent(QEvent *event)
 void XyzEntryWindow::becomeActive()
 {
     m_displays->showFolderAndName(m_state.tableFolder, m_state.tableFileName);
-    m_displays->useTwoLines(needsTwoLineNames(m_state.tableFolder, m_state.tableFileName, 30));
-    EntryCells cells(kRows, true);
-    fillFromTable(cells, m_state.data);
+    m_displays->useTwoLines(
+        core::data::needsTwoLineNames(m_state.tableFolder, m_state.tableFileName, 30));
+    core::data::EntryCells cells(kRows, true);
+    core::data::fillFromTable(cells, m_state.data);
     writeCells(cells);
-    const EntryLayout layout = xyzLayoutOnActivate(m_state.data.dataCount);
-    m_state.data.wideEntryLayout = layout == EntryLayout::Narrow ? 1 : -1;
+    const core::data::EntryLayout layout = core::data::xyzLayoutOnActivate(m_state.data.dataCount);
+    m_state.data.wideEntryLayout = layout == core::data::EntryLayout::Narrow ? 1 : -1;
     applyLayout(layout, kNarrowWidthOnActivate);
     if (!m_state.dataFilePath.empty() && m_state.data.dataCount > 0) {
         showDataPath(m_state.dataFilePath);
@@ -206,16 +207,16 @@ void XyzEntryWindow::showDataPath(const std::string &path)
     m_displays->showPath(path);
 }
 
-void XyzEntryWindow::applyLayout(EntryLayout layout, int narrowWidth)
+void XyzEntryWindow::applyLayout(core::data::EntryLayout layout, int narrowWidth)
 {
-    const bool narrow = layout == EntryLayout::Narrow;
+    const bool narrow = layout == core::data::EntryLayout::Narrow;
     ui::fixClientSizeTwips(this, narrow ? narrowWidth : kWideWidth, kHeight);
     m_layout->setText(narrow ? kNarrowCaption : kWideCaption);
 }
 
-EntryCells XyzEntryWindow::readCells() const
+core::data::EntryCells XyzEntryWindow::readCells() const
 {
-    EntryCells cells(kRows, true);
+    core::data::EntryCells cells(kRows, true);
     for (int row = 0; row < kRows; ++row) {
         cells.x[at(row)] = m_xCells[at(row)]->text().toStdString();
         cells.y[at(row)] = m_yCells[at(row)]->text().toStdString();
@@ -224,7 +225,7 @@ EntryCells XyzEntryWindow::readCells() const
     return cells;
 }
 
-void XyzEntryWindow::writeCells(const EntryCells &cells)
+void XyzEntryWindow::writeCells(const core::data::EntryCells &cells)
 {
     for (int row = 0; row < kRows; ++row) {
         m_xCells[at(row)]->setText(ui::fromState(cells.x[at(row)]));
@@ -260,9 +261,9 @@ bool XyzEntryWindow::cellKey(const CellRef &cell, const QKeyEvent &key)
         // A key in a Z cell makes its row the last row of the data.
         m_state.data.dataCount = row + 1;
         m_state.data.currentRow = row;
-        if (rowNeedsWideLayout(row)) {
+        if (core::data::rowNeedsWideLayout(row)) {
             m_state.data.wideEntryLayout = -1;
-            applyLayout(EntryLayout::Wide, kNarrowWidth);
+            applyLayout(core::data::EntryLayout::Wide, kNarrowWidth);
         }
     }
     if (key.key() == Qt::Key_Escape && !shift) {
@@ -301,11 +302,11 @@ void XyzEntryWindow::focusCell(int row, Column column)
     cells[at(row)]->setFocus(Qt::OtherFocusReason);
 }
 
-int XyzEntryWindow::tidy(KeepRule rule)
+int XyzEntryWindow::tidy(core::data::KeepRule rule)
 {
-    EntryCells cells = readCells();
-    const int kept = tidyRows(cells, rule);
-    copyToTable(cells, kept, m_state.data);
+    core::data::EntryCells cells = readCells();
+    const int kept = core::data::tidyRows(cells, rule);
+    core::data::copyToTable(cells, kept, m_state.data);
     m_state.data.dataCount = kept;
     writeCells(cells);
     m_tidy->setText(kTidiedCaption);
@@ -315,17 +316,17 @@ int XyzEntryWindow::tidy(KeepRule rule)
 void XyzEntryWindow::deleteCurrentRow()
 {
     const int row = m_state.data.currentRow;
-    EntryCells cells = readCells();
-    deleteRow(cells, row, m_state.data.dataCount);
+    core::data::EntryCells cells = readCells();
+    core::data::deleteRow(cells, row, m_state.data.dataCount);
     writeCells(cells);
-    tidy(KeepRule::XAndY);
+    tidy(core::data::KeepRule::XAndY);
     m_state.data.currentRow = row;
     focusCell(std::min(row, kRows - 1), Column::X);
 }
 
 void XyzEntryWindow::clearAll()
 {
-    writeCells(EntryCells(kRows, true));
+    writeCells(core::data::EntryCells(kRows, true));
     m_displays->clear();
     m_state.data.dataCount = 0;
     m_state.dataFilePath.clear();
@@ -338,8 +339,8 @@ void XyzEntryWindow::clearAll()
 
 void XyzEntryWindow::switchLayout()
 {
-    m_state.data.wideEntryLayout = switchedLayoutSetting(m_state.data.wideEntryLayout);
-    applyLayout(layoutOfSetting(m_state.data.wideEntryLayout), kNarrowWidth);
+    m_state.data.wideEntryLayout = core::data::switchedLayoutSetting(m_state.data.wideEntryLayout);
+    applyLayout(core::data::layoutOfSetting(m_state.data.wideEntryLayout), kNarrowWidth);
 }
 
 void XyzEntryWindow::handOver()
@@ -353,7 +354,7 @@ void XyzEntryWindow::openLoad()
 {
     enterDefaultDataFolder(m_state);
     m_state.returnWindow = gui::formRow(kForm).returnNumber;
-    copyToTable(readCells(), m_state.data.dataCount, m_state.data);
+    core::data::copyToTable(readCells(), m_state.data.dataCount, m_state.data);
     handOver();
     // This window closes while the load window is open; it is built again from the table when
     // the load window hands back.
@@ -364,10 +365,10 @@ void XyzEntryWindow::openLoad()
 void XyzEntryWindow::openSave()
 {
     m_state.returnWindow = gui::formRow(kForm).returnNumber;
-    const EntryCells cells = readCells();
+    const core::data::EntryCells cells = readCells();
     if (m_state.data.dataCount == 0)
-        m_state.data.dataCount = leadingRows(cells, Blanks::Fill);
-    copyToTable(cells, m_state.data.dataCount, m_state.data);
+        m_state.data.dataCount = core::data::leadingRows(cells, core::data::Blanks::Fill);
+    core::data::copyToTable(cells, m_state.data.dataCount, m_state.data);
     handOver();
     if (m_windows.show(gui::Form::DataSave))
         m_windows.close(kForm);
@@ -378,10 +379,10 @@ void XyzEntryWindow::goBack()
     MainNames names = readMainNames(m_windows);
     const bool displayEmpty = m_displays->oneLineText().empty();
     if (namesBeforeReturnTidy(m_state, names, displayEmpty))
-        m_displays->showText(state::kTempFileName);
-    tidy(KeepRule::XAndY);
+        m_displays->showText(core::state::kTempFileName);
+    tidy(core::data::KeepRule::XAndY);
     namesAfterReturnTidy(m_state, names, isBlankText(m_displays->oneLineText()));
-    copyToTable(readCells(), m_state.data.dataCount, m_state.data);
+    core::data::copyToTable(readCells(), m_state.data.dataCount, m_state.data);
     writeMainNames(m_windows, names);
     handOver();
     m_windows.close(kForm);
@@ -396,32 +397,33 @@ void XyzEntryWindow::startCalculation()
     writeMainNames(m_windows, names);
     if (m_state.data.dataCount == 0)
         return;
-    EntryCells cells = readCells();
-    if (const int bad = firstBadRow(cells, m_state.data.dataCount, true)) {
+    core::data::EntryCells cells = readCells();
+    if (const int bad = core::data::firstBadRow(cells, m_state.data.dataCount, true)) {
         showBadRow(bad);
         return;
     }
     // The name box is emptied last, after it has shown TEMP01.TXT.
     if (settleXyzReportNames(m_state, names, m_displays->oneLineText().empty())) {
-        m_displays->showText(state::kTempFileName);
+        m_displays->showText(core::state::kTempFileName);
         MainNames shownTemp = names;
-        shownTemp.file = state::kTempFileName;
+        shownTemp.file = core::state::kTempFileName;
         writeMainNames(m_windows, shownTemp);
     }
     writeMainNames(m_windows, names);
-    m_state.data.dataCount = leadingRows(cells, Blanks::Fill);
-    copyToTable(cells, m_state.data.dataCount, m_state.data);
+    m_state.data.dataCount = core::data::leadingRows(cells, core::data::Blanks::Fill);
+    core::data::copyToTable(cells, m_state.data.dataCount, m_state.data);
     handOver();
-    tidy(KeepRule::XAndY);
+    tidy(core::data::KeepRule::XAndY);
     m_windows.close(kForm);
-    shell::CalculationCommands(m_windows).calculateFromEntry(engine::CalculationOrigin::XyzEntry);
+    shell::CalculationCommands(m_windows).calculateFromEntry(
+        core::engine::CalculationOrigin::XyzEntry);
 }
 
 void XyzEntryWindow::showBadRow(int row)
 {
     m_noteTimer->stop();
-    m_note->showText(ui::fromState(badRowMessage(row)));
+    m_note->showText(ui::fromState(core::data::badRowMessage(row)));
     m_noteTimer->start();
 }
 
-}  // namespace data
+}  // namespace gui::data

@@ -4,11 +4,11 @@
 // 30 rows of three cells in fixed places, no paging, no sort and no check while typing. A key in
 // a Z cell makes its row the last row of the data.
 
-#include "data/entry_layout.h"
-#include "data/entry_rows.h"
-#include "data/entry_window_parts.h"
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/data/entry_layout.h"
+#include "core/data/entry_rows.h"
+#include "core/state/app_state.h"
+#include "gui/data/entry_window_parts.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -20,12 +20,12 @@
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace data {
+namespace gui::data {
 
 class XyzEntryWindow final : public QWidget
 {
@@ -64,14 +64,14 @@ private:
 
     void load();
     void becomeActive();
-    void applyLayout(EntryLayout layout, int narrowWidth);
+    void applyLayout(core::data::EntryLayout layout, int narrowWidth);
 
-    EntryCells readCells() const;
-    void writeCells(const EntryCells &cells);
+    core::data::EntryCells readCells() const;
+    void writeCells(const core::data::EntryCells &cells);
     bool cellKey(const CellRef &cell, const QKeyEvent &key);
     void focusCell(int row, Column column);
 
-    int tidy(KeepRule rule);
+    int tidy(core::data::KeepRule rule);
     void deleteCurrentRow();
     void clearAll();
     void switchLayout();
@@ -84,23 +84,23 @@ private:
     void showBadRow(int row);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
 
-    std::array<QLineEdit *, state::kXyzEntryRows> m_xCells{};  // Text1(0..29)
-    std::array<QLineEdit *, state::kXyzEntryRows> m_yCells{};  // Text2(0..29)
-    std::array<QLineEdit *, state::kXyzEntryRows> m_zCells{};  // Text4(0..29)
-    std::unique_ptr<NameDisplays> m_displays;                  // Text3, Text5
-    QPushButton *m_load = nullptr;                             // Command1
-    QPushButton *m_layout = nullptr;                           // Command2
-    QPushButton *m_back = nullptr;                             // Command3
-    QPushButton *m_tidy = nullptr;                             // Command4
-    QPushButton *m_deleteRow = nullptr;                        // Command5
-    QPushButton *m_calculate = nullptr;                        // Command6
-    QPushButton *m_save = nullptr;                             // Command7
-    QPushButton *m_clearAll = nullptr;                         // Command8
-    ui::NoticeBox *m_note = nullptr;                           // Text6
+    std::array<QLineEdit *, core::state::kXyzEntryRows> m_xCells{};  // Text1(0..29)
+    std::array<QLineEdit *, core::state::kXyzEntryRows> m_yCells{};  // Text2(0..29)
+    std::array<QLineEdit *, core::state::kXyzEntryRows> m_zCells{};  // Text4(0..29)
+    std::unique_ptr<NameDisplays> m_displays;                        // Text3, Text5
+    QPushButton *m_load = nullptr;                                   // Command1
+    QPushButton *m_layout = nullptr;                                 // Command2
+    QPushButton *m_back = nullptr;                                   // Command3
+    QPushButton *m_tidy = nullptr;                                   // Command4
+    QPushButton *m_deleteRow = nullptr;                              // Command5
+    QPushButton *m_calculate = nullptr;                              // Command6
+    QPushButton *m_save = nullptr;                                   // Command7
+    QPushButton *m_clearAll = nullptr;                               // Command8
+    ui::NoticeBox *m_note = nullptr;                                 // Text6
     ui::WindowTimer *m_noteTimer = nullptr;
     std::unordered_map<const QObject *, CellRef> m_cellOf;
 };
 
-}  // namespace data
+}  // namespace gui::data

@@ -1,8 +1,8 @@
-#include "digitiser/backup_picture.h"
+#include "gui/digitiser/backup_picture.h"
 
-#include "ui/window_manager.h"
+#include "gui/ui/window_manager.h"
 
-namespace digitiser {
+namespace gui::digitiser {
 
 BackupPicture::BackupPicture(QObject *parent) : QObject(parent)
 {
@@ -16,4 +16,4 @@ BackupPicture &BackupPicture::of(ui::WindowManager &windows)
     return *new BackupPicture(&windows);
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

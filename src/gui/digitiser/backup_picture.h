@@ -8,11 +8,11 @@
 #include <QImage>
 #include <QObject>
 
-namespace ui {
+namespace gui::ui {
 class WindowManager;
 }
 
-namespace digitiser {
+namespace gui::digitiser {
 
 class BackupPicture final : public QObject
 {
@@ -27,4 +27,4 @@ private:
     explicit BackupPicture(QObject *parent);
 };
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

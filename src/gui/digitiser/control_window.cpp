@@ -1,18 +1,18 @@
-#include "digitiser/control_window.h"
+#include "gui/digitiser/control_window.h"
 
-#include "data/entry_windows.h"
-#include "data/pasted_text.h"
-#include "data/row_check.h"
-#include "data/table_rows.h"
-#include "digitiser/digitiser_frame.h"
-#include "digitiser/help_text.h"
-#include "digitiser/point_list.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/pasted_text.h"
+#include "core/data/row_check.h"
+#include "core/data/table_rows.h"
+#include "core/digitiser/point_list.h"
+#include "gui/data/entry_windows.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/digitiser/help_text.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 ControlWindow::ControlWindow(gui::Windows &windows, QWidget *parent)
     : QWidget(parent), m_windows(windows), m_state(windows.state())
@@ -81,7 +81,7 @@ void ControlWindow::closeEvent(QCloseEvent *event)
 
 void ControlWindow::becomeActive()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     connectFrame();
     refreshFramePosition();
     if (m_confirm->isEnabled())
@@ -95,15 +95,15 @@ void ControlWindow::becomeActive()
             m_largeHint->raise();
             m_messageTimer->restart();
         }
-        setScale(Axis::X, Scale::Linear);
-        setScale(Axis::Y, Scale::Linear);
+        setScale(core::digitiser::Axis::X, core::digitiser::Scale::Linear);
+        setScale(core::digitiser::Axis::Y, core::digitiser::Scale::Linear);
         for (QCheckBox *box : m_midBoxes)
             box->setChecked(false);
         setIntermediateEnabled(false);
     }
-    if (!scaleOf(Axis::X)) {
-        setScale(Axis::X, Scale::Linear);
-        setScale(Axis::Y, Scale::Linear);
+    if (!scaleOf(core::digitiser::Axis::X)) {
+        setScale(core::digitiser::Axis::X, core::digitiser::Scale::Linear);
+        setScale(core::digitiser::Axis::Y, core::digitiser::Scale::Linear);
     }
     d.shownOnce = 1;
     if (DigitiserFrame *f = frame())
@@ -190,7 +190,7 @@ void ControlWindow::openImageWindow()
 
 void ControlWindow::openPictureFile(const std::string &path)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     clearCalibration();
     DigitiserFrame *f = frame();
     std::string error;
@@ -250,7 +250,7 @@ void ControlWindow::goBack()
 
 void ControlWindow::closeDigitiser()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     d.calibrationConfirmed = 0;
     d.capturing = 0;
     d.liveValues = 0;
@@ -283,25 +283,25 @@ void ControlWindow::handOver()
     m_start->setEnabled(true);
     if (!listPassesTest())
         return;
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     const bool xyz = m_state.data.xyzMode == 1;
-    const std::size_t rowLimit = xyz ? state::kXyzEntryRows : state::kEntryRows;
+    const std::size_t rowLimit = xyz ? core::state::kXyzEntryRows : core::state::kEntryRows;
     const std::string text = pointListText().toStdString() + "/\r\n";
-    data::PastedRows pasted = data::parsePastedText(text, rowLimit);
+    core::data::PastedRows pasted = core::data::parsePastedText(text, rowLimit);
     // The entry window of the mode holds only so many rows; a longer list stays here whole.
     if (pasted.tooManyRows) {
-        showMessage(QString::fromStdString(data::tooManyRowsMessage(rowLimit)), 4320);
+        showMessage(QString::fromStdString(core::data::tooManyRowsMessage(rowLimit)), 4320);
         return;
     }
     d.handOverText = text;
-    for (std::size_t row = 0;
-         row <= static_cast<std::size_t>(state::kEntryRows) && row < m_state.data.xText.size();
+    for (std::size_t row = 0; row <= static_cast<std::size_t>(core::state::kEntryRows) &&
+                              row < m_state.data.xText.size();
          ++row) {
         m_state.data.xText[row].clear();
         m_state.data.yText[row].clear();
         m_state.data.zText[row].clear();
     }
-    data::fillTable(m_state.data, std::move(pasted.rows));
+    core::data::fillTable(m_state.data, std::move(pasted.rows));
     data::nameUnsavedData(m_windows);
     data::showPathInEntryWindows(m_windows, m_state.dataFilePath);
 
@@ -324,9 +324,9 @@ void ControlWindow::openSaveWindow()
 
 bool ControlWindow::listPassesTest()
 {
-    if (listIsValid(m_state.digitiser.normalizedList))
+    if (core::digitiser::listIsValid(m_state.digitiser.normalizedList))
         return true;
-    showMessage(QString::fromUtf8(kInvalidListMessage), 4320);
+    showMessage(QString::fromUtf8(core::digitiser::kInvalidListMessage), 4320);
     return false;
 }
 
@@ -345,4 +345,4 @@ void ControlWindow::setListText(const std::string &text)
     m_list->moveCursor(QTextCursor::End);
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

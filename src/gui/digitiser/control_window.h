@@ -9,10 +9,10 @@
 // The frame (MDIForm20) shows the picture and reports the pointer; this window reacts to its
 // signals and draws its marks through it. The rules without widgets live in core/digitiser.
 
-#include "digitiser/conversion.h"
-#include "digitiser/reference_points.h"
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/digitiser/conversion.h"
+#include "core/digitiser/reference_points.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QPointer>
 #include <QString>
@@ -32,13 +32,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ui {
+namespace gui::ui {
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace digitiser {
+namespace gui::digitiser {
 
 class DigitiserFrame;
 
@@ -96,19 +96,19 @@ private:
     void pointerOverControlWindow();
 
     // Calibration (control_window_calibration.cpp).
-    void referenceClicked(Reference box, bool ticked);
-    void referenceLostFocus(Reference box);
+    void referenceClicked(core::digitiser::Reference box, bool ticked);
+    void referenceLostFocus(core::digitiser::Reference box);
     void clearReferences();
     void redrawReferences();
     void redrawIntermediate();
-    void drawMarks(const std::vector<Mark> &marks);
+    void drawMarks(const std::vector<core::digitiser::Mark> &marks);
     void drawMidMarker(float x, float y);
-    void valueChanged(Reference box);
-    void storeValue(Reference box);
-    void leaveValue(Reference box);
-    void scaleChosen(Axis axis, Scale scale);
+    void valueChanged(core::digitiser::Reference box);
+    void storeValue(core::digitiser::Reference box);
+    void leaveValue(core::digitiser::Reference box);
+    void scaleChosen(core::digitiser::Axis axis, core::digitiser::Scale scale);
     void exponentToggled(bool ticked);
-    void midToggled(Axis axis, bool ticked);
+    void midToggled(core::digitiser::Axis axis, bool ticked);
     void confirmByHand();
     QString confirmHintText();
     void readoutTick();
@@ -134,12 +134,12 @@ private:
 
     // Small helpers.
     DigitiserFrame *frame() const;
-    ReferenceTicks referenceTicks() const;
+    core::digitiser::ReferenceTicks referenceTicks() const;
     int tickedCount() const;
     std::array<std::string, 4> valueTexts() const;
-    std::optional<Scale> scaleOf(Axis axis) const;
-    void setScale(Axis axis, Scale scale);
-    void setBox(Reference box, bool ticked);
+    std::optional<core::digitiser::Scale> scaleOf(core::digitiser::Axis axis) const;
+    void setScale(core::digitiser::Axis axis, core::digitiser::Scale scale);
+    void setBox(core::digitiser::Reference box, bool ticked);
     void showMessage(const QString &text, int top);
     void showHint(const QString &text, int left, int top, int width, int height);
     void setIntermediateEnabled(bool enabled);
@@ -148,7 +148,7 @@ private:
     void reformatSamplingBoxes();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     bool m_helpShown = false;
     bool m_listEnlarged = false;
     bool m_firstLoadInRun = false;
@@ -165,10 +165,10 @@ private:
     QPushButton *m_pasteButton = nullptr;  // Command2 "画像のPaste"
     QPushButton *m_backButton = nullptr;   // Command3 "戻る"
 
-    std::array<QCheckBox *, kReferenceCount> m_referenceBoxes{};  // Check1..Check4
-    std::array<QLineEdit *, kReferenceCount> m_valueBoxes{};      // Text3..Text6
-    QPushButton *m_confirm = nullptr;                             // Command4
-    QPushButton *m_reset = nullptr;                               // Command6
+    std::array<QCheckBox *, core::digitiser::kReferenceCount> m_referenceBoxes{};  // Check1..Check4
+    std::array<QLineEdit *, core::digitiser::kReferenceCount> m_valueBoxes{};      // Text3..Text6
+    QPushButton *m_confirm = nullptr;                                              // Command4
+    QPushButton *m_reset = nullptr;                                                // Command6
 
     std::array<QRadioButton *, 2> m_linear{};  // Option2(0), Option2(1)
     std::array<QRadioButton *, 2> m_log{};     // Option3(0), Option3(1)
@@ -199,4 +199,4 @@ private:
     ui::HintBoard *m_hints = nullptr;
 };
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

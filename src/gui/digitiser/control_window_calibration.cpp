@@ -2,15 +2,15 @@
 // value boxes, the scales, the intermediate correction, confirming by hand and by the read-out
 // timer, and the read-out itself.
 
-#include "digitiser/control_window.h"
+#include "gui/digitiser/control_window.h"
 
-#include "data/number_text.h"
-#include "digitiser/digitised_text.h"
-#include "digitiser/digitiser_frame.h"
-#include "ui/colours.h"
-#include "ui/desktop.h"
-#include "ui/notice_box.h"
-#include "ui/window_timer.h"
+#include "core/data/number_text.h"
+#include "core/digitiser/digitised_text.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 namespace {
 
@@ -27,16 +27,16 @@ const QColor kMidColour = ui::paletteColour(2);
 const QColor kConfirmedColour = ui::paletteColour(9);
 constexpr float kMarkerUnit = 240.0f;  // twips; no printer font is asked for its letter height
 
-std::size_t at(Axis axis)
+std::size_t at(core::digitiser::Axis axis)
 {
-    return axis == Axis::X ? 0 : 1;
+    return axis == core::digitiser::Axis::X ? 0 : 1;
 }
 
 }  // namespace
 
-ReferenceTicks ControlWindow::referenceTicks() const
+core::digitiser::ReferenceTicks ControlWindow::referenceTicks() const
 {
-    ReferenceTicks ticks{};
+    core::digitiser::ReferenceTicks ticks{};
     for (std::size_t i = 0; i < ticks.size(); ++i)
         ticks[i] = m_referenceBoxes[i]->isChecked();
     return ticks;
@@ -58,23 +58,24 @@ std::array<std::string, 4> ControlWindow::valueTexts() const
     return texts;
 }
 
-std::optional<Scale> ControlWindow::scaleOf(Axis axis) const
+std::optional<core::digitiser::Scale> ControlWindow::scaleOf(core::digitiser::Axis axis) const
 {
     if (m_linear[at(axis)]->isChecked())
-        return Scale::Linear;
+        return core::digitiser::Scale::Linear;
     if (m_log[at(axis)]->isChecked())
-        return Scale::Log;
+        return core::digitiser::Scale::Log;
     return std::nullopt;
 }
 
-void ControlWindow::setScale(Axis axis, Scale scale)
+void ControlWindow::setScale(core::digitiser::Axis axis, core::digitiser::Scale scale)
 {
-    QRadioButton *option = scale == Scale::Linear ? m_linear[at(axis)] : m_log[at(axis)];
+    QRadioButton *option =
+        scale == core::digitiser::Scale::Linear ? m_linear[at(axis)] : m_log[at(axis)];
     const QSignalBlocker blocker(option);
     option->setChecked(true);
 }
 
-void ControlWindow::setBox(Reference box, bool ticked)
+void ControlWindow::setBox(core::digitiser::Reference box, bool ticked)
 {
     m_referenceBoxes[index(box)]->setChecked(ticked);
 }
@@ -101,14 +102,15 @@ void ControlWindow::setSamplingVisible(bool visible)
     m_samplingY->setVisible(visible);
 }
 
-// --- Reference boxes -------------------------------------------------------------------------
+// --- core::digitiser::Reference boxes
+// -------------------------------------------------------------------------
 
-void ControlWindow::referenceClicked(Reference box, bool ticked)
+void ControlWindow::referenceClicked(core::digitiser::Reference box, bool ticked)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     DigitiserFrame *f = frame();
     if (ticked) {
-        for (const Reference other : tickReference(d, box, referenceTicks()))
+        for (const core::digitiser::Reference other : tickReference(d, box, referenceTicks()))
             setBox(other, false);
         if (f) {
             f->setTagText(QString::fromLatin1(referenceTag(box)));
@@ -127,23 +129,23 @@ void ControlWindow::referenceClicked(Reference box, bool ticked)
             f->setTagVisible(false);
         redrawReferences();
     }
-    if (box != Reference::Xmin) {
-        const bool allTicked = tickedCount() == kReferenceCount;
-        const bool valid = calibrationReady(d, tickedCount(), valueTexts());
-        if (box == Reference::Ymin)
+    if (box != core::digitiser::Reference::Xmin) {
+        const bool allTicked = tickedCount() == core::digitiser::kReferenceCount;
+        const bool valid = core::digitiser::calibrationReady(d, tickedCount(), valueTexts());
+        if (box == core::digitiser::Reference::Ymin)
             m_confirm->setEnabled(m_confirm->isEnabled() || (allTicked && !valid));
         else
             m_confirm->setEnabled(m_confirm->isEnabled() || !(allTicked && valid));
     }
 }
 
-void ControlWindow::referenceLostFocus(Reference box)
+void ControlWindow::referenceLostFocus(core::digitiser::Reference box)
 {
-    const state::DigitiserState &d = m_state.digitiser;
-    const bool placed = box == Reference::Xmin   ? d.xMinPlaced == 1
-                        : box == Reference::Xmax ? d.xMaxPlaced == 1
-                        : box == Reference::Ymin ? d.yMinPlaced == 1
-                                                 : d.yMaxPlaced == 1;
+    const core::state::DigitiserState &d = m_state.digitiser;
+    const bool placed = box == core::digitiser::Reference::Xmin   ? d.xMinPlaced == 1
+                        : box == core::digitiser::Reference::Xmax ? d.xMaxPlaced == 1
+                        : box == core::digitiser::Reference::Ymin ? d.yMinPlaced == 1
+                                                                  : d.yMaxPlaced == 1;
     if (m_referenceBoxes[index(box)]->isChecked() && !placed) {
         setBox(box, false);
         referenceClicked(box, false);
@@ -152,7 +154,7 @@ void ControlWindow::referenceLostFocus(Reference box)
 
 void ControlWindow::clearReferences()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     for (QCheckBox *box : m_referenceBoxes)
         box->setChecked(false);
     d.screenXmin = d.screenXmax = d.screenYmin = d.screenYmax = 0.0f;
@@ -166,9 +168,9 @@ void ControlWindow::clearReferences()
 
 void ControlWindow::redrawReferences()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     DigitiserFrame *f = frame();
-    const ReferenceTicks ticks = referenceTicks();
+    const core::digitiser::ReferenceTicks ticks = referenceTicks();
     d.xMinTicked = ticks[0] ? 1 : 0;
     d.xMaxTicked = ticks[1] ? 1 : 0;
     d.yMinTicked = ticks[2] ? 1 : 0;
@@ -180,14 +182,14 @@ void ControlWindow::redrawReferences()
     f->relayout();
     f->restoreBackup();
     f->setTagText({});
-    drawMarks(referenceMarks(d, ticks));
+    drawMarks(core::digitiser::referenceMarks(d, ticks));
     f->setPictureCursor(Qt::PointingHandCursor);
-    m_valueBoxes[index(Reference::Xmax)]->setFocus();
+    m_valueBoxes[index(core::digitiser::Reference::Xmax)]->setFocus();
 }
 
 void ControlWindow::redrawIntermediate()
 {
-    const state::DigitiserState &d = m_state.digitiser;
+    const core::state::DigitiserState &d = m_state.digitiser;
     redrawReferences();
     if (m_midBoxes[0]->isChecked() && d.screenXmid != 0.0f)
         drawMidMarker(d.screenXmid, d.screenYmin);
@@ -195,21 +197,21 @@ void ControlWindow::redrawIntermediate()
         drawMidMarker(d.screenXmin, d.screenYmid);
 }
 
-void ControlWindow::drawMarks(const std::vector<Mark> &marks)
+void ControlWindow::drawMarks(const std::vector<core::digitiser::Mark> &marks)
 {
-    const state::DigitiserState &d = m_state.digitiser;
+    const core::state::DigitiserState &d = m_state.digitiser;
     DigitiserFrame *f = frame();
     if (!f)
         return;
-    for (const Mark &mark : marks) {
+    for (const core::digitiser::Mark &mark : marks) {
         switch (mark.kind) {
-        case Mark::Kind::Marker:
+        case core::digitiser::Mark::Kind::Marker:
             f->drawMarker(mark.x, mark.y, kReferenceColour);
             break;
-        case Mark::Kind::XAxis:
+        case core::digitiser::Mark::Kind::XAxis:
             f->drawLine(d.screenXmin, d.screenYmin, d.screenXmax, d.screenYmin, kReferenceColour);
             break;
-        case Mark::Kind::YAxis:
+        case core::digitiser::Mark::Kind::YAxis:
             f->drawLine(d.screenXmin, d.screenYmin, d.screenXmin, d.screenYmax, kReferenceColour);
             break;
         }
@@ -224,65 +226,67 @@ void ControlWindow::drawMidMarker(float x, float y)
 
 // --- Value boxes and scales --------------------------------------------------------------------
 
-void ControlWindow::storeValue(Reference box)
+void ControlWindow::storeValue(core::digitiser::Reference box)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     const auto value =
-        static_cast<float>(data::textValue(m_valueBoxes[index(box)]->text().toStdString()));
+        static_cast<float>(core::data::textValue(m_valueBoxes[index(box)]->text().toStdString()));
     switch (box) {
-    case Reference::Xmin:
+    case core::digitiser::Reference::Xmin:
         d.valueXmin = value;
         break;
-    case Reference::Xmax:
+    case core::digitiser::Reference::Xmax:
         d.valueXmax = value;
         break;
-    case Reference::Ymin:
+    case core::digitiser::Reference::Ymin:
         d.valueYmin = value;
         break;
-    case Reference::Ymax:
+    case core::digitiser::Reference::Ymax:
         d.valueYmax = value;
         break;
     }
 }
 
-void ControlWindow::valueChanged(Reference box)
+void ControlWindow::valueChanged(core::digitiser::Reference box)
 {
-    if (box != Reference::Xmin || m_referenceBoxes[index(Reference::Xmin)]->isChecked())
+    if (box != core::digitiser::Reference::Xmin ||
+        m_referenceBoxes[index(core::digitiser::Reference::Xmin)]->isChecked())
         storeValue(box);
     m_hint->hide();
     m_message->hide();
 }
 
-void ControlWindow::leaveValue(Reference box)
+void ControlWindow::leaveValue(core::digitiser::Reference box)
 {
     storeValue(box);
-    const state::DigitiserState &d = m_state.digitiser;
-    const bool xBox = box == Reference::Xmin || box == Reference::Xmax;
-    const Axis axis = xBox ? Axis::X : Axis::Y;
-    const float value = box == Reference::Xmin   ? d.valueXmin
-                        : box == Reference::Xmax ? d.valueXmax
-                        : box == Reference::Ymin ? d.valueYmin
-                                                 : d.valueYmax;
-    if (value <= 0.0f && scaleOf(axis) == Scale::Log) {
+    const core::state::DigitiserState &d = m_state.digitiser;
+    const bool xBox =
+        box == core::digitiser::Reference::Xmin || box == core::digitiser::Reference::Xmax;
+    const core::digitiser::Axis axis = xBox ? core::digitiser::Axis::X : core::digitiser::Axis::Y;
+    const float value = box == core::digitiser::Reference::Xmin   ? d.valueXmin
+                        : box == core::digitiser::Reference::Xmax ? d.valueXmax
+                        : box == core::digitiser::Reference::Ymin ? d.valueYmin
+                                                                  : d.valueYmax;
+    if (value <= 0.0f && scaleOf(axis) == core::digitiser::Scale::Log) {
         showMessage(xBox ? QStringLiteral("X座標の対数表現不可")
                          : QStringLiteral("Y座標の対数表現不可"),
                     0);
-        setScale(axis, Scale::Linear);
+        setScale(axis, core::digitiser::Scale::Linear);
     }
 }
 
-void ControlWindow::scaleChosen(Axis axis, Scale scale)
+void ControlWindow::scaleChosen(core::digitiser::Axis axis, core::digitiser::Scale scale)
 {
-    if (scale == Scale::Linear || tickedCount() == 0)
+    if (scale == core::digitiser::Scale::Linear || tickedCount() == 0)
         return;
-    const state::DigitiserState &d = m_state.digitiser;
+    const core::state::DigitiserState &d = m_state.digitiser;
     const std::string blanks = "                       ";
-    if (axis == Axis::X && (d.valueXmin <= 0.0f || d.valueXmax <= 0.0f)) {
-        setScale(Axis::X, Scale::Linear);
+    if (axis == core::digitiser::Axis::X && (d.valueXmin <= 0.0f || d.valueXmax <= 0.0f)) {
+        setScale(core::digitiser::Axis::X, core::digitiser::Scale::Linear);
         showMessage(QString::fromStdString("<Select Error>" + blanks + "Ｘmax<= 0 Or Ｘmin<= 0"),
                     0);
-    } else if (axis == Axis::Y && (d.valueYmin <= 0.0f || d.valueYmax <= 0.0f)) {
-        setScale(Axis::Y, Scale::Linear);
+    } else if (axis == core::digitiser::Axis::Y && (d.valueYmin <= 0.0f || d.valueYmax <= 0.0f)) {
+        setScale(core::digitiser::Axis::Y, core::digitiser::Scale::Linear);
         showMessage(QString::fromStdString("<Select Error>" + blanks + "Ｙmax<= 0 Or Ｙmin<= 0"),
                     0);
     }
@@ -299,19 +303,20 @@ void ControlWindow::reformatSamplingBoxes()
     const bool exponent = m_state.digitiser.exponentFormat == 1;
     for (QLineEdit *box : {m_samplingX, m_samplingY}) {
         const std::string text = box->text().toStdString();
-        if (text.empty() || !data::convertsToSingle(text))
+        if (text.empty() || !core::data::convertsToSingle(text))
             continue;
-        box->setText(QString::fromStdString(formatDigitised(data::textValue(text), exponent)));
+        box->setText(QString::fromStdString(
+            core::digitiser::formatDigitised(core::data::textValue(text), exponent)));
     }
 }
 
 // --- Intermediate correction -------------------------------------------------------------------
 
-void ControlWindow::midToggled(Axis axis, bool ticked)
+void ControlWindow::midToggled(core::digitiser::Axis axis, bool ticked)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     DigitiserFrame *f = frame();
-    const bool xAxis = axis == Axis::X;
+    const bool xAxis = axis == core::digitiser::Axis::X;
     std::int16_t &lastTicked = xAxis ? d.xMidTicked : d.yMidTicked;
     const bool changed = lastTicked != (ticked ? 1 : 0);
     lastTicked = ticked ? 1 : 0;
@@ -337,7 +342,7 @@ void ControlWindow::midToggled(Axis axis, bool ticked)
 
 void ControlWindow::placeMidPoint(float x, float y)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     if (d.midPointMode == 1 && d.screenXmid == 0.0f) {
         d.screenXmid = x;
         drawMidMarker(x, d.screenYmin);
@@ -362,13 +367,13 @@ void ControlWindow::placeMidPoint(float x, float y)
 
 void ControlWindow::confirmByHand()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     d.calibrationConfirmed = 1;
     m_start->setEnabled(true);
     m_hint->hide();
     clearList();
     d.tickedCount = static_cast<std::int16_t>(tickedCount());
-    if (const auto refusal = confirmationRefusal(d.tickedCount, valueTexts())) {
+    if (const auto refusal = core::digitiser::confirmationRefusal(d.tickedCount, valueTexts())) {
         showMessage(QString::fromStdString(*refusal), 0);
         d.calibrationConfirmed = 0;
         colourValueBoxes(Qt::black);
@@ -379,7 +384,9 @@ void ControlWindow::confirmByHand()
         m_confirm->setEnabled(true);
         return;
     }
-    for (const Reference box : {Reference::Xmin, Reference::Xmax, Reference::Ymin, Reference::Ymax})
+    for (const core::digitiser::Reference box :
+         {core::digitiser::Reference::Xmin, core::digitiser::Reference::Xmax,
+          core::digitiser::Reference::Ymin, core::digitiser::Reference::Ymax})
         storeValue(box);
     colourValueBoxes(kConfirmedColour);
     setSamplingVisible(true);
@@ -394,7 +401,7 @@ void ControlWindow::confirmByHand()
 
 QString ControlWindow::confirmHintText()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     bool filled = true;
     for (const std::string &text : valueTexts())
         filled = filled && !text.empty();
@@ -417,7 +424,7 @@ void ControlWindow::clearCalibration()
 
 void ControlWindow::readoutTick()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     d.xMidActive = d.xMidMode == 1 && !m_midValues[0]->text().isEmpty() ? 1 : 0;
     d.yMidActive = d.yMidMode == 1 && !m_midValues[1]->text().isEmpty() ? 1 : 0;
     if (d.xMidActive == 1 || d.yMidActive == 1) {
@@ -433,15 +440,15 @@ void ControlWindow::readoutTick()
             d.pointX = d.cursorX;
             d.pointY = d.cursorY;
             const bool exponent = d.exponentFormat == 1;
-            if (const auto scale = scaleOf(Axis::X)) {
-                if (const Converted x = convertPointX(d, *scale); x.ok())
-                    m_readoutX->setText(
-                        QString::fromStdString(formatDigitised(x.value(), exponent)));
+            if (const auto scale = scaleOf(core::digitiser::Axis::X)) {
+                if (const core::digitiser::Converted x = convertPointX(d, *scale); x.ok())
+                    m_readoutX->setText(QString::fromStdString(
+                        core::digitiser::formatDigitised(x.value(), exponent)));
             }
-            if (const auto scale = scaleOf(Axis::Y)) {
-                if (const Converted y = convertPointY(d, *scale); y.ok())
-                    m_readoutY->setText(
-                        QString::fromStdString(formatDigitised(y.value(), exponent)));
+            if (const auto scale = scaleOf(core::digitiser::Axis::Y)) {
+                if (const core::digitiser::Converted y = convertPointY(d, *scale); y.ok())
+                    m_readoutY->setText(QString::fromStdString(
+                        core::digitiser::formatDigitised(y.value(), exponent)));
             }
         } else {
             m_readoutX->setText(QString::number(d.cursorX));
@@ -452,7 +459,7 @@ void ControlWindow::readoutTick()
     }
 
     d.tickedCount = static_cast<std::int16_t>(tickedCount());
-    if (calibrationReady(d, d.tickedCount, valueTexts())) {
+    if (core::digitiser::calibrationReady(d, d.tickedCount, valueTexts())) {
         d.pointReady = 1;
         if (d.liveValues != 1)
             enterCalibrated();
@@ -465,7 +472,7 @@ void ControlWindow::readoutTick()
 
 void ControlWindow::enterCalibrated()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     if (d.manuallyConfirmed != 1 && d.hintCount < 3 && m_state.hintsOff != 1) {
         showHint(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞﾃｽﾄ中(開始はﾃﾞｰﾀ読取開始ﾎﾞﾀﾝで指定)"), 285, 4155, 2025,
                  390);
@@ -481,7 +488,7 @@ void ControlWindow::enterCalibrated()
 
 void ControlWindow::leaveCalibrated()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     m_confirm->setEnabled(true);
     m_start->setEnabled(false);
     if (d.liveValues == 1) {
@@ -496,7 +503,7 @@ void ControlWindow::leaveCalibrated()
 
 void ControlWindow::resetAll()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     d.calibrationConfirmed = 0;
     d.capturing = 0;
     clearList();
@@ -520,8 +527,8 @@ void ControlWindow::resetAll()
 
 void ControlWindow::doubleClickedPicture()
 {
-    state::DigitiserState &d = m_state.digitiser;
-    if (d.calibrationConfirmed == 1 || tickedCount() >= kReferenceCount)
+    core::state::DigitiserState &d = m_state.digitiser;
+    if (d.calibrationConfirmed == 1 || tickedCount() >= core::digitiser::kReferenceCount)
         return;
     DigitiserFrame *f = frame();
     if (!f)
@@ -535,4 +542,4 @@ void ControlWindow::doubleClickedPicture()
     f->relayout();
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

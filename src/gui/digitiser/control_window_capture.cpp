@@ -2,27 +2,27 @@
 // or, with capture on, adds the converted point to the list; the list's editing, starting,
 // cancelling and clearing.
 
-#include "digitiser/control_window.h"
+#include "gui/digitiser/control_window.h"
 
-#include "data/number_text.h"
-#include "digitiser/digitised_text.h"
-#include "digitiser/digitiser_frame.h"
-#include "digitiser/point_list.h"
-#include "ui/colours.h"
-#include "ui/desktop.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
+#include "core/data/number_text.h"
+#include "core/digitiser/digitised_text.h"
+#include "core/digitiser/point_list.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 void ControlWindow::picturePressed(double x, double y)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     const auto px = static_cast<float>(x);
     const auto py = static_cast<float>(y);
     m_hint->hide();
@@ -44,7 +44,8 @@ void ControlWindow::picturePressed(double x, double y)
     if (d.referencePointMode != 0) {
         d.markerUnit = 240.0f;
         d.markerArm = 0.3f * d.markerUnit;
-        const Placement placement = placeReference(d, px, py, referenceTicks());
+        const core::digitiser::Placement placement =
+            core::digitiser::placeReference(d, px, py, referenceTicks());
         if (!placement.refusal.empty()) {
             showMessage(QString::fromStdString(placement.refusal), 0);
             return;
@@ -69,25 +70,26 @@ void ControlWindow::picturePressed(double x, double y)
 
 std::optional<std::string> ControlWindow::updateSamplingBoxes()
 {
-    state::DigitiserState &d = m_state.digitiser;
-    if (tickedCount() != kReferenceCount || d.calibrationConfirmed != 1 || d.pointReady != 1)
+    core::state::DigitiserState &d = m_state.digitiser;
+    if (tickedCount() != core::digitiser::kReferenceCount || d.calibrationConfirmed != 1 ||
+        d.pointReady != 1)
         return std::nullopt;
     // Both axes are converted before either box changes, so a refused point leaves the pair as
     // it was.
     const bool exponent = d.exponentFormat == 1;
     std::optional<std::string> xText;
     std::optional<std::string> yText;
-    if (const auto scale = scaleOf(Axis::X)) {
-        const Converted x = convertPointX(d, *scale);
+    if (const auto scale = scaleOf(core::digitiser::Axis::X)) {
+        const core::digitiser::Converted x = convertPointX(d, *scale);
         if (!x.ok())
-            return conversionMessage(Axis::X, x.failure());
-        xText = formatDigitised(x.value(), exponent);
+            return core::digitiser::conversionMessage(core::digitiser::Axis::X, x.failure());
+        xText = core::digitiser::formatDigitised(x.value(), exponent);
     }
-    if (const auto scale = scaleOf(Axis::Y)) {
-        const Converted y = convertPointY(d, *scale);
+    if (const auto scale = scaleOf(core::digitiser::Axis::Y)) {
+        const core::digitiser::Converted y = convertPointY(d, *scale);
         if (!y.ok())
-            return conversionMessage(Axis::Y, y.failure());
-        yText = formatDigitised(y.value(), exponent);
+            return core::digitiser::conversionMessage(core::digitiser::Axis::Y, y.failure());
+        yText = core::digitiser::formatDigitised(y.value(), exponent);
     }
     if (xText)
         m_samplingX->setText(QString::fromStdString(*xText));
@@ -98,7 +100,7 @@ std::optional<std::string> ControlWindow::updateSamplingBoxes()
 
 void ControlWindow::captureStep(bool beep)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     if (d.capturing != 1 || d.skipNextCapture != 0) {
         d.skipNextCapture = 0;
         return;
@@ -110,20 +112,20 @@ void ControlWindow::captureStep(bool beep)
     }
     const std::string xText = m_samplingX->text().toStdString();
     const std::string yText = m_samplingY->text().toStdString();
-    if (!data::convertsToSingle(xText) || !data::convertsToSingle(yText))
+    if (!core::data::convertsToSingle(xText) || !core::data::convertsToSingle(yText))
         return;
     if (beep)
         ui::beep();
     d.capturedCount = static_cast<std::int16_t>(d.capturedCount + 1);
     m_count->setText(QString::number(d.capturedCount));
     std::string list = pointListText().toStdString();
-    list += listLine(xText, yText);
+    list += core::digitiser::listLine(xText, yText);
     setListText(list);
 }
 
 void ControlWindow::startCapture()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     m_count->setText(QString::number(d.capturedCount));
     if (d.calibrationConfirmed != 1)
         return;
@@ -133,12 +135,12 @@ void ControlWindow::startCapture()
     ui::setBackColour(m_count, background);
     m_start->setEnabled(false);
     // Capture goes on from the list of the last hand-over.
-    setListText(normaliseList(d.handOverText).text);
+    setListText(core::digitiser::normaliseList(d.handOverText).text);
 }
 
 void ControlWindow::cancelCapture()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     m_start->setEnabled(true);
     d.capturing = 0;
     ui::setBackColour(m_list, Qt::white);
@@ -155,11 +157,11 @@ void ControlWindow::clearList()
 
 void ControlWindow::listChanged()
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     const std::string text = pointListText().toStdString();
     if (text == d.normalizedList)
         return;
-    const NormalisedList list = normaliseList(text);
+    const core::digitiser::NormalisedList list = core::digitiser::normaliseList(text);
     d.capturedCount = static_cast<std::int16_t>(list.lines);
     m_count->setText(QString::number(list.lines));
     d.normalizedList = list.text;
@@ -186,4 +188,4 @@ void ControlWindow::switchListPlace()
     m_list->raise();
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -1,14 +1,14 @@
 // The control window's wiring: buttons, boxes, menus, timers, hints, and the frame's pointer
 // signals.
 
-#include "digitiser/control_window.h"
+#include "gui/digitiser/control_window.h"
 
-#include "data/number_text.h"
-#include "digitiser/digitiser_frame.h"
-#include "ui/hint_board.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/number_text.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,12 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 namespace {
 
-constexpr Reference kReferences[kReferenceCount] = {Reference::Xmin, Reference::Xmax,
-                                                    Reference::Ymin, Reference::Ymax};
+constexpr core::digitiser::Reference kReferences[core::digitiser::kReferenceCount] = {
+    core::digitiser::Reference::Xmin, core::digitiser::Reference::Xmax,
+    core::digitiser::Reference::Ymin, core::digitiser::Reference::Ymax};
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void ControlWindow::connectSignals()
     connect(m_menuEnd, &QAction::triggered, &m_windows, &ui::WindowManager::endProgram);
     connect(m_menuHelp, &QAction::triggered, this, &ControlWindow::toggleHelp);
 
-    for (const Reference box : kReferences) {
+    for (const core::digitiser::Reference box : kReferences) {
         QCheckBox *check = m_referenceBoxes[index(box)];
         QLineEdit *value = m_valueBoxes[index(box)];
         connect(check, &QCheckBox::clicked, this,
@@ -47,21 +48,22 @@ void ControlWindow::connectSignals()
         connect(value, &QLineEdit::textChanged, this, [this, box] { valueChanged(box); });
         connect(value, &QLineEdit::editingFinished, this, [this, box] { leaveValue(box); });
         // Enter walks Xmin → Xmax → Ymin → Ymax → Xmin.
-        const auto next = static_cast<Reference>((index(box) + 1) % kReferenceCount);
+        const auto next = static_cast<core::digitiser::Reference>((index(box) + 1) %
+                                                                  core::digitiser::kReferenceCount);
         connect(value, &QLineEdit::returnPressed, this,
                 [this, next] { m_valueBoxes[index(next)]->setFocus(); });
     }
-    m_valueBoxes[index(Reference::Xmin)]->installEventFilter(this);
+    m_valueBoxes[index(core::digitiser::Reference::Xmin)]->installEventFilter(this);
 
-    for (const Axis axis : {Axis::X, Axis::Y}) {
-        const std::size_t at = axis == Axis::X ? 0 : 1;
+    for (const core::digitiser::Axis axis : {core::digitiser::Axis::X, core::digitiser::Axis::Y}) {
+        const std::size_t at = axis == core::digitiser::Axis::X ? 0 : 1;
         connect(m_linear[at], &QRadioButton::toggled, this, [this, axis](bool on) {
             if (on)
-                scaleChosen(axis, Scale::Linear);
+                scaleChosen(axis, core::digitiser::Scale::Linear);
         });
         connect(m_log[at], &QRadioButton::toggled, this, [this, axis](bool on) {
             if (on)
-                scaleChosen(axis, Scale::Log);
+                scaleChosen(axis, core::digitiser::Scale::Log);
         });
         connect(m_midBoxes[at], &QCheckBox::toggled, this,
                 [this, axis](bool ticked) { midToggled(axis, ticked); });
@@ -69,11 +71,11 @@ void ControlWindow::connectSignals()
         connect(midValue, &QLineEdit::textChanged, this, [this, at, midValue] {
             if (m_midBoxes[at]->isChecked())
                 (at == 0 ? m_state.digitiser.valueXmid : m_state.digitiser.valueYmid) =
-                    static_cast<float>(data::textValue(midValue->text().toStdString()));
+                    static_cast<float>(core::data::textValue(midValue->text().toStdString()));
         });
         connect(midValue, &QLineEdit::editingFinished, this, [this, at, midValue] {
             (at == 0 ? m_state.digitiser.valueXmid : m_state.digitiser.valueYmid) =
-                static_cast<float>(data::textValue(midValue->text().toStdString()));
+                static_cast<float>(core::data::textValue(midValue->text().toStdString()));
         });
         connect(midValue, &QLineEdit::returnPressed, this,
                 [this, at] { m_midValues[1 - at]->setFocus(); });
@@ -134,8 +136,9 @@ void ControlWindow::connectHints()
 bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == m_valueBoxes[index(Reference::Xmin)] && type == QEvent::MouseButtonPress) {
-        storeValue(Reference::Xmin);
+    if (watched == m_valueBoxes[index(core::digitiser::Reference::Xmin)] &&
+        type == QEvent::MouseButtonPress) {
+        storeValue(core::digitiser::Reference::Xmin);
     } else if (watched == m_list || watched == m_list->viewport()) {
         if (type == QEvent::MouseButtonDblClick)
             switchListPlace();
@@ -148,7 +151,7 @@ bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
         // A reference box left before its point was placed unticks itself; moving to the picture
         // (another window) is not leaving it.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        for (const Reference box : kReferences) {
+        for (const core::digitiser::Reference box : kReferences) {
             if (watched == m_referenceBoxes[index(box)] && reason != Qt::ActiveWindowFocusReason &&
                 reason != Qt::PopupFocusReason)
                 referenceLostFocus(box);
@@ -157,4 +160,4 @@ bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

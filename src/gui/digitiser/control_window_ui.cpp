@@ -1,17 +1,17 @@
 // The control window's controls, menus, timers and hints, laid out in twips on a client area
 // of 2595 × 8130 below the menu bar.
 
-#include "digitiser/control_window.h"
+#include "gui/digitiser/control_window.h"
 
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 namespace {
 
@@ -128,10 +128,10 @@ void ControlWindow::buildReferenceFrame()
 {
     QGroupBox *frame =
         makeFrame(m_client, "Frame1", QStringLiteral("基本座標"), 60, 585, 2475, 1860);
-    const QString captions[kReferenceCount] = {
+    const QString captions[core::digitiser::kReferenceCount] = {
         QStringLiteral("Ｘｍｉｎ"), QStringLiteral("Ｘｍａｘ"), QStringLiteral("Ｙｍｉｎ"),
         QStringLiteral("Ｙｍａｘ")};
-    for (int i = 0; i < kReferenceCount; ++i) {
+    for (int i = 0; i < core::digitiser::kReferenceCount; ++i) {
         const int top = 255 + 300 * i;
         const auto at = static_cast<std::size_t>(i);
         m_referenceBoxes[at] = makeCheck(frame, QStringLiteral("Check%1").arg(i + 1), captions[i],
@@ -224,4 +224,4 @@ void ControlWindow::buildNoticeBoxes()
     m_largeHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -1,10 +1,10 @@
-#include "digitiser/digitiser_frame.h"
+#include "gui/digitiser/digitiser_frame.h"
 
-#include "digitiser/backup_picture.h"
-#include "digitiser/picture_surface.h"
-#include "ui/colours.h"
-#include "ui/picture_files.h"
-#include "ui/twips.h"
+#include "gui/digitiser/backup_picture.h"
+#include "gui/digitiser/picture_surface.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/picture_files.h"
+#include "gui/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 namespace {
 
@@ -258,4 +258,4 @@ void DigitiserFrame::followFrame()
         control->move(outer.x() + outer.width(), outer.y());
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -10,7 +10,7 @@
 // The frame knows nothing of calibration. It reports the pointer and the clicks through its
 // signals, in twips from the picture's top left corner, and the control window (Form20) reacts.
 
-#include "windows.h"
+#include "gui/windows.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -23,7 +23,7 @@ class QImage;
 class QLabel;
 class QScrollArea;
 
-namespace digitiser {
+namespace gui::digitiser {
 
 class PictureSurface;
 
@@ -94,7 +94,7 @@ private:
     void setPicture(const QImage &picture);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     QScrollArea *m_scroll = nullptr;
     PictureSurface *m_surface = nullptr;  // Picture1
     QWidget *m_line1 = nullptr;           // vertical crosshair line
@@ -104,4 +104,4 @@ private:
     bool m_crosshairShown = false;
 };
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -1,20 +1,20 @@
-#include "digitiser/digitiser_save_window.h"
+#include "gui/digitiser/digitiser_save_window.h"
 
-#include "data/file_names.h"
-#include "data/file_path.h"
-#include "data/load_rules.h"
-#include "data/save_rules.h"
-#include "data/text_file.h"
-#include "digitiser/control_window.h"
-#include "digitiser/point_list.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/file_chooser.h"
-#include "ui/file_window_choices.h"
-#include "ui/fonts.h"
-#include "ui/input_method.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
+#include "core/data/text_file.h"
+#include "core/digitiser/point_list.h"
+#include "gui/data/load_rules.h"
+#include "gui/data/save_rules.h"
+#include "gui/digitiser/control_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/file_chooser.h"
+#include "gui/ui/file_window_choices.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,7 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 namespace {
 
@@ -96,14 +96,14 @@ void DigitiserSaveWindow::connectSignals()
 
 void DigitiserSaveWindow::showEvent(QShowEvent *event)
 {
-    state::DigitiserState &d = m_state.digitiser;
+    core::state::DigitiserState &d = m_state.digitiser;
     ui::setImeMode(m_path, ui::ImeMode::Off);
     offerConfirmation(false);
     m_line->hide();
     ui::showStoredPattern(m_chooser, m_pattern, m_state.filePatterns[kPatternSlot],
                           kDefaultPattern);
     if (!d.digitiserPath.empty()) {
-        const data::SplitPath split = data::splitPath(d.digitiserPath);
+        const core::data::SplitPath split = core::data::splitPath(d.digitiserPath);
         if (split.hasSeparator)
             m_chooser->setFolder(ui::fromState(split.folder));
         if (d.digitiserFileName.empty() && split.name.find('.') != std::string::npos)
@@ -147,7 +147,7 @@ void DigitiserSaveWindow::pathEdited(const QString &text)
     m_save->setText(typed != m_state.digitiser.digitiserPath ? QStringLiteral("入力データの保存")
                                                              : QStringLiteral("上書き保存"));
     m_line->hide();
-    if (data::namesAFile(typed))
+    if (core::data::namesAFile(typed))
         m_state.digitiser.digitiserPath = typed;
     m_state.programmaticUpdate = 0;
 }
@@ -162,7 +162,7 @@ void DigitiserSaveWindow::folderChanged(const QString &folder)
 void DigitiserSaveWindow::fileClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
-    const std::string path = data::joinPath(folder, ui::toState(name));
+    const std::string path = core::data::joinPath(folder, ui::toState(name));
     setPathBox(ui::fromState(path));
     const std::optional<bool> head = data::firstLineIsData(path);
     if (!head || !*head) {
@@ -179,7 +179,7 @@ void DigitiserSaveWindow::fileClicked(const QString &name)
 void DigitiserSaveWindow::fileDoubleClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
-    const std::string path = data::joinPath(folder, ui::toState(name));
+    const std::string path = core::data::joinPath(folder, ui::toState(name));
     const std::optional<bool> head = data::firstLineIsData(path);
     if (!head)
         return;  // a file that cannot be read changes nothing
@@ -223,7 +223,8 @@ void DigitiserSaveWindow::write()
     if (auto *control = m_windows.loaded<ControlWindow>())
         list = ui::toState(control->pointListText());
     // The write goes through a temporary file: a failed write leaves the old file whole.
-    const bool written = data::writeFileAtomically(path, listFileText(list)).empty();
+    const bool written =
+        core::data::writeFileAtomically(path, core::digitiser::listFileText(list)).empty();
     m_state.savedThisVisit = 1;
     namesFollow(path);
     if (!written) {
@@ -242,10 +243,10 @@ void DigitiserSaveWindow::write()
 
 void DigitiserSaveWindow::namesFollow(const std::string &path)
 {
-    if (!data::namesAFile(path))
+    if (!core::data::namesAFile(path))
         return;
-    const data::SplitPath split = data::splitPath(path);
-    state::DigitiserState &d = m_state.digitiser;
+    const core::data::SplitPath split = core::data::splitPath(path);
+    core::state::DigitiserState &d = m_state.digitiser;
     d.digitiserPath = path;
     m_state.dataFolder = split.folder;
     m_state.dataFileName = split.name;
@@ -292,4 +293,4 @@ void DigitiserSaveWindow::showLine(const QString &text, bool error)
     m_line->raise();
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -4,8 +4,8 @@
 // window as a data file. Choose or type a name, press the save button, confirm with "了解" or
 // decline with "ＮＧ"; "ｷｬﾝｾﾙ" and "戻る" go back to the control window without writing.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -13,11 +13,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class FileChooser;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace digitiser {
+namespace gui::digitiser {
 
 class DigitiserSaveWindow final : public QWidget
 {
@@ -52,7 +52,7 @@ private:
     void namesFollow(const std::string &path);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
 
     ui::FileChooser *m_chooser = nullptr;
     QLineEdit *m_path = nullptr;       // Text1
@@ -65,4 +65,4 @@ private:
     QPushButton *m_back = nullptr;     // Command2
 };
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -1,6 +1,6 @@
-#include "digitiser/help_text.h"
+#include "gui/digitiser/help_text.h"
 
-namespace digitiser {
+namespace gui::digitiser {
 
 const std::string &helpText()
 {
@@ -29,4 +29,4 @@ const std::string &helpText()
     return text;
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -5,8 +5,8 @@
 
 #include <string>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 const std::string &helpText();
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

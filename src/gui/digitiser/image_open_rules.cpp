@@ -1,51 +1,53 @@
-#include "digitiser/image_open_rules.h"
+#include "gui/digitiser/image_open_rules.h"
 
-#include "data/file_names.h"
-#include "data/file_path.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
 
-namespace digitiser {
+namespace gui::digitiser {
 
-std::string clickPicture(state::AppState &state, const std::string &folder, const std::string &name)
+std::string clickPicture(core::state::AppState &state, const std::string &folder,
+                         const std::string &name)
 {
     auto &digitiser = state.digitiser;
-    digitiser.digitiserPath = data::joinPath(folder, name);
+    digitiser.digitiserPath = core::data::joinPath(folder, name);
     digitiser.digitiserFolder = folder;
     digitiser.digitiserFileName = name;
     return digitiser.digitiserPath;
 }
 
-void typePicturePath(state::AppState &state, const std::string &text)
+void typePicturePath(core::state::AppState &state, const std::string &text)
 {
-    if (data::namesAFile(text))
+    if (core::data::namesAFile(text))
         state.digitiser.digitiserPath = text;
 }
 
-bool leavePicturePath(state::AppState &state, const std::string &text)
+bool leavePicturePath(core::state::AppState &state, const std::string &text)
 {
-    if (!data::namesAFile(text))
+    if (!core::data::namesAFile(text))
         return false;
     auto &digitiser = state.digitiser;
     digitiser.digitiserPath = text;
-    const data::SplitPath parts = data::splitPath(text);
+    const core::data::SplitPath parts = core::data::splitPath(text);
     if (parts.hasSeparator)
         digitiser.digitiserFolder = parts.folder;
     digitiser.digitiserFileName = parts.name;
     return true;
 }
 
-std::string settlePicturePath(state::AppState &state, const std::string &text,
+std::string settlePicturePath(core::state::AppState &state, const std::string &text,
                               const std::string &openFolder)
 {
     auto &digitiser = state.digitiser;
-    const std::string path = data::hasDrive(text) ? text : data::joinPath(openFolder, text);
+    const std::string path =
+        core::data::hasDrive(text) ? text : core::data::joinPath(openFolder, text);
     digitiser.digitiserPath = path;
-    digitiser.digitiserFileName = data::splitPath(path).name;
+    digitiser.digitiserFileName = core::data::splitPath(path).name;
     digitiser.imageFileName = digitiser.digitiserFileName;
     digitiser.digitiserFolder = openFolder;
     return path;
 }
 
-void cancelPicturePath(state::AppState &state)
+void cancelPicturePath(core::state::AppState &state)
 {
     auto &digitiser = state.digitiser;
     digitiser.digitiserPath = state.pathAtWindowOpen;
@@ -53,11 +55,11 @@ void cancelPicturePath(state::AppState &state)
     digitiser.digitiserFileName.clear();
 }
 
-void openPictureWindow(state::AppState &state, const std::string &openFolder)
+void openPictureWindow(core::state::AppState &state, const std::string &openFolder)
 {
     auto &digitiser = state.digitiser;
     state.pathAtWindowOpen = digitiser.digitiserPath;
-    const data::SplitPath parts = data::splitPath(digitiser.digitiserPath);
+    const core::data::SplitPath parts = core::data::splitPath(digitiser.digitiserPath);
     if (digitiser.digitiserFileName.empty() && parts.hasSeparator &&
         parts.name.find('.') != std::string::npos)
         digitiser.digitiserFileName = parts.name;
@@ -65,4 +67,4 @@ void openPictureWindow(state::AppState &state, const std::string &openFolder)
         digitiser.digitiserFolder = openFolder;
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

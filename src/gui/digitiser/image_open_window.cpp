@@ -1,16 +1,16 @@
-#include "digitiser/image_open_window.h"
+#include "gui/digitiser/image_open_window.h"
 
-#include "data/file_path.h"
-#include "digitiser/control_window.h"
-#include "digitiser/image_open_rules.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/file_chooser.h"
-#include "ui/fonts.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
+#include "core/data/file_path.h"
+#include "gui/digitiser/control_window.h"
+#include "gui/digitiser/image_open_rules.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/file_chooser.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 namespace {
 
@@ -123,7 +123,7 @@ void ImageOpenWindow::showEvent(QShowEvent *event)
     setDigitiserEnabled(false);
     ui::setImeMode(m_path, ui::ImeMode::Off);
     const std::string path = m_state.digitiser.digitiserPath;
-    const data::SplitPath parts = data::splitPath(path);
+    const core::data::SplitPath parts = core::data::splitPath(path);
     if (parts.hasSeparator)
         m_chooser->setFolder(ui::fromState(parts.folder));
     if (m_state.filePatterns[kPatternSlot].empty())
@@ -195,8 +195,8 @@ void ImageOpenWindow::leavePathBox()
 void ImageOpenWindow::decide()
 {
     const QString text = m_path->text();
-    const data::SplitPath parts = data::splitPath(ui::toState(text));
-    if (parts.hasSeparator && data::hasDrive(parts.folder))
+    const core::data::SplitPath parts = core::data::splitPath(ui::toState(text));
+    if (parts.hasSeparator && core::data::hasDrive(parts.folder))
         m_chooser->setFolder(ui::fromState(parts.folder));
     const std::string previousName = m_state.digitiser.imageFileName;
     const std::string path =
@@ -234,4 +234,4 @@ void ImageOpenWindow::leave()
         control->returnFromDialog();
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -5,8 +5,8 @@
 // the control window, which loads it into the frame; "戻 る" and "ｷｬﾝｾﾙ" go back without one.
 // While it is open the control window and the frame are disabled.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -14,12 +14,12 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class FileChooser;
 class NoticeBox;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace digitiser {
+namespace gui::digitiser {
 
 class ImageOpenWindow final : public QWidget
 {
@@ -51,7 +51,7 @@ private:
     void leave();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
 
     ui::FileChooser *m_chooser = nullptr;
     QLineEdit *m_path = nullptr;         // Text1
@@ -62,4 +62,4 @@ private:
     ui::NoticeBox *m_message = nullptr;  // Text3
 };
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -1,10 +1,10 @@
-#include "digitiser/opening.h"
+#include "gui/digitiser/opening.h"
 
-#include "digitiser/control_window.h"
-#include "digitiser/digitiser_frame.h"
-#include "windows.h"
+#include "gui/digitiser/control_window.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/windows.h"
 
-namespace digitiser {
+namespace gui::digitiser {
 
 void openDigitiser(gui::Windows &windows)
 {
@@ -23,4 +23,4 @@ void openDigitiser(gui::Windows &windows)
         frame->setTagVisible(false);
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

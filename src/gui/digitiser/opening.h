@@ -8,8 +8,8 @@ namespace gui {
 class Windows;
 }  // namespace gui
 
-namespace digitiser {
+namespace gui::digitiser {
 
 void openDigitiser(gui::Windows &windows);
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

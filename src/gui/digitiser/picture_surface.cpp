@@ -1,6 +1,6 @@
-#include "digitiser/picture_surface.h"
+#include "gui/digitiser/picture_surface.h"
 
-#include "ui/colours.h"
+#include "gui/ui/colours.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -8,7 +8,7 @@
 #include <QPen>
 #include <QStyleHints>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 PictureSurface::PictureSurface(QWidget *parent) : QWidget(parent)
 {
@@ -124,4 +124,4 @@ void PictureSurface::leaveEvent(QEvent *)
     emit pointerLeft();
 }
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

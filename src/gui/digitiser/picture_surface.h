@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace digitiser {
+namespace gui::digitiser {
 
 class PictureSurface final : public QWidget
 {
@@ -63,4 +63,4 @@ private:
     bool m_hasPicture = false;
 };
 
-}  // namespace digitiser
+}  // namespace gui::digitiser

@@ -1,9 +1,9 @@
-#include "plot/graph_picture.h"
+#include "gui/plot/graph_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace plot {
+namespace gui::plot {
 
 GraphPicture::GraphPicture(QWidget *parent) : QWidget(parent)
 {
@@ -48,4 +48,4 @@ void GraphPicture::mouseMoveEvent(QMouseEvent *event)
     emit pointerMoved();
 }
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace plot {
+namespace gui::plot {
 
 class GraphPicture final : public QWidget
 {
@@ -38,4 +38,4 @@ private:
     std::function<QPointF(QPointF)> m_toUser;
 };
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,7 +1,7 @@
-#include "plot/plot_rules.h"
+#include "gui/plot/plot_rules.h"
 
-#include "data/entry_rows.h"
-#include "data/number_text.h"
+#include "core/data/entry_rows.h"
+#include "core/data/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace plot {
+namespace gui::plot {
 
 namespace {
 
@@ -25,16 +25,16 @@ std::size_t at(int index)
 }
 
 // Values of the table's rows, refreshed from their texts as the guards do (xValue 1..dataCount).
-void refreshX(state::AppState &state)
+void refreshX(core::state::AppState &state)
 {
     auto &table = state.data;
     const int rows = std::max(table.dataCount, 0);
     table.xValue.resize(std::max(table.xValue.size(), at(rows + 1)), 0.0);
     for (int i = 1; i <= rows && at(i) <= table.xText.size(); ++i)
-        table.xValue[at(i)] = data::textValue(table.xText[at(i - 1)]);
+        table.xValue[at(i)] = core::data::textValue(table.xText[at(i - 1)]);
 }
 
-int rowsBetween(const state::AppState &state, float low, float high)
+int rowsBetween(const core::state::AppState &state, float low, float high)
 {
     int count = 0;
     for (int i = 1; i <= state.data.dataCount && at(i) < state.data.xValue.size(); ++i) {
@@ -50,7 +50,7 @@ bool tooNarrow(float left, float right)
     return std::fabs((right - left) / right) <= kNarrowest;
 }
 
-bool lowerInAllowed(state::AppState &s)
+bool lowerInAllowed(core::state::AppState &s)
 {
     const float a = extendedEnd(s, s.baseXMin, s.lowerExtension + 0.5f);
     const float b = extendedEnd(s, s.baseXMax, s.upperExtension);
@@ -58,7 +58,7 @@ bool lowerInAllowed(state::AppState &s)
     return rowsBetween(s, a, b) != 0 && !tooNarrow(a, b) && b > a;
 }
 
-bool upperInAllowed(state::AppState &s)
+bool upperInAllowed(core::state::AppState &s)
 {
     if (s.axisYMax == s.axisYMin && s.yAxisFromObserved == 1)
         return false;
@@ -100,7 +100,7 @@ std::string withoutBlank(std::string text)
 
 bool isNumberText(const std::string &text)
 {
-    return data::convertsToSingle(text).has_value();
+    return core::data::convertsToSingle(text).has_value();
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ std::string standardText(float value)
 
 std::string standardText(double value)
 {
-    return (value < 0 ? "" : " ") + data::generalText(value);
+    return (value < 0 ? "" : " ") + core::data::generalText(value);
 }
 
 std::string formatReadout(float value)
@@ -181,21 +181,21 @@ std::string extensionText(float value)
     return shown;
 }
 
-float extendedEnd(const state::AppState &state, float base, float extension)
+float extendedEnd(const core::state::AppState &state, float base, float extension)
 {
     if (state.axisFlags[4] != 0)
         return base * std::exp(kLogStep * extension);
     return base + extension * state.extensionUnit;
 }
 
-bool pressExtension(state::AppState &s, ExtensionButton button)
+bool pressExtension(core::state::AppState &s, ExtensionButton button)
 {
     const bool lower = button == ExtensionButton::LowerOut || button == ExtensionButton::LowerIn;
     if (button == ExtensionButton::LowerIn && !lowerInAllowed(s))
         return false;
     if (button == ExtensionButton::UpperIn && !upperInAllowed(s))
         return false;
-    state::Flag &typed = lower ? s.lowerExtensionTyped : s.upperExtensionTyped;
+    core::state::Flag &typed = lower ? s.lowerExtensionTyped : s.upperExtensionTyped;
     float &extension = lower ? s.lowerExtension : s.upperExtension;
     if (typed == 1) {
         typed = 0;
@@ -210,7 +210,7 @@ bool pressExtension(state::AppState &s, ExtensionButton button)
 
 std::optional<int> wholeNumber(const std::string &text)
 {
-    const std::optional<float> value = data::convertsToSingle(text);
+    const std::optional<float> value = core::data::convertsToSingle(text);
     if (!value)
         return std::nullopt;
     const double rounded = std::nearbyint(static_cast<double>(*value));
@@ -225,23 +225,23 @@ bool isWholeNumberText(const std::string &text)
     return wholeNumber(text).has_value();
 }
 
-TypedExtension enterExtension(state::AppState &s, bool upper, const std::string &lowerText,
+TypedExtension enterExtension(core::state::AppState &s, bool upper, const std::string &lowerText,
                               const std::string &upperText)
 {
     TypedExtension result;
     std::string lowText = lowerText;
     std::string highText = upperText;
-    if (upper && data::textValue(upperText) >= 100.1) {
+    if (upper && core::data::textValue(upperText) >= 100.1) {
         s.upperExtension = 100.0f;
         result.message = "値が大きすぎます。";
         highText = extensionText(100.0f);
-    } else if (!upper && data::textValue(lowerText) <= -100.1) {
+    } else if (!upper && core::data::textValue(lowerText) <= -100.1) {
         s.lowerExtension = -100.0f;
         result.message = "値が小さいすぎます。";
         lowText = extensionText(-100.0f);
     }
-    const auto low = static_cast<float>(data::textValue(lowText));
-    const auto high = static_cast<float>(data::textValue(highText));
+    const auto low = static_cast<float>(core::data::textValue(lowText));
+    const auto high = static_cast<float>(core::data::textValue(highText));
     float width = 0.0f;
     if (s.axisFlags[4] == 1)
         width = s.baseXMax * std::exp(kLogStep * high) - s.baseXMin * std::exp(kLogStep * low);
@@ -258,11 +258,11 @@ TypedExtension enterExtension(state::AppState &s, bool upper, const std::string 
     return result;
 }
 
-std::string leaveExtension(state::AppState &s, bool upper, const std::string &text)
+std::string leaveExtension(core::state::AppState &s, bool upper, const std::string &text)
 {
     if (!isNumberText(text))
         return extensionText(0.0f);
-    (upper ? s.upperExtension : s.lowerExtension) = static_cast<float>(data::textValue(text));
+    (upper ? s.upperExtension : s.lowerExtension) = static_cast<float>(core::data::textValue(text));
     (upper ? s.upperExtensionTyped : s.lowerExtensionTyped) = 1;
     return text;
 }
@@ -279,7 +279,7 @@ int equationOfItemText(const std::string &text)
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos)
         return 0;
-    const double value = data::textValue(text.substr(equals + 1, 4));
+    const double value = core::data::textValue(text.substr(equals + 1, 4));
     return static_cast<int>(std::clamp(value, -32768.0, 32767.0));
 }
 
@@ -289,14 +289,14 @@ EquationEntry enterEquation(const std::string &text, int fitCount, const std::st
         return {text, equationOfItemText(text)};
     if (text.find_first_not_of("0123456789 ") != std::string::npos)
         return {savedText, std::nullopt};
-    const double value = data::textValue(text);
+    const double value = core::data::textValue(text);
     if (value < 0 || value > fitCount)
         return {savedText, std::nullopt};
     const int number = static_cast<int>(value);
     return {"Eq No. =  " + std::to_string(number), number};
 }
 
-int stepEquation(const state::FitResult &fits, int current, int step)
+int stepEquation(const core::state::FitResult &fits, int current, int step)
 {
     const int count = std::min(fits.fitCount, static_cast<int>(fits.fitEquationNo.size()) - 1);
     if (count <= 0)
@@ -315,7 +315,7 @@ int stepEquation(const state::FitResult &fits, int current, int step)
     return fits.fitEquationNo[at(slot)];
 }
 
-std::string gradeOf(const state::FitResult &fits, int equationNo)
+std::string gradeOf(const core::state::FitResult &fits, int equationNo)
 {
     for (int r = 1; r <= fits.fitCount && at(r) < fits.fitEquationNo.size(); ++r) {
         if (fits.fitEquationNo[at(r)] == equationNo)
@@ -324,8 +324,8 @@ std::string gradeOf(const state::FitResult &fits, int equationNo)
     return {};
 }
 
-std::vector<std::string> resultExcerpt(const state::ResultListing &listing,
-                                       const state::FitResult &fits, int equationNo)
+std::vector<std::string> resultExcerpt(const core::state::ResultListing &listing,
+                                       const core::state::FitResult &fits, int equationNo)
 {
     const std::string number = std::to_string(equationNo);
     std::vector<std::string> lines;
@@ -348,14 +348,14 @@ std::vector<std::string> resultExcerpt(const state::ResultListing &listing,
     return lines;
 }
 
-float dataX(const state::AppState &s, double x)
+float dataX(const core::state::AppState &s, double x)
 {
     if (s.axisFlags[4] == 1)
         return static_cast<float>(s.axisXMin * std::exp(x / s.axisXLogScale));
     return static_cast<float>(s.axisXMin + x / s.axisXScale);
 }
 
-float dataY(const state::AppState &s, double y)
+float dataY(const core::state::AppState &s, double y)
 {
     if (s.axisFlags[3] == 1)
         return static_cast<float>(s.axisYMin * std::exp(-y / s.axisYLogScale));
@@ -367,14 +367,14 @@ std::string readoutText(float x, float y)
     return "X=" + formatReadout(x) + "   Y=" + formatReadout(y);
 }
 
-std::string nearPointTag(const state::AppState &s, float x, float y)
+std::string nearPointTag(const core::state::AppState &s, float x, float y)
 {
     const float reachX = (s.plotXMax - s.plotXMin) / 200.0f;
     const float reachY = (s.plotYMax - s.plotYMin) / 200.0f;
     std::string tag;
     for (int i = 1; i <= s.data.dataCount && at(i) <= s.data.xText.size(); ++i) {
-        const double rowX = data::textValue(s.data.xText[at(i - 1)]);
-        const double rowY = data::textValue(s.data.yText[at(i - 1)]);
+        const double rowX = core::data::textValue(s.data.xText[at(i - 1)]);
+        const double rowY = core::data::textValue(s.data.yText[at(i - 1)]);
         if (std::fabs(rowX - x) < reachX && std::fabs(rowY - y) < reachY)
             tag = standardText(rowX) + ", " + standardText(rowY);
     }
@@ -389,7 +389,7 @@ std::string printHintText(int plotStyle)
     return std::string("プリンターに") + kContents[style] + "を印刷";
 }
 
-void resetOnLeaving(state::AppState &s)
+void resetOnLeaving(core::state::AppState &s)
 {
     if (s.returnWindow == 4)
         s.returnWindow = s.previousReturnWindow;
@@ -420,4 +420,4 @@ PaperWindowSize hardCopyWindowSize(int paperSizeCode)
     }
 }
 
-}  // namespace plot
+}  // namespace gui::plot

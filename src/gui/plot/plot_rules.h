@@ -4,13 +4,13 @@
 // extensions, the equation box, the result excerpt, the mouse read-out and the near-point tag,
 // the leaving commands' resets and the sizes that follow the window.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace plot {
+namespace gui::plot {
 
 // The window's design size (twips) that the ratios are taken against.
 inline constexpr int kDesignWidth = 12015;
@@ -37,7 +37,7 @@ std::string extensionText(float value);
 
 // The X range end that a standard end and an extension give: on a logarithmic X axis
 // (axisFlags(4) set) end × e^(0.11513 × extension), else end + extension × extensionUnit.
-float extendedEnd(const state::AppState &state, float base, float extension);
+float extendedEnd(const core::state::AppState &state, float base, float extension);
 
 // The four extension buttons.
 enum class ExtensionButton
@@ -52,7 +52,7 @@ enum class ExtensionButton
 // too few data or narrower than 2 % of its right end refuses the press), then the half step or,
 // after a typed value, the typed value unchanged; a value within 1E-7 of 0 becomes 0. False when
 // the press was refused and nothing changed. xValue is refreshed from the table for the guards.
-bool pressExtension(state::AppState &state, ExtensionButton button);
+bool pressExtension(core::state::AppState &state, ExtensionButton button);
 
 // A text as a whole number of the 16-bit range, rounded (half to even) from any number text;
 // nothing for a text that is no number or lies outside the range.
@@ -73,12 +73,12 @@ struct TypedExtension
 // Enter in the lower (upper = false) or upper extension box, given both boxes' texts: the
 // 100-step limits with their messages, then the range the texts give must have a positive width
 // ("MAXとMINが逆転します。" otherwise, the box showing its old value again).
-TypedExtension enterExtension(state::AppState &state, bool upper, const std::string &lowerText,
-                              const std::string &upperText);
+TypedExtension enterExtension(core::state::AppState &state, bool upper,
+                              const std::string &lowerText, const std::string &upperText);
 
 // Leaving an extension box: a number becomes the extension and marks it typed (no redraw);
 // anything else gives the box text "0.00" and changes nothing. Returns the box's text.
-std::string leaveExtension(state::AppState &state, bool upper, const std::string &text);
+std::string leaveExtension(core::state::AppState &state, bool upper, const std::string &text);
 
 // "Eq No. = " and the equation number right-aligned in two characters.
 std::string equationItemText(int equationNo);
@@ -98,27 +98,27 @@ EquationEntry enterEquation(const std::string &text, int fitCount, const std::st
 
 // "＋" (step +1) and "－" (step -1): the equation of the next or previous slot, wrapping round;
 // a number with no slot gives the first slot ("＋") or the last ("－"). 0 without slots.
-int stepEquation(const state::FitResult &fits, int current, int step);
+int stepEquation(const core::state::FitResult &fits, int current, int step);
 
 // The grade text of the equation's first slot, or empty.
-std::string gradeOf(const state::FitResult &fits, int equationNo);
+std::string gradeOf(const core::state::FitResult &fits, int equationNo);
 
 // The equation's part of the report: from its block header (">> n" or ">>  n") up to and
 // including the next line with "Dev2=" or "-----", then "    Gr=" and the grade.
-std::vector<std::string> resultExcerpt(const state::ResultListing &listing,
-                                       const state::FitResult &fits, int equationNo);
+std::vector<std::string> resultExcerpt(const core::state::ResultListing &listing,
+                                       const core::state::FitResult &fits, int equationNo);
 
 // The data value at a point of the graph (plot units, y below the X axis positive), by the axes
 // last drawn.
-float dataX(const state::AppState &state, double x);
-float dataY(const state::AppState &state, double y);
+float dataX(const core::state::AppState &state, double x);
+float dataY(const core::state::AppState &state, double y);
 
 // "X=" read-out "   Y=" read-out.
 std::string readoutText(float x, float y);
 
 // The tag of the last data row near the value (X, Y): within 1/200 of the X and Y ranges drawn.
 // The row's X and Y in their standard text, joined by ", ". Empty when no row is near.
-std::string nearPointTag(const state::AppState &state, float x, float y);
+std::string nearPointTag(const core::state::AppState &state, float x, float y);
 
 // The hint of "グラフ出力": what the printer will draw.
 std::string printHintText(int plotStyle);
@@ -126,7 +126,7 @@ std::string printHintText(int plotStyle);
 // What every way out of the window resets ("戻る", "計算結果画面", "X/Y入力画面"): both
 // extensions, the X range back to the standard range, yAxisFromObserved, the chosen equation,
 // and returnWindow back to where it was when the results window's "グラフ描画" opened the plot.
-void resetOnLeaving(state::AppState &state);
+void resetOnLeaving(core::state::AppState &state);
 
 // The window's size for a hard copy by the stored paper size code (twips): height, width.
 struct PaperWindowSize
@@ -136,4 +136,4 @@ struct PaperWindowSize
 };
 PaperWindowSize hardCopyWindowSize(int paperSizeCode);
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,17 +1,17 @@
-#include "plot/plot_window.h"
+#include "gui/plot/plot_window.h"
 
-#include "plot/draw_plot.h"
-#include "plot/graph_picture.h"
-#include "results/results_rules.h"
-#include "ui/control_factory.h"
-#include "ui/desktop.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/qt_surface.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/plot/draw_plot.h"
+#include "gui/plot/graph_picture.h"
+#include "gui/results/results_rules.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/qt_surface.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,7 +27,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace plot {
+namespace gui::plot {
 
 namespace {
 
@@ -345,7 +345,7 @@ void PlotWindow::redraw()
             placePicture(left, top, width, height);
         };
         ui::QtSurface surface(painter, layout);
-        plot::drawPlot(m_state, surface);
+        core::plot::drawPlot(m_state, surface);
         origin = surface.toUser(QPointF(0.0, 0.0));
         unit = surface.toUser(QPointF(1.0, 1.0)) - origin;
     }
@@ -516,4 +516,4 @@ bool PlotWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -5,9 +5,9 @@
 // content, texts), read coordinates off it, copy or print it, and lead on to the results window,
 // the data entry window or the exit window. Every command ends by drawing the whole graph again.
 
-#include "plot/plot_rules.h"
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/plot/plot_rules.h"
+#include "gui/windows.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -20,13 +20,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace plot {
+namespace gui::plot {
 
 class GraphPicture;
 
@@ -138,7 +138,7 @@ private:
     void showDrawnControls(bool shown);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     QWidget *m_client = nullptr;                // the window's area below the menu bar
     QComboBox *m_equationBox = nullptr;         // Combo1
     QLabel *m_heading = nullptr;                // Label1
@@ -172,4 +172,4 @@ private:
     QString m_savedEquationText;
 };
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,21 +1,21 @@
 // The plot window's commands: buttons, menus, the equation box, the mouse on the graph, and the
 // ways out of the window.
 
-#include "plot/graph_picture.h"
-#include "plot/plot_window.h"
-#include "plot/title_window.h"
-#include "plot/value_entry_window.h"
-#include "print/hard_copy.h"
-#include "print/printing_window.h"
-#include "results/results_window.h"
-#include "shell/main_window.h"
-#include "ui/desktop.h"
-#include "ui/fonts.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "gui/plot/graph_picture.h"
+#include "gui/plot/plot_window.h"
+#include "gui/plot/title_window.h"
+#include "gui/plot/value_entry_window.h"
+#include "gui/print/hard_copy.h"
+#include "gui/print/printing_window.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,7 +29,7 @@
 
 #include <cmath>
 
-namespace plot {
+namespace gui::plot {
 
 void PlotWindow::extensionPressed(ExtensionButton which)
 {
@@ -126,8 +126,8 @@ void PlotWindow::showYAxisSourceCaption()
 void PlotWindow::chooseAxes(bool logX, bool logY)
 {
     const bool logInForce = m_state.axisFlags[3] == 1 || m_state.axisFlags[4] == 1;
-    const state::Flag x = logX ? 1 : 0;
-    const state::Flag y = logY ? 1 : 0;
+    const core::state::Flag x = logX ? 1 : 0;
+    const core::state::Flag y = logY ? 1 : 0;
     m_state.axisFlags[3] = m_state.axisModeChoice[3] = y;
     m_state.axisFlags[4] = m_state.axisModeChoice[4] = x;
     if (!logX && !logY && logInForce &&
@@ -138,7 +138,7 @@ void PlotWindow::chooseAxes(bool logX, bool logY)
 
 void PlotWindow::chooseContent(int style)
 {
-    m_state.plotStyle = static_cast<state::Flag>(style);
+    m_state.plotStyle = static_cast<core::state::Flag>(style);
     redraw();
 }
 
@@ -151,7 +151,7 @@ void PlotWindow::setEquationText(const QString &text)
 void PlotWindow::fillEquationBox()
 {
     m_equationBox->clear();
-    const state::FitResult &fits = m_state.fits;
+    const core::state::FitResult &fits = m_state.fits;
     for (int r = 1; r <= fits.fitCount && static_cast<std::size_t>(r) < fits.fitEquationNo.size();
          ++r)
         m_equationBox->addItem(
@@ -445,4 +445,4 @@ void PlotWindow::askToEnd()
     hide();
 }
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,10 +1,10 @@
 // The plot window's menus and its hints: which command each menu item runs, and where each
 // control's hint box stands and what it says.
 
-#include "plot/plot_window.h"
+#include "gui/plot/plot_window.h"
 
-#include "ui/hint_board.h"
-#include "ui/notice_box.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/notice_box.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace plot {
+namespace gui::plot {
 
 namespace {
 
@@ -178,4 +178,4 @@ void PlotWindow::connectHints()
     });
 }
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,15 +1,15 @@
-#include "plot/title_window.h"
+#include "gui/plot/title_window.h"
 
-#include "plot/plot_rules.h"
-#include "plot/plot_window.h"
-#include "ui/control_factory.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "gui/plot/plot_rules.h"
+#include "gui/plot/plot_window.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,7 +20,7 @@
 
 #include <cmath>
 
-namespace plot {
+namespace gui::plot {
 
 namespace {
 
@@ -193,4 +193,4 @@ void TitleWindow::backToPlot(bool redraw)
         plotWindow->redraw();
 }
 
-}  // namespace plot
+}  // namespace gui::plot

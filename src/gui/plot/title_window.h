@@ -4,8 +4,8 @@
 // and the formula-line switch. Every edit is stored at once; "キャンセル" puts back what was
 // there when the window opened, "決　定" keeps it and draws the graph again.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -17,13 +17,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace plot {
+namespace gui::plot {
 
 class TitleWindow final : public QWidget
 {
@@ -46,7 +46,7 @@ private:
     void backToPlot(bool redraw);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     std::array<QLineEdit *, 3> m_texts{};  // title (Text1), X caption (Text2), Y caption (Text3)
     QLabel *m_yCaptionLabel = nullptr;
     QLineEdit *m_margin = nullptr;              // Text5
@@ -60,8 +60,8 @@ private:
 
     // As they were when the window opened, for "キャンセル".
     std::array<std::string, 3> m_savedTexts;
-    state::Flag m_savedFormula = 0;
+    core::state::Flag m_savedFormula = 0;
     float m_savedMargin = 0.0f;
 };
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,11 +1,11 @@
-#include "plot/value_entry_rules.h"
+#include "gui/plot/value_entry_rules.h"
 
-#include "data/number_text.h"
-#include "plot/plot_rules.h"
+#include "core/data/number_text.h"
+#include "gui/plot/plot_rules.h"
 
 #include <cmath>
 
-namespace plot {
+namespace gui::plot {
 
 namespace {
 
@@ -20,12 +20,12 @@ bool passesValueCharacters(const std::string &text)
     return checked.find_first_not_of("1234567890ED.-+") == std::string::npos;
 }
 
-bool xEndInOrder(const state::AppState &s, int target, float value)
+bool xEndInOrder(const core::state::AppState &s, int target, float value)
 {
     return !(target == 1 && value > s.plotXMax) && !(target == 2 && value < s.plotXMin);
 }
 
-XEntryOutcome enterXEnd(state::AppState &s, int target, float value)
+XEntryOutcome enterXEnd(core::state::AppState &s, int target, float value)
 {
     const XEntryOutcome refused{false, target == 1 ? "値が小さ過ぎる" : "値が大き過ぎる"};
     if (!xEndInOrder(s, target, value))
@@ -55,9 +55,9 @@ XEntryOutcome enterXEnd(state::AppState &s, int target, float value)
     return {true, {}};
 }
 
-std::optional<std::string> enterYEnd(state::AppState &s, int target, const std::string &text)
+std::optional<std::string> enterYEnd(core::state::AppState &s, int target, const std::string &text)
 {
-    const auto value = static_cast<float>(data::textValue(text));
+    const auto value = static_cast<float>(core::data::textValue(text));
     if (target == 1 && s.axisFlags[3] == 1 && value <= 0.0f)
         return std::string("対数座標では不適。");
     s.userYRangeSet = 1;
@@ -81,4 +81,4 @@ std::string endText(float value)
     return text;
 }
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -3,12 +3,12 @@
 // The value entry window's rules: which characters a typed end may hold, and what a typed X end
 // or Y end does to the plot's state.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
 
-namespace plot {
+namespace gui::plot {
 
 // Every character is one of "1234567890ED.-+" (an empty text counts as one blank, which fails).
 bool passesValueCharacters(const std::string &text);
@@ -22,18 +22,19 @@ struct XEntryOutcome
     bool accepted = false;
     std::string message;
 };
-XEntryOutcome enterXEnd(state::AppState &state, int target, float value);
+XEntryOutcome enterXEnd(core::state::AppState &state, int target, float value);
 
 // Enter in the X mode: a value beyond the other end is refused at once with "データ不適".
-bool xEndInOrder(const state::AppState &state, int target, float value);
+bool xEndInOrder(const core::state::AppState &state, int target, float value);
 
 // A Y end typed for the minimum (target 1) or maximum (target 2), read as the text's leading
 // number: fixes the Y range (the other end taken from the last drawing when it is 0). A minimum
 // of 0 or less on a log Y axis is refused with "対数座標では不適。". Returns the message, or
 // nothing on success.
-std::optional<std::string> enterYEnd(state::AppState &state, int target, const std::string &text);
+std::optional<std::string> enterYEnd(core::state::AppState &state, int target,
+                                     const std::string &text);
 
 // The text an end is first shown with: its shortest single-precision text.
 std::string endText(float value);
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,14 +1,14 @@
-#include "plot/value_entry_window.h"
+#include "gui/plot/value_entry_window.h"
 
-#include "data/number_text.h"
-#include "plot/plot_window.h"
-#include "plot/value_entry_rules.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/number_text.h"
+#include "gui/plot/plot_window.h"
+#include "gui/plot/value_entry_rules.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace plot {
+namespace gui::plot {
 
 namespace {
 
@@ -115,7 +115,7 @@ void ValueEntryWindow::enterPressed()
         confirmY();
         return;
     }
-    const std::optional<float> value = data::convertsToSingle(text);
+    const std::optional<float> value = core::data::convertsToSingle(text);
     if (!value)
         return;
     if (!xEndInOrder(m_state, m_state.xEntryTarget, *value)) {
@@ -131,7 +131,7 @@ void ValueEntryWindow::confirmX()
     const std::string text = m_value->text().toStdString();
     if (!passesValueCharacters(text))
         return;
-    const std::optional<float> value = data::convertsToSingle(text);
+    const std::optional<float> value = core::data::convertsToSingle(text);
     if (!value)
         return;
     const XEntryOutcome outcome = enterXEnd(m_state, m_state.xEntryTarget, *value);
@@ -178,4 +178,4 @@ void ValueEntryWindow::backToPlot(bool redraw)
         plotWindow->redraw();
 }
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -3,8 +3,8 @@
 // The value entry window (Form12): one end of the X range or of the Y range typed as a number.
 // An X end becomes the matching extension of the plot; a Y end fixes the Y range.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -12,11 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class WindowTimer;
 }
 
-namespace plot {
+namespace gui::plot {
 
 class ValueEntryWindow final : public QWidget
 {
@@ -43,7 +43,7 @@ private:
     void backToPlot(bool redraw);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     bool m_xMode = true;
     QLabel *m_heading = nullptr;                // Label1
     QLineEdit *m_value = nullptr;               // Text1
@@ -55,4 +55,4 @@ private:
     ui::WindowTimer *m_messageTimer = nullptr;  // Timer1
 };
 
-}  // namespace plot
+}  // namespace gui::plot

@@ -1,12 +1,12 @@
-#include "print/graph_page.h"
+#include "gui/print/graph_page.h"
 
-#include "plot/draw_plot.h"
-#include "ui/qt_printer.h"
-#include "ui/qt_surface.h"
+#include "core/plot/draw_plot.h"
+#include "gui/ui/qt_printer.h"
+#include "gui/ui/qt_surface.h"
 
 #include <QCoreApplication>
 
-namespace print {
+namespace gui::print {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr double kLineWidthDotsPerInch = 600.0;
 
 }  // namespace
 
-void printGraphPage(state::AppState &state, ui::QtPrinter &printer)
+void printGraphPage(core::state::AppState &state, ui::QtPrinter &printer)
 {
     QPainter *painter = printer.graphPainter();
     if (!painter) {
@@ -33,11 +33,11 @@ void printGraphPage(state::AppState &state, ui::QtPrinter &printer)
     {
         ui::QtSurface surface(*painter, layout);
         state.drawToPrinter = 1;
-        plot::drawPlot(state, surface);
+        core::plot::drawPlot(state, surface);
         state.drawToPrinter = 0;
     }
     // drawPlot sends the page; this only closes a printout it left open.
     printer.endDocument();
 }
 
-}  // namespace print
+}  // namespace gui::print

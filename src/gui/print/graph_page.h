@@ -2,16 +2,16 @@
 
 // A graph printout: the plot window's drawing, drawn once more on a printer page.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
-namespace ui {
+namespace gui::ui {
 class QtPrinter;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace print {
+namespace gui::print {
 
 // Draws the chosen equation's graph with drawPlot on a page of `printer`, with drawToPrinter set
 // for the drawing (the printer's margins, line widths and fonts), and sends the page.
-void printGraphPage(state::AppState &state, ui::QtPrinter &printer);
+void printGraphPage(core::state::AppState &state, ui::QtPrinter &printer);
 
-}  // namespace print
+}  // namespace gui::print

@@ -1,4 +1,4 @@
-#include "print/hard_copy.h"
+#include "gui/print/hard_copy.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace print {
+namespace gui::print {
 
 ui::QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePath,
                                      const QString &homeFolder)
@@ -14,7 +14,7 @@ ui::QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePat
     if (!window)
         return {};
     const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    WindowImage image;
+    core::print::WindowImage image;
     image.width = picture.width();
     image.height = picture.height();
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
@@ -28,4 +28,4 @@ ui::QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePat
     return printer.lastOutcome();
 }
 
-}  // namespace print
+}  // namespace gui::print

@@ -2,13 +2,13 @@
 
 // A window's hard copy: its picture as it stands on the screen, printed on a landscape page.
 
-#include "ui/qt_printer.h"
+#include "gui/ui/qt_printer.h"
 
 #include <QString>
 
 class QWidget;
 
-namespace print {
+namespace gui::print {
 
 // Prints `window` through a printer of its own, so the printing window's settings stay as they
 // are. `dataFilePath` names the PDF file when there is no system printer; `homeFolder` takes it
@@ -16,4 +16,4 @@ namespace print {
 ui::QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePath,
                                      const QString &homeFolder);
 
-}  // namespace print
+}  // namespace gui::print

@@ -1,11 +1,11 @@
-#include "print/printing_rules.h"
+#include "gui/print/printing_rules.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace print {
+namespace gui::print {
 
 QString modeText(int printSource, int summaryOnly)
 {
@@ -27,7 +27,7 @@ QString printKindName(int printSource, int summaryOnly)
 
 std::optional<int> integer16(const std::string &text)
 {
-    const std::optional<float> value = data::convertsToSingle(text);
+    const std::optional<float> value = core::data::convertsToSingle(text);
     if (!value)
         return std::nullopt;
     const double rounded = std::nearbyint(static_cast<double>(*value));
@@ -117,4 +117,4 @@ Preset postcardPreset()
     return preset;
 }
 
-}  // namespace print
+}  // namespace gui::print

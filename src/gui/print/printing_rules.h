@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace print {
+namespace gui::print {
 
 // What will be printed, as the window's heading says it.
 QString modeText(int printSource, int summaryOnly);
@@ -59,4 +59,4 @@ Preset standardWidthsPreset();  // "標準にReset"
 Preset a4Preset();              // "A4 標準"
 Preset postcardPreset();        // "ハガキサイズ"
 
-}  // namespace print
+}  // namespace gui::print

@@ -1,18 +1,18 @@
 // The printing window's construction, its first load, its events, printing, and leaving.
 
-#include "print/printing_window.h"
+#include "gui/print/printing_window.h"
 
-#include "data/number_text.h"
-#include "print/graph_page.h"
-#include "print/paper.h"
-#include "print/printing_rules.h"
-#include "print/printing_window_parts.h"
-#include "print/text_pages.h"
-#include "results/results_window.h"
-#include "ui/desktop.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/window_timer.h"
+#include "core/data/number_text.h"
+#include "core/print/paper.h"
+#include "core/print/text_pages.h"
+#include "gui/print/graph_page.h"
+#include "gui/print/printing_rules.h"
+#include "gui/print/printing_window_parts.h"
+#include "gui/results/results_window.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,7 +25,7 @@
 
 #include <algorithm>
 
-namespace print {
+namespace gui::print {
 
 PrintingWindow::PrintingWindow(gui::Windows &windows, QWidget *parent)
     : QWidget(parent), m_windows(windows), m_state(windows.state())
@@ -73,22 +73,23 @@ void PrintingWindow::loadSettings()
     const char *defaults[4] = {"20", "15", "15", "15"};
     for (std::size_t i = 0; i < 4; ++i) {
         std::string &margin = m_state.printMargins[i + 1];
-        if (data::textValue(margin) == 0)
+        if (core::data::textValue(margin) == 0)
             margin = graph ? "5" : defaults[i];
         m_margins[i]->setText(ui::fromState(margin));
     }
 
     if (m_state.printPaperSize == 0 || !m_printer.setPaperSize(m_state.printPaperSize))
-        m_printer.setPaperSize(kPaperA4);
+        m_printer.setPaperSize(core::print::kPaperA4);
     m_state.printPaperSize = m_printer.paperSize();
-    m_state.paperSizeText = paperName(m_state.printPaperSize);
+    m_state.paperSizeText = core::print::paperName(m_state.printPaperSize);
 
     if (m_state.printOrientation == 0)
-        m_state.printOrientation = kPortrait;
+        m_state.printOrientation = core::print::kPortrait;
     m_printer.setOrientation(m_state.printOrientation);
     m_state.printOrientation = m_printer.orientation();
-    if (m_state.printOrientation != kPortrait && m_state.printOrientation != kLandscape)
-        m_state.printOrientation = kPortrait;
+    if (m_state.printOrientation != core::print::kPortrait &&
+        m_state.printOrientation != core::print::kLandscape)
+        m_state.printOrientation = core::print::kPortrait;
     m_state.orientationText = detail::orientationName(m_state.printOrientation).toStdString();
 
     {
@@ -227,11 +228,11 @@ void PrintingWindow::goBack()
             m_state.printLineWidths[k + 1] =
                 integer16(m_widths[k]->text().toStdString()).value_or(0);
     }
-    const std::optional<int> paper = paperCode(m_state.paperSizeText);
-    m_state.printPaperSize = paper.value_or(kPaperA4);
+    const std::optional<int> paper = core::print::paperCode(m_state.paperSizeText);
+    m_state.printPaperSize = paper.value_or(core::print::kPaperA4);
     if (!m_printer.setPaperSize(m_state.printPaperSize)) {
-        m_state.printPaperSize = kPaperA4;
-        m_printer.setPaperSize(kPaperA4);
+        m_state.printPaperSize = core::print::kPaperA4;
+        m_printer.setPaperSize(core::print::kPaperA4);
     }
 
     if (m_state.printSource == detail::kGraphSource)
@@ -289,4 +290,4 @@ void PrintingWindow::returnToOpener()
     }
 }
 
-}  // namespace print
+}  // namespace gui::print

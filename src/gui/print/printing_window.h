@@ -6,9 +6,9 @@
 // the printer and returns to the window that opened it. Built once, then shown and hidden; its
 // lists and settings survive hiding.
 
-#include "state/app_state.h"
-#include "ui/qt_printer.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/ui/qt_printer.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -20,12 +20,12 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace print {
+namespace gui::print {
 
 struct Preset;
 
@@ -77,7 +77,7 @@ private:
     int chosenSize() const;
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     ui::QtPrinter m_printer;
     std::vector<std::string> m_fonts;
     std::array<bool, 9> m_inputErrors{};  // 1..4 width boxes, 5..8 margin boxes
@@ -103,4 +103,4 @@ private:
     ui::WindowTimer *m_messageTimer = nullptr;  // Timer2
 };
 
-}  // namespace print
+}  // namespace gui::print

@@ -1,15 +1,15 @@
 // The printing window's inputs: font, size, paper, orientation, the boxes, presets and messages.
 
-#include "print/printing_window.h"
+#include "gui/print/printing_window.h"
 
-#include "print/paper.h"
-#include "print/printing_rules.h"
-#include "print/printing_window_parts.h"
-#include "ui/colours.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/print/paper.h"
+#include "gui/print/printing_rules.h"
+#include "gui/print/printing_window_parts.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-namespace print {
+namespace gui::print {
 
 void PrintingWindow::chooseFont(int row)
 {
@@ -65,7 +65,7 @@ void PrintingWindow::paperTyped(const QString &text)
         return;
     }
     m_paperInvalid = false;
-    if (const std::optional<int> code = paperCode(text.toStdString())) {
+    if (const std::optional<int> code = core::print::paperCode(text.toStdString())) {
         m_state.printPaperSize = *code;
         m_state.paperSizeText = text.toStdString();
     }
@@ -75,29 +75,29 @@ void PrintingWindow::paperTyped(const QString &text)
 
 void PrintingWindow::checkPaper()
 {
-    const std::optional<int> code = paperCode(m_paper->currentText().toStdString());
+    const std::optional<int> code = core::print::paperCode(m_paper->currentText().toStdString());
     if (code) {
         m_paperInvalid = false;
         if (m_printer.setPaperSize(*code)) {
             m_state.printPaperSize = *code;
         } else {
             // The printer refuses the size: A4 is used and shown.
-            m_printer.setPaperSize(kPaperA4);
-            m_state.printPaperSize = kPaperA4;
+            m_printer.setPaperSize(core::print::kPaperA4);
+            m_state.printPaperSize = core::print::kPaperA4;
             const QSignalBlocker quiet(m_paper);
             m_paper->setEditText(QStringLiteral("A4"));
         }
     } else {
         m_paperInvalid = true;
         showWarning(QStringLiteral("用紙サイズ設定が不適です"));
-        m_printer.setPaperSize(kPaperA4);
-        m_state.printPaperSize = kPaperA4;
+        m_printer.setPaperSize(core::print::kPaperA4);
+        m_state.printPaperSize = core::print::kPaperA4;
     }
-    m_state.paperSizeText = paperName(m_state.printPaperSize);
+    m_state.paperSizeText = core::print::paperName(m_state.printPaperSize);
     if (detail::orientationCode(ui::fromState(m_state.orientationText)) == 0) {
         m_state.orientationText = "縦";
-        m_state.printOrientation = kPortrait;
-        m_printer.setOrientation(kPortrait);
+        m_state.printOrientation = core::print::kPortrait;
+        m_printer.setOrientation(core::print::kPortrait);
     }
     showSettings();
 }
@@ -122,7 +122,7 @@ void PrintingWindow::checkOrientation()
     int code = detail::orientationCode(text);
     if (code == 0) {
         m_orientationInvalid = true;
-        code = kPortrait;
+        code = core::print::kPortrait;
         showWarning(QStringLiteral("用紙方向設定が不適です"));
     } else {
         m_orientationInvalid = false;
@@ -162,11 +162,11 @@ void PrintingWindow::applyPreset(const Preset &preset)
     }
     if (preset.paperCode != 0) {
         const QSignalBlocker quiet(m_paper);
-        m_paper->setEditText(ui::fromState(paperName(preset.paperCode)));
+        m_paper->setEditText(ui::fromState(core::print::paperName(preset.paperCode)));
         m_paperInvalid = false;
         m_printer.setPaperSize(preset.paperCode);
         m_state.printPaperSize = m_printer.paperSize();
-        m_state.paperSizeText = paperName(m_state.printPaperSize);
+        m_state.paperSizeText = core::print::paperName(m_state.printPaperSize);
     }
     if (preset.orientation != 0) {
         const QSignalBlocker quiet(m_orientation);
@@ -178,7 +178,7 @@ void PrintingWindow::applyPreset(const Preset &preset)
         // A valid orientation goes to the printer with the paper.
         m_state.printOrientation = detail::orientationCode(ui::fromState(m_state.orientationText));
         if (m_state.printOrientation == 0)
-            m_state.printOrientation = kPortrait;
+            m_state.printOrientation = core::print::kPortrait;
         m_printer.setOrientation(m_state.printOrientation);
     }
     if (preset.sizePosition != 0) {
@@ -230,4 +230,4 @@ void PrintingWindow::showPrintButton()
     m_print->show();
 }
 
-}  // namespace print
+}  // namespace gui::print

@@ -3,11 +3,11 @@
 // What the printing window's files share: the print source of a graph, the flags of the margin
 // boxes, and the orientation's two names.
 
-#include "print/printer.h"
+#include "core/print/printer.h"
 
 #include <QString>
 
-namespace print::detail {
+namespace gui::print::detail {
 
 inline constexpr int kGraphSource = 2;
 inline constexpr int kMarginFlag = 5;  // flags 5..8 belong to the margin boxes
@@ -16,16 +16,16 @@ inline constexpr int kMarginFlag = 5;  // flags 5..8 belong to the margin boxes
 inline int orientationCode(const QString &text)
 {
     if (text == QStringLiteral("縦"))
-        return kPortrait;
+        return core::print::kPortrait;
     if (text == QStringLiteral("横"))
-        return kLandscape;
+        return core::print::kLandscape;
     return 0;
 }
 
 // The name shown for an orientation: anything but landscape is "縦".
 inline QString orientationName(int code)
 {
-    return code == kLandscape ? QStringLiteral("横") : QStringLiteral("縦");
+    return code == core::print::kLandscape ? QStringLiteral("横") : QStringLiteral("縦");
 }
 
-}  // namespace print::detail
+}  // namespace gui::print::detail

@@ -1,16 +1,16 @@
 // The printing window's controls, laid out in twips, and their wiring.
 
-#include "print/printing_window.h"
+#include "gui/print/printing_window.h"
 
-#include "print/printing_rules.h"
-#include "print/printing_window_parts.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "gui/print/printing_rules.h"
+#include "gui/print/printing_window_parts.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,7 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace print {
+namespace gui::print {
 
 namespace {
 
@@ -196,4 +196,4 @@ void PrintingWindow::connectSignals()
     connect(m_messageTimer, &ui::WindowTimer::timeout, this, &PrintingWindow::hideMessages);
 }
 
-}  // namespace print
+}  // namespace gui::print

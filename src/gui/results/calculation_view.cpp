@@ -1,14 +1,14 @@
-#include "results/calculation_view.h"
+#include "gui/results/calculation_view.h"
 
-#include "data/number_text.h"
-#include "results/progress_window.h"
-#include "results/results_window.h"
-#include "shell/main_window.h"
-#include "windows.h"
+#include "core/data/number_text.h"
+#include "gui/results/progress_window.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/windows.h"
 
 #include <QCoreApplication>
 
-namespace results {
+namespace gui::results {
 
 // Every step asks for the results window afresh: the user may leave it through "戻る" while
 // the events of a long search run, and the calculation then goes on without it.
@@ -42,7 +42,7 @@ void CalculationView::progressText(const std::string &first, const std::string &
 {
     const bool ended = first.empty() && second.empty();
     if (auto *window = m_windows.loaded<ResultsWindow>())
-        window->setStageText(QString::fromStdString(std::string(data::trimBlanks(first))));
+        window->setStageText(QString::fromStdString(std::string(core::data::trimBlanks(first))));
     if (ended) {
         if (auto *progress = m_windows.loaded<ProgressWindow>()) {
             progress->showTexts({}, {});
@@ -81,4 +81,4 @@ void CalculationView::letEventsRun()
     QCoreApplication::processEvents();
 }
 
-}  // namespace results
+}  // namespace gui::results

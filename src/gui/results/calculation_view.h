@@ -5,15 +5,15 @@
 // stage in the progress window and in the results window. Between stages pending window events
 // run so that the windows repaint.
 
-#include "engine/calculation_observer.h"
+#include "core/engine/calculation_observer.h"
 
 namespace gui {
 class Windows;
 }
 
-namespace results {
+namespace gui::results {
 
-class CalculationView final : public engine::CalculationObserver
+class CalculationView final : public core::engine::CalculationObserver
 {
 public:
     explicit CalculationView(gui::Windows &windows) : m_windows(windows) {}
@@ -32,4 +32,4 @@ private:
     gui::Windows &m_windows;
 };
 
-}  // namespace results
+}  // namespace gui::results

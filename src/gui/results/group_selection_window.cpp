@@ -1,14 +1,14 @@
-#include "results/group_selection_window.h"
+#include "gui/results/group_selection_window.h"
 
-#include "engine/catalogue.h"
-#include "shell/main_window.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
+#include "core/engine/catalogue.h"
+#include "gui/shell/main_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace results {
+namespace gui::results {
 
 namespace {
 
@@ -25,7 +25,8 @@ constexpr int kTextLeft = 960;
 constexpr int kRowPitch = 255;
 
 // Top of each group's first line (twips), by box.
-constexpr std::array<int, state::kGroupSwitches> kGroupTops = {840, 1680, 2520, 3150, 3780, 5700};
+constexpr std::array<int, core::state::kGroupSwitches> kGroupTops = {840,  1680, 2520,
+                                                                     3150, 3780, 5700};
 
 enum class Role
 {
@@ -84,7 +85,8 @@ QString fullWidth(int number)
 // "[合計２１方程式] ": how many equations the box's switch enables.
 QString countText(int box)
 {
-    return QStringLiteral("[合計%1方程式] ").arg(fullWidth(engine::equationCountOfSwitch(box)));
+    return QStringLiteral("[合計%1方程式] ")
+        .arg(fullWidth(core::engine::equationCountOfSwitch(box)));
 }
 
 void addRule(QWidget *parent, int top)
@@ -124,7 +126,7 @@ void GroupSelectionWindow::buildUi()
     for (const int top : {810, 1605, 2445, 3075, 3705, 5580})
         addRule(this, top);
 
-    for (int box = 0; box < state::kGroupSwitches; ++box)
+    for (int box = 0; box < core::state::kGroupSwitches; ++box)
         buildGroup(box, kGroupTops[static_cast<std::size_t>(box)]);
 
     m_hint = new ui::NoticeBox("Text1", ui::Tone::Hint, this);
@@ -156,7 +158,7 @@ void GroupSelectionWindow::buildGroup(int box, int top)
 
 void GroupSelectionWindow::connectSignals()
 {
-    for (int box = 0; box < state::kGroupSwitches; ++box) {
+    for (int box = 0; box < core::state::kGroupSwitches; ++box) {
         connect(m_boxes[static_cast<std::size_t>(box)], &QCheckBox::toggled, this,
                 [this, box](bool ticked) { boxClicked(box, ticked); });
     }
@@ -250,4 +252,4 @@ void GroupSelectionWindow::goBack()
     m_windows.show(gui::Form::Main);
 }
 
-}  // namespace results
+}  // namespace gui::results

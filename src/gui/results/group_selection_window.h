@@ -5,9 +5,9 @@
 // fit) excludes all the others. The window cannot be left with no group ticked; leaving it
 // writes every switch as exactly 1 or 0.
 
-#include "results/group_ticks.h"
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/results/group_ticks.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -17,11 +17,11 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class NoticeBox;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace results {
+namespace gui::results {
 
 class GroupSelectionWindow final : public QWidget
 {
@@ -53,12 +53,12 @@ private:
     void goBack();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
-    std::array<QCheckBox *, state::kGroupSwitches> m_boxes{};
+    core::state::AppState &m_state;
+    std::array<QCheckBox *, core::state::kGroupSwitches> m_boxes{};
     std::array<QLabel *, 2> m_replacementLabels{};  // "Ｘ の変わりに ", "Ｙ の変わりに "
     int m_textLabelCount = 0;
     ui::NoticeBox *m_hint = nullptr;  // Text1
     QPushButton *m_back = nullptr;    // Command1
 };
 
-}  // namespace results
+}  // namespace gui::results

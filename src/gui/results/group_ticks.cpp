@@ -1,12 +1,12 @@
-#include "results/group_ticks.h"
+#include "gui/results/group_ticks.h"
 
 #include <algorithm>
 
-namespace results {
+namespace gui::results {
 
 namespace {
 
-state::Flag &switchOf(GroupTicks &ticks, int box)
+core::state::Flag &switchOf(GroupTicks &ticks, int box)
 {
     return ticks.switches[static_cast<std::size_t>(box)];
 }
@@ -80,4 +80,4 @@ std::optional<Switches> switchesOnLeave(const GroupTicks &ticks)
     return switches;
 }
 
-}  // namespace results
+}  // namespace gui::results

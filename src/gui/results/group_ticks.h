@@ -5,12 +5,12 @@
 // box is ticked and -1 once the user unticked it here; leaving the window writes every switch as
 // exactly 1 or 0.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <array>
 #include <optional>
 
-namespace results {
+namespace gui::results {
 
 inline constexpr int kXyzBox = 3;
 // The boxes of X-Y data: every box but the X-Y-Z one.
@@ -18,14 +18,14 @@ inline constexpr std::array<int, 5> kXyBoxes = {0, 1, 2, 4, 5};
 // What the main window's X-Y option ticks: the X-Y groups but the slow rational power fit.
 inline constexpr std::array<int, 4> kDefaultXyBoxes = {0, 1, 2, 4};
 
-using Switches = std::array<state::Flag, state::kGroupSwitches>;
+using Switches = std::array<core::state::Flag, core::state::kGroupSwitches>;
 
 struct GroupTicks
 {
     // Ticked as designed: every group but the X-Y-Z fit and the slow rational power fit.
-    std::array<bool, state::kGroupSwitches> boxes = {true, true, true, false, true, false};
+    std::array<bool, core::state::kGroupSwitches> boxes = {true, true, true, false, true, false};
     Switches switches{};
-    state::Flag xyzMode = 0;
+    core::state::Flag xyzMode = 0;
 };
 
 // A box set by the user's click or by the program. Nothing happens when the box already stands
@@ -45,4 +45,4 @@ void syncOnShow(GroupTicks &ticks);
 // for the window cannot be left without a group.
 std::optional<Switches> switchesOnLeave(const GroupTicks &ticks);
 
-}  // namespace results
+}  // namespace gui::results

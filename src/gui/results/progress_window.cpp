@@ -1,13 +1,13 @@
-#include "results/progress_window.h"
+#include "gui/results/progress_window.h"
 
-#include "ui/control_factory.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 
-namespace results {
+namespace gui::results {
 
 namespace {
 
@@ -49,4 +49,4 @@ void ProgressWindow::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-}  // namespace results
+}  // namespace gui::results

@@ -4,13 +4,13 @@
 // in large type and the count of extra refinements. Shown when the search starts, closed at
 // its end.
 
-#include "windows.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
 class QLabel;
 
-namespace results {
+namespace gui::results {
 
 class ProgressWindow final : public QWidget
 {
@@ -30,4 +30,4 @@ private:
     QLabel *m_refinement = nullptr;  // Text2
 };
 
-}  // namespace results
+}  // namespace gui::results

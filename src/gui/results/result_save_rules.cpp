@@ -1,24 +1,24 @@
-#include "results/result_save_rules.h"
+#include "gui/results/result_save_rules.h"
 
-#include "data/data_file.h"
-#include "data/file_names.h"
-#include "data/file_path.h"
-#include "data/text_encoding.h"
-#include "data/text_file.h"
+#include "core/data/data_file.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
+#include "core/data/text_encoding.h"
+#include "core/data/text_file.h"
 
-namespace results {
+namespace gui::results {
 
 std::optional<std::string> resultNameRefusal(const std::string &name)
 {
-    if (data::fileNamePart(name).find('.') == std::string_view::npos ||
-        data::characterCount(name) < 4)
+    if (core::data::fileNamePart(name).find('.') == std::string_view::npos ||
+        core::data::characterCount(name) < 4)
         return std::string("ﾌｧｲﾙ名が不適当");
     return std::nullopt;
 }
 
 bool isOverwritableResultFile(std::string_view path)
 {
-    return data::hasDataOrTextExtension(path);
+    return core::data::hasDataOrTextExtension(path);
 }
 
 bool isDataLikeFirstLine(std::string_view line)
@@ -29,11 +29,11 @@ bool isDataLikeFirstLine(std::string_view line)
 
 std::optional<std::vector<std::string>> firstLinesOf(const std::string &path, std::size_t count)
 {
-    const std::optional<std::string> text = data::readTextFile(path);
+    const std::optional<std::string> text = core::data::readTextFile(path);
     if (!text)
         return std::nullopt;
     std::vector<std::string> lines;
-    for (const std::string_view line : data::splitLines(*text)) {
+    for (const std::string_view line : core::data::splitLines(*text)) {
         if (lines.size() == count)
             break;
         lines.emplace_back(line);
@@ -64,4 +64,4 @@ std::string confirmationText(ExistingFile kind, const std::string &firstLine)
     return {};
 }
 
-}  // namespace results
+}  // namespace gui::results

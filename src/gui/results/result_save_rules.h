@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace results {
+namespace gui::results {
 
 // The refusal of a result file name, if any: the file-name part needs a "." and the whole name
 // at least four characters ("ﾌｧｲﾙ名が不適当").
@@ -43,4 +43,4 @@ enum class ExistingFile
 
 std::string confirmationText(ExistingFile kind, const std::string &firstLine);
 
-}  // namespace results
+}  // namespace gui::results

@@ -1,22 +1,22 @@
-#include "results/result_save_window.h"
+#include "gui/results/result_save_window.h"
 
-#include "data/file_names.h"
-#include "data/file_path.h"
-#include "data/text_file.h"
-#include "engine/listing_choice.h"
-#include "results/result_save_rules.h"
-#include "results/results_window.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/file_chooser.h"
-#include "ui/file_window_choices.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/input_method.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
+#include "core/data/text_file.h"
+#include "core/engine/listing_choice.h"
+#include "gui/results/result_save_rules.h"
+#include "gui/results/results_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/file_chooser.h"
+#include "gui/ui/file_window_choices.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,7 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace results {
+namespace gui::results {
 
 namespace {
 
@@ -182,7 +182,8 @@ void ResultSaveWindow::fileClicked(const QString &name)
     m_confirm->setText(QStringLiteral("計算結果の上書"));
     m_message->hide();
     m_contents->hide();
-    const std::string path = data::joinPath(ui::toState(m_chooser->folder()), ui::toState(name));
+    const std::string path =
+        core::data::joinPath(ui::toState(m_chooser->folder()), ui::toState(name));
     m_path->setText(ui::fromState(path));
     if (!isOverwritableResultFile(path)) {
         m_state.rejectedFileFlag = 1;
@@ -199,7 +200,7 @@ void ResultSaveWindow::fileClicked(const QString &name)
 void ResultSaveWindow::fileDoubleClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
-    const std::string path = data::joinPath(folder, ui::toState(name));
+    const std::string path = core::data::joinPath(folder, ui::toState(name));
     const auto lines = firstLinesOf(path, 1);
     if (!lines)
         return;
@@ -229,9 +230,9 @@ void ResultSaveWindow::leavePathBox()
         return;
     m_state.rejectedFileFlag = 0;
     const std::string text = ui::toState(m_path->text());
-    if (data::namesAFile(text)) {
+    if (core::data::namesAFile(text)) {
         m_state.resultFilePath = text;
-        if (!data::splitPath(text).hasSeparator)
+        if (!core::data::splitPath(text).hasSeparator)
             m_state.rejectedFileFlag = 1;
         return;
     }
@@ -287,7 +288,7 @@ void ResultSaveWindow::confirm()
         return;
     }
     const std::string line = first->empty() ? std::string() : first->front();
-    if (!data::hasDataFileExtension(name)) {
+    if (!core::data::hasDataFileExtension(name)) {
         offerConfirmation();
         showContents(confirmationText(ExistingFile::Other, line));
         showMessage(kAskOk, kGreen);
@@ -315,8 +316,8 @@ void ResultSaveWindow::write()
     m_state.listing.reportLineCount = summary ? m_state.listing.summaryStartLine : 1;
     showMessage(QStringLiteral("保存中"), kRed);
     QCoreApplication::processEvents();
-    const std::vector<std::string> lines = engine::listingView(m_state.listing, summary);
-    if (!data::writeLinesAtomically(m_state.resultFilePath, lines).empty()) {
+    const std::vector<std::string> lines = core::engine::listingView(m_state.listing, summary);
+    if (!core::data::writeLinesAtomically(m_state.resultFilePath, lines).empty()) {
         // The old file is whole: the lines went to a temporary file first.
         showMessage(QStringLiteral("書込みません。"), kRed);
         return;
@@ -325,7 +326,8 @@ void ResultSaveWindow::write()
     // was written.
     m_chooser->refresh();
     m_path->setText(ui::fromState(m_state.resultFilePath));
-    m_chooser->selectFile(ui::fromState(std::string(data::fileNamePart(m_state.resultFilePath))));
+    m_chooser->selectFile(
+        ui::fromState(std::string(core::data::fileNamePart(m_state.resultFilePath))));
     m_message->hide();
 }
 
@@ -347,7 +349,7 @@ void ResultSaveWindow::preview()
     showMessage(kPreviewNote, kGreen);
     if (lines && lines->size() >= kPreviewLines)
         return;
-    if (!data::hasDataOrTextExtension(path))
+    if (!core::data::hasDataOrTextExtension(path))
         m_state.rejectedFileFlag = 1;
     m_write->hide();
     m_cancel->hide();
@@ -382,4 +384,4 @@ void ResultSaveWindow::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-}  // namespace results
+}  // namespace gui::results

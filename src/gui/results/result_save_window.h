@@ -5,8 +5,8 @@
 // or types a path; the name is checked and confirmed first; the file is replaced atomically, so
 // a failed write leaves an old file whole.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -14,14 +14,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class FileChooser;
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace results {
+namespace gui::results {
 
 class ResultSaveWindow final : public QWidget
 {
@@ -58,9 +58,9 @@ private:
     void showContents(const std::string &text);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
-    state::Flag m_nameEdited = 0;
-    state::Flag m_nameCheckArmed = 0;
+    core::state::AppState &m_state;
+    core::state::Flag m_nameEdited = 0;
+    core::state::Flag m_nameCheckArmed = 0;
 
     ui::FileChooser *m_chooser = nullptr;
     QLabel *m_view = nullptr;                // Text5
@@ -78,4 +78,4 @@ private:
     QPushButton *m_cancel = nullptr;   // Command5
 };
 
-}  // namespace results
+}  // namespace gui::results

@@ -1,9 +1,9 @@
-#include "results/results_rules.h"
+#include "gui/results/results_rules.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace results {
+namespace gui::results {
 
 gui::Form backTarget(int returnWindow)
 {
@@ -59,4 +59,4 @@ int hintHeight(int designedHeight, double heightScale)
     return static_cast<int>(designedHeight * std::pow(heightScale, 0.3));
 }
 
-}  // namespace results
+}  // namespace gui::results

@@ -3,11 +3,11 @@
 // The results window's rules that need no widget: where "戻る" leads, the texts of the chosen
 // equation, and the sizes that follow the window's width.
 
-#include "windows.h"
+#include "gui/windows.h"
 
 #include <QString>
 
-namespace results {
+namespace gui::results {
 
 // The window "戻る" shows again: the main window for returnWindow 1, the X/Y/Z entry window for
 // 6, the X/Y entry window otherwise.
@@ -38,4 +38,4 @@ int hintHeight(int designedHeight, double heightScale);
 inline constexpr int kLeastWidth = 9360;
 inline constexpr int kLeastHeight = 6795;
 
-}  // namespace results
+}  // namespace gui::results

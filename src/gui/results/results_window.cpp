@@ -1,21 +1,21 @@
-#include "results/results_window.h"
+#include "gui/results/results_window.h"
 
-#include "data/number_text.h"
-#include "engine/listing_choice.h"
-#include "plot/plot_window.h"
-#include "print/text_pages.h"
-#include "results/results_rules.h"
-#include "shell/main_window.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/controls.h"
-#include "ui/desktop.h"
-#include "ui/fonts.h"
-#include "ui/hint_board.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "core/data/number_text.h"
+#include "core/engine/listing_choice.h"
+#include "core/print/text_pages.h"
+#include "gui/plot/plot_window.h"
+#include "gui/results/results_rules.h"
+#include "gui/shell/main_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +31,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace results {
+namespace gui::results {
 
 namespace {
 
@@ -320,7 +320,7 @@ void ResultsWindow::fillList(bool summary)
 {
     m_list->clear();
     QStringList lines;
-    for (const std::string &line : engine::listingView(m_state.listing, summary))
+    for (const std::string &line : core::engine::listingView(m_state.listing, summary))
         lines.append(ui::fromState(line));
     m_list->addItems(lines);
 }
@@ -330,7 +330,7 @@ void ResultsWindow::switchView()
     m_list->clear();
     m_prompt->hide();
     QPushButton *viewSwitch = button(Button::ViewSwitch);
-    state::ResultListing &listing = m_state.listing;
+    core::state::ResultListing &listing = m_state.listing;
     if (viewSwitch->text() != kFullCaption) {
         listing.summaryOnly = 1;
         listing.reportLineCount = listing.summaryStartLine;
@@ -354,7 +354,7 @@ void ResultsWindow::chooseLine(int row)
     m_choice->clear();
 
     const QListWidgetItem *item = m_list->item(row);
-    const int chosen = item ? engine::equationOfListingLine(item->text().toStdString()) : 0;
+    const int chosen = item ? core::engine::equationOfListingLine(item->text().toStdString()) : 0;
     if (!xyzMode())
         button(Button::Plot)->show();
     if (chosen == 0) {
@@ -383,7 +383,7 @@ void ResultsWindow::copySelection()
         if (m_list->item(row)->isSelected())
             selected.push_back(m_list->item(row)->text().toStdString());
     }
-    const std::optional<std::string> text = engine::copiedText(selected);
+    const std::optional<std::string> text = core::engine::copiedText(selected);
     const int left = static_cast<int>(8685 * std::pow(widthScaleOf(ui::toTwips(width())), 1.5));
     if (!text) {
         m_drawPrompt->showAt(QStringLiteral("ﾃﾞｰﾀが多すぎます"), left, 90, 230);
@@ -405,13 +405,13 @@ void ResultsWindow::plotChosen(bool fromDoubleClick)
     }
     m_choice->clear();
     // The X range of the data, the plot's standard range.
-    state::DataTable &table = m_state.data;
+    core::state::DataTable &table = m_state.data;
     m_state.plotXMax = -1000000.0f;
     m_state.plotXMin = 1000000.0f;
     const int rows = std::max(table.dataCount, 0);
     table.xValue.resize(std::max(table.xValue.size(), static_cast<std::size_t>(rows) + 1), 0.0);
     for (int i = 1; i <= rows && static_cast<std::size_t>(i) <= table.xText.size(); ++i) {
-        const double x = data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
+        const double x = core::data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
         table.xValue[static_cast<std::size_t>(i)] = x;
         m_state.plotXMax = std::max(m_state.plotXMax, static_cast<float>(x));
         m_state.plotXMin = std::min(m_state.plotXMin, static_cast<float>(x));
@@ -454,7 +454,7 @@ void ResultsWindow::printChosen()
         return;
     }
     std::vector<std::string> block =
-        print::chosenBlock(m_state.listing, m_state.selectedEquationNo);
+        core::print::chosenBlock(m_state.listing, m_state.selectedEquationNo);
     m_state.listing.selectedBlockLineCount = static_cast<int>(block.size());
     m_state.listing.selectedBlockLines = std::move(block);
     m_state.printSource = 1;
@@ -605,4 +605,4 @@ bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace results
+}  // namespace gui::results

@@ -5,8 +5,8 @@
 // saving. A calculation fills the list line by line while it runs; the main window's
 // "結果の表示" refills it later.
 
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -20,13 +20,13 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-namespace ui {
+namespace gui::ui {
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace results {
+namespace gui::results {
 
 // The window's buttons by their numbers (Command1 .. Command7).
 enum class Button
@@ -105,7 +105,7 @@ private:
     bool xyzMode() const { return m_state.data.xyzMode == 1; }
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     QListWidget *m_list = nullptr;                 // List1
     std::array<QPushButton *, 8> m_buttons{};      // Command1..7 by number, 0 unused
     QLabel *m_choice = nullptr;                    // Label1
@@ -121,4 +121,4 @@ private:
     std::array<QFrame *, 4> m_frameLines{};  // around Label1 and "グラフ描画": top, bottom, sides
 };
 
-}  // namespace results
+}  // namespace gui::results

@@ -1,27 +1,27 @@
-#include "shell/calculation_commands.h"
+#include "gui/shell/calculation_commands.h"
 
-#include "data/clock_text.h"
-#include "data/file_input.h"
-#include "data/file_path.h"
-#include "data/number_text.h"
-#include "data/xy_entry_window.h"
-#include "data/xyz_entry_window.h"
-#include "results/calculation_view.h"
-#include "results/results_rules.h"
-#include "results/results_window.h"
-#include "shell/name_boxes.h"
-#include "ui/twips.h"
-#include "windows.h"
+#include "core/data/clock_text.h"
+#include "core/data/file_path.h"
+#include "core/data/number_text.h"
+#include "gui/data/file_input.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/data/xyz_entry_window.h"
+#include "gui/results/calculation_view.h"
+#include "gui/results/results_rules.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/name_boxes.h"
+#include "gui/ui/twips.h"
+#include "gui/windows.h"
 
 #include <QCoreApplication>
 
 #include <filesystem>
 
-namespace shell {
+namespace gui::shell {
 
 using results::Button;
 
-std::optional<std::string> calculateRefusal(const state::AppState &state,
+std::optional<std::string> calculateRefusal(const core::state::AppState &state,
                                             const std::string &fileBoxText)
 {
     std::optional<std::string> refusal;
@@ -30,14 +30,14 @@ std::optional<std::string> calculateRefusal(const state::AppState &state,
         refusal = "ﾌｧｲﾙ名が変更されています";
     if ((state.tableFileName.empty() && !fileBoxText.empty()) || rows == 0)
         refusal = "データが読込まれていません！";
-    if (data::trimBlanks(fileBoxText).empty())
+    if (core::data::trimBlanks(fileBoxText).empty())
         refusal = "ﾌｧｲﾙ名が定義されていません";
     return refusal;
 }
 
 std::optional<std::string> readAndCalculateRefusal(const std::string &fileBoxText)
 {
-    if (data::trimBlanks(fileBoxText).empty())
+    if (core::data::trimBlanks(fileBoxText).empty())
         return "ﾌｧｲﾙ名が定義されていません";
     return std::nullopt;
 }
@@ -69,13 +69,13 @@ bool CalculationCommands::running()
     return calculationRunning;
 }
 
-bool CalculationCommands::runCore(engine::CalculationOrigin origin)
+bool CalculationCommands::runCore(core::engine::CalculationOrigin origin)
 {
     if (calculationRunning)
         return false;
     calculationRunning = true;
     results::CalculationView view(m_windows);
-    engine::runCalculation(m_state, origin, view, data::reportDateTimeText());
+    core::engine::runCalculation(m_state, origin, view, core::data::reportDateTimeText());
     calculationRunning = false;
     return true;
 }
@@ -108,7 +108,7 @@ void CalculationCommands::calculateFromMain(const std::string &folderBoxText,
     resultsWindow->prepareForCalculation(true);
     QCoreApplication::processEvents();
 
-    runCore(engine::CalculationOrigin::Main);
+    runCore(core::engine::CalculationOrigin::Main);
 
     hideMainWindow();
     resultsWindow = m_windows.form<results::ResultsWindow>();
@@ -127,7 +127,7 @@ std::optional<std::string> CalculationCommands::readAndCalculate(const std::stri
     // The file goes through the load window's line tests: a line that is not data refuses the
     // whole file, so it can never be fitted as a row of zeros.
     if (const auto refusal = data::readNamedFile(m_state, folderBoxText, fileBoxText)) {
-        if (isEmptyFile(data::joinPath(folderBoxText, fileBoxText)))
+        if (isEmptyFile(core::data::joinPath(folderBoxText, fileBoxText)))
             return std::string("データが読み込まれていません。");
         return refusal;
     }
@@ -152,7 +152,7 @@ std::optional<std::string> CalculationCommands::readAndCalculate(const std::stri
     resultsWindow->prepareForCalculation(true);
     QCoreApplication::processEvents();
 
-    runCore(engine::CalculationOrigin::Main);
+    runCore(core::engine::CalculationOrigin::Main);
 
     resultsWindow = m_windows.form<results::ResultsWindow>();
     resultsWindow->showButtons({Button::Back});
@@ -169,11 +169,11 @@ std::optional<std::string> CalculationCommands::readAndCalculate(const std::stri
     return std::nullopt;
 }
 
-void CalculationCommands::calculateFromEntry(engine::CalculationOrigin origin)
+void CalculationCommands::calculateFromEntry(core::engine::CalculationOrigin origin)
 {
     if (calculationRunning)
         return;
-    const bool xy = origin == engine::CalculationOrigin::XyEntry;
+    const bool xy = origin == core::engine::CalculationOrigin::XyEntry;
     auto *resultsWindow = m_windows.form<results::ResultsWindow>();
     if (xy) {
         resultsWindow->showButtons(
@@ -204,4 +204,4 @@ void CalculationCommands::calculateFromEntry(engine::CalculationOrigin origin)
                                   results::promptLeft(ui::toTwips(resultsWindow->width())));
 }
 
-}  // namespace shell
+}  // namespace gui::shell

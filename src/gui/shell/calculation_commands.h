@@ -5,8 +5,8 @@
 // shows, and the hand-over to the results window. The window whose button starts a command keeps
 // its own controls (message line, timers, pointer); the command works on the shared state.
 
-#include "engine/calculation.h"
-#include "state/app_state.h"
+#include "core/engine/calculation.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
@@ -15,11 +15,11 @@ namespace gui {
 class Windows;
 }
 
-namespace shell {
+namespace gui::shell {
 
 // The message that refuses the main window's "計算開始", if any. Every check is made and the
 // last failing one is the message seen: a renamed file, no data read, no file name.
-std::optional<std::string> calculateRefusal(const state::AppState &state,
+std::optional<std::string> calculateRefusal(const core::state::AppState &state,
                                             const std::string &fileBoxText);
 
 // The message that refuses "連続計算実行" before any file is opened: no file name.
@@ -44,18 +44,18 @@ public:
 
     // "計算開始" of an entry window once its rows passed and the window has closed: the rows in
     // the table are calculated and the results shown.
-    void calculateFromEntry(engine::CalculationOrigin origin);
+    void calculateFromEntry(core::engine::CalculationOrigin origin);
 
     // Whether a calculation is running; a command started meanwhile (from a window repainted
     // during the long search) is ignored rather than run inside the first one.
     static bool running();
 
 private:
-    bool runCore(engine::CalculationOrigin origin);
+    bool runCore(core::engine::CalculationOrigin origin);
     void hideMainWindow();
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
 };
 
-}  // namespace shell
+}  // namespace gui::shell

@@ -1,12 +1,12 @@
-#include "shell/exit_window.h"
+#include "gui/shell/exit_window.h"
 
-#include "ui/control_factory.h"
-#include "ui/twips.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
-namespace shell {
+namespace gui::shell {
 
 ExitWindow::ExitWindow(gui::Windows &windows, QWidget *parent) : QWidget(parent), m_windows(windows)
 {
@@ -35,4 +35,4 @@ void ExitWindow::cancel()
     m_windows.show(gui::Form::Plot);
 }
 
-}  // namespace shell
+}  // namespace gui::shell

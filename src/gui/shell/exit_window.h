@@ -3,13 +3,13 @@
 // The exit confirmation window (Form15), opened from the plot window: "Zalen終了" ends the
 // program, "ｷｬﾝｾﾙ" closes the window and shows the plot window again.
 
-#include "windows.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
 class QPushButton;
 
-namespace shell {
+namespace gui::shell {
 
 class ExitWindow final : public QWidget
 {
@@ -30,4 +30,4 @@ private:
     QPushButton *m_cancel = nullptr;  // Command2
 };
 
-}  // namespace shell
+}  // namespace gui::shell

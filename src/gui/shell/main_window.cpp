@@ -1,18 +1,18 @@
 // The main window's construction, its load (the program's start-up with the defaults file),
 // closing it, and registering the name boxes as the new defaults.
 
-#include "shell/main_window.h"
+#include "gui/shell/main_window.h"
 
-#include "data/defaults_file.h"
-#include "data/number_text.h"
-#include "data/xy_entry_window.h"
-#include "shell/main_window_internal.h"
-#include "shell/startup.h"
-#include "ui/desktop.h"
-#include "ui/hint_board.h"
-#include "ui/notice_box.h"
-#include "ui/paths.h"
-#include "ui/state_text.h"
+#include "core/data/defaults_file.h"
+#include "core/data/number_text.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/shell/main_window_internal.h"
+#include "gui/shell/startup.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/paths.h"
+#include "gui/ui/state_text.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -20,13 +20,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace shell {
+namespace gui::shell {
 
 namespace {
 
 std::string trimmed(const QString &text)
 {
-    return std::string(data::trimBlanks(ui::toState(text)));
+    return std::string(core::data::trimBlanks(ui::toState(text)));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void MainWindow::load()
         m_state.tableFolder = m_state.lastGoodFolder;
     }
     if (m_state.dataFileName.empty()) {
-        m_state.dataFileName = state::kTempFileName;
+        m_state.dataFileName = core::state::kTempFileName;
         m_state.tableFileName = m_state.dataFileName;
     }
     m_fileNameBox->setText(ui::fromState(m_state.dataFileName));
@@ -102,7 +102,7 @@ void MainWindow::registerDefaults()
         return;
     // A file that cannot be written is passed over without a message; the confirmation is
     // shown only for a file that was written.
-    if (!data::writeDefaultsFile(defaultsFilePath(m_state), {folder, fileName}))
+    if (!core::data::writeDefaultsFile(defaultsFilePath(m_state), {folder, fileName}))
         return;
     m_state.defaultsRead = 1;
     m_state.defaultsMessageShown = 1;
@@ -112,4 +112,4 @@ void MainWindow::registerDefaults()
                        kDefaultsPlace);
 }
 
-}  // namespace shell
+}  // namespace gui::shell

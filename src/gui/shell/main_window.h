@@ -5,10 +5,10 @@
 // calculation. Its first load is the program's start-up. It hides while another window is in
 // front and is shown again by that window.
 
-#include "shell/calculation_commands.h"
-#include "shell/name_boxes.h"
-#include "state/app_state.h"
-#include "windows.h"
+#include "core/state/app_state.h"
+#include "gui/shell/calculation_commands.h"
+#include "gui/shell/name_boxes.h"
+#include "gui/windows.h"
 
 #include <QWidget>
 
@@ -19,13 +19,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ui {
+namespace gui::ui {
 class HintBoard;
 class NoticeBox;
 class WindowTimer;
-}  // namespace ui
+}  // namespace gui::ui
 
-namespace shell {
+namespace gui::shell {
 
 class MainWindow final : public QWidget
 {
@@ -99,7 +99,7 @@ private:
     void showTimedMessage(const QString &text);
 
     gui::Windows &m_windows;
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     CalculationCommands m_commands;
     bool m_busy = false;  // "計算開始" or "連続計算実行" is running
 
@@ -128,4 +128,4 @@ private:
     ui::HintBoard *m_hints = nullptr;
 };
 
-}  // namespace shell
+}  // namespace gui::shell

@@ -1,27 +1,27 @@
 // The main window's commands: calculating, reading the named file, and opening the entry,
 // digitiser, group selection, results and printing windows.
 
-#include "shell/main_window.h"
+#include "gui/shell/main_window.h"
 
-#include "data/entry_windows.h"
-#include "data/file_input.h"
-#include "digitiser/opening.h"
-#include "results/results_rules.h"
-#include "results/results_window.h"
-#include "shell/main_window_internal.h"
-#include "ui/colours.h"
-#include "ui/desktop.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "gui/data/entry_windows.h"
+#include "gui/data/file_input.h"
+#include "gui/digitiser/opening.h"
+#include "gui/results/results_rules.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/main_window_internal.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace shell {
+namespace gui::shell {
 
 namespace {
 
@@ -121,8 +121,8 @@ void MainWindow::openDirectInput()
 {
     namesNeedProcessing();
     if (m_fileNameBox->text().isEmpty()) {
-        m_fileNameBox->setText(QString::fromLatin1(state::kTempFileName));
-        m_state.tableFileName = state::kTempFileName;
+        m_fileNameBox->setText(QString::fromLatin1(core::state::kTempFileName));
+        m_state.tableFileName = core::state::kTempFileName;
         m_state.dataFilePath.clear();
     }
     m_state.dataFolder = ui::toState(m_folderBox->text());
@@ -215,4 +215,4 @@ void MainWindow::readNamedFile()
     data::showEntryWindowOfMode(m_windows);
 }
 
-}  // namespace shell
+}  // namespace gui::shell

@@ -1,21 +1,21 @@
 // The main window's name boxes and data mode: focus and leaving of the drive and file-name
 // boxes, their texts and colours, and the X-Y / X-Y-Z options.
 
-#include "shell/main_window.h"
+#include "gui/shell/main_window.h"
 
-#include "data/xy_entry_window.h"
-#include "results/group_selection_window.h"
-#include "results/group_ticks.h"
-#include "ui/colours.h"
-#include "ui/input_method.h"
-#include "ui/state_text.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/results/group_selection_window.h"
+#include "gui/results/group_ticks.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/state_text.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace shell {
+namespace gui::shell {
 
 namespace {
 
@@ -112,7 +112,7 @@ void MainWindow::chooseXyzMode()
         m_state.dataFolder = ui::toState(m_folderBox->text());
         m_state.tableFolder = m_state.dataFolder;
         if (m_fileNameBox->text().isEmpty())
-            m_fileNameBox->setText(QString::fromLatin1(state::kTempFileName));
+            m_fileNameBox->setText(QString::fromLatin1(core::state::kTempFileName));
         m_state.dataFileName = ui::toState(m_fileNameBox->text());
         m_state.tableFileName = m_state.dataFileName;
         rebuildDataFilePath(m_state);
@@ -161,4 +161,4 @@ void MainWindow::namesNeedProcessing()
     m_readAndCalculate->setText(kProcessCaption);
 }
 
-}  // namespace shell
+}  // namespace gui::shell

@@ -1,22 +1,22 @@
 // The main window's wiring: buttons, boxes, options and timers; the hints, their on/off switch
 // and the timed message line.
 
-#include "shell/main_window.h"
+#include "gui/shell/main_window.h"
 
-#include "data/data_file_drop.h"
-#include "shell/main_window_internal.h"
-#include "ui/hint_board.h"
-#include "ui/hover_watch.h"
-#include "ui/notice_box.h"
-#include "ui/state_text.h"
-#include "ui/window_timer.h"
+#include "gui/data/data_file_drop.h"
+#include "gui/shell/main_window_internal.h"
+#include "gui/ui/hint_board.h"
+#include "gui/ui/hover_watch.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/state_text.h"
+#include "gui/ui/window_timer.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace shell {
+namespace gui::shell {
 
 void MainWindow::connectSignals()
 {
@@ -168,4 +168,4 @@ void MainWindow::showTimedMessage(const QString &text)
     m_messageTimer->restart();
 }
 
-}  // namespace shell
+}  // namespace gui::shell

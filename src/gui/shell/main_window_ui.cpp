@@ -1,20 +1,20 @@
 // The main window's controls and timers, laid out in twips on a client area of 9600 × 5850.
 
-#include "shell/main_window.h"
+#include "gui/shell/main_window.h"
 
-#include "shell/main_window_internal.h"
-#include "ui/colours.h"
-#include "ui/control_factory.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/notice_box.h"
-#include "ui/twips.h"
-#include "ui/window_timer.h"
+#include "gui/shell/main_window_internal.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/control_factory.h"
+#include "gui/ui/controls.h"
+#include "gui/ui/fonts.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_timer.h"
 
 #include <QLabel>
 #include <QRadioButton>
 
-namespace shell {
+namespace gui::shell {
 
 void MainWindow::buildUi()
 {
@@ -112,4 +112,4 @@ void MainWindow::buildNoticeBoxes()
     ui::placeTwips(m_progress, 5895, 2190, 1635, 390);
 }
 
-}  // namespace shell
+}  // namespace gui::shell

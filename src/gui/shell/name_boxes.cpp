@@ -1,10 +1,10 @@
-#include "shell/name_boxes.h"
+#include "gui/shell/name_boxes.h"
 
-#include "ui/paths.h"
+#include "gui/ui/paths.h"
 
-namespace shell {
+namespace gui::shell {
 
-LeaveOutcome leaveFileNameBox(state::AppState &state, const std::string &boxText)
+LeaveOutcome leaveFileNameBox(core::state::AppState &state, const std::string &boxText)
 {
     LeaveOutcome outcome;
     if (state.dataFileName.empty()) {
@@ -20,7 +20,7 @@ LeaveOutcome leaveFileNameBox(state::AppState &state, const std::string &boxText
     return outcome;
 }
 
-LeaveOutcome leaveFolderBox(state::AppState &state, const std::string &boxText)
+LeaveOutcome leaveFolderBox(core::state::AppState &state, const std::string &boxText)
 {
     LeaveOutcome outcome;
     if (state.dataFolder.empty()) {
@@ -35,7 +35,7 @@ LeaveOutcome leaveFolderBox(state::AppState &state, const std::string &boxText)
     return outcome;
 }
 
-void rebuildDataFilePath(state::AppState &state)
+void rebuildDataFilePath(core::state::AppState &state)
 {
     state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
 }
@@ -53,7 +53,7 @@ int paletteNumber(NameColour colour)
     return 0;
 }
 
-NameBoxColours coloursOnLoad(const state::AppState &state, const std::string &fileBoxText)
+NameBoxColours coloursOnLoad(const core::state::AppState &state, const std::string &fileBoxText)
 {
     if (state.dataLoaded != 1)
         return {};
@@ -61,4 +61,4 @@ NameBoxColours coloursOnLoad(const state::AppState &state, const std::string &fi
             fileBoxText == state.tableFileName ? NameColour::TableData : NameColour::Plain};
 }
 
-}  // namespace shell
+}  // namespace gui::shell

@@ -4,12 +4,12 @@
 // leaves them: which of dataFolder / dataFileName takes the typed text, when the box is put
 // back, and dataFilePath rebuilt from the two.
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <optional>
 #include <string>
 
-namespace shell {
+namespace gui::shell {
 
 struct LeaveOutcome
 {
@@ -18,13 +18,13 @@ struct LeaveOutcome
 };
 
 // Leaving the file-name box with `boxText` in it.
-LeaveOutcome leaveFileNameBox(state::AppState &state, const std::string &boxText);
+LeaveOutcome leaveFileNameBox(core::state::AppState &state, const std::string &boxText);
 
 // Leaving the drive box with `boxText` in it.
-LeaveOutcome leaveFolderBox(state::AppState &state, const std::string &boxText);
+LeaveOutcome leaveFolderBox(core::state::AppState &state, const std::string &boxText);
 
 // dataFilePath = dataFolder, separator, dataFileName.
-void rebuildDataFilePath(state::AppState &state);
+void rebuildDataFilePath(core::state::AppState &state);
 
 // What the colour of a name box says about its name.
 enum class NameColour
@@ -45,6 +45,6 @@ struct NameBoxColours
 
 // The colours of the main window's load: with data from a file in the table, the drive box is
 // the table's, and the file-name box too when it names the table's file.
-NameBoxColours coloursOnLoad(const state::AppState &state, const std::string &fileBoxText);
+NameBoxColours coloursOnLoad(const core::state::AppState &state, const std::string &fileBoxText);
 
-}  // namespace shell
+}  // namespace gui::shell

@@ -1,21 +1,22 @@
-#include "shell/startup.h"
+#include "gui/shell/startup.h"
 
-#include "data/defaults_file.h"
-#include "data/number_text.h"
-#include "ui/paths.h"
+#include "core/data/defaults_file.h"
+#include "core/data/number_text.h"
+#include "gui/ui/paths.h"
 
-namespace shell {
+namespace gui::shell {
 
-void applyFirstLoadValues(state::AppState &state, const ui::Folders &folders, bool printerAvailable)
+void applyFirstLoadValues(core::state::AppState &state, const ui::Folders &folders,
+                          bool printerAvailable)
 {
-    state::applyStartValues(state);
+    core::state::applyStartValues(state);
     state.noPrinter = printerAvailable ? 0 : 1;
     state.settingsFolderName = folders.config.toStdString();
     state.firstLoadDone = 1;
     state.settingsDrive = folders.home.toStdString();
 }
 
-void settleSettingsFolder(state::AppState &state, const ui::Folders &folders)
+void settleSettingsFolder(core::state::AppState &state, const ui::Folders &folders)
 {
     ui::Folders wanted = folders;
     wanted.config = QString::fromStdString(state.settingsFolderName);
@@ -23,22 +24,22 @@ void settleSettingsFolder(state::AppState &state, const ui::Folders &folders)
     state.settingsFolderName = ui::usableSettingsFolder(wanted).toStdString();
 }
 
-std::string defaultsFilePath(const state::AppState &state)
+std::string defaultsFilePath(const core::state::AppState &state)
 {
-    return ui::joinFolderAndName(state.settingsFolderName, data::kDefaultsFileName);
+    return ui::joinFolderAndName(state.settingsFolderName, core::data::kDefaultsFileName);
 }
 
-std::optional<NameBoxTexts> readDefaults(state::AppState &state)
+std::optional<NameBoxTexts> readDefaults(core::state::AppState &state)
 {
     if (state.defaultsRead == 1)
         return std::nullopt;
-    const auto content = data::readDefaultsFile(defaultsFilePath(state));
+    const auto content = core::data::readDefaultsFile(defaultsFilePath(state));
     if (!content) {
         state.defaultDataFolder = state.settingsDrive;
         return NameBoxTexts{state.settingsDrive, {}, false};
     }
-    NameBoxTexts texts{std::string(data::trimBlanks(content->dataFolder)),
-                       std::string(data::trimBlanks(content->dataFileName)), true};
+    NameBoxTexts texts{std::string(core::data::trimBlanks(content->dataFolder)),
+                       std::string(core::data::trimBlanks(content->dataFileName)), true};
     state.dataFolder = texts.folder;
     state.dataFilePath = ui::joinFolderAndName(texts.folder, texts.fileName);
     state.defaultDataFolder = content->dataFolder;
@@ -46,7 +47,7 @@ std::optional<NameBoxTexts> readDefaults(state::AppState &state)
     return texts;
 }
 
-void repairSwitches(state::AppState &state)
+void repairSwitches(core::state::AppState &state)
 {
     if (state.groupSwitch[0] == 0 && state.switchRepairDone == 0) {
         for (const std::size_t group : {0u, 1u, 2u, 4u})
@@ -55,4 +56,4 @@ void repairSwitches(state::AppState &state)
     state.switchRepairDone = 1;
 }
 
-}  // namespace shell
+}  // namespace gui::shell

@@ -1,10 +1,10 @@
-#include "ui/colours.h"
+#include "gui/ui/colours.h"
 
 #include <QWidget>
 
 #include <array>
 
-namespace ui {
+namespace gui::ui {
 
 QColor paletteColour(int index)
 {
@@ -48,4 +48,4 @@ void setBackColour(QWidget *control, const QColor &colour)
     control->setAutoFillBackground(true);
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 // Colour `index` (0..15) of the standard palette; black for any other number.
 QColor paletteColour(int index);
@@ -22,4 +22,4 @@ QColor textColour(const QWidget *control);
 // The background colour of a window or control.
 void setBackColour(QWidget *control, const QColor &colour);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,12 +1,12 @@
-#include "ui/control_factory.h"
+#include "gui/ui/control_factory.h"
 
-#include "ui/twips.h"
+#include "gui/ui/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace ui {
+namespace gui::ui {
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                   int width, int height)
@@ -35,4 +35,4 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, int left, int top, 
     return box;
 }
 
-}  // namespace ui
+}  // namespace gui::ui

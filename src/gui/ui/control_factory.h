@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                   int width, int height);
@@ -21,4 +21,4 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, int left, int top, int width,
                        int height);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-namespace ui {
+namespace gui::ui {
 
 inline QString elementName(const QString &arrayName, int index)
 {
     return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
 }
 
-}  // namespace ui
+}  // namespace gui::ui

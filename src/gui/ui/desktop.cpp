@@ -1,10 +1,10 @@
-#include "ui/desktop.h"
+#include "gui/ui/desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QWidget>
 
-namespace ui {
+namespace gui::ui {
 
 void setPointer(QWidget *widget, Pointer pointer)
 {
@@ -38,4 +38,4 @@ bool printerAvailable()
     return true;
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 enum class Pointer
 {
@@ -25,4 +25,4 @@ void clearClipboard();
 // since PDF files can always be written, it always can.
 bool printerAvailable();
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,4 +1,4 @@
-#include "ui/file_chooser.h"
+#include "gui/ui/file_chooser.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-namespace ui {
+namespace gui::ui {
 
 namespace {
 
@@ -198,4 +198,4 @@ void FileChooser::fillFiles()
     m_files->addItems(here.entryList());
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -18,7 +18,7 @@ class QComboBox;
 class QListWidget;
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 class FileChooser final : public QObject
 {
@@ -78,4 +78,4 @@ private:
     QListWidget *m_files = nullptr;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,12 +1,12 @@
-#include "ui/file_window_choices.h"
+#include "gui/ui/file_window_choices.h"
 
-#include "ui/file_chooser.h"
-#include "ui/state_text.h"
+#include "gui/ui/file_chooser.h"
+#include "gui/ui/state_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace ui {
+namespace gui::ui {
 
 void keepChoices(FileChooser *chooser, QLineEdit *patternBox, std::string &storedPattern,
                  std::string &lastDrive)
@@ -37,4 +37,4 @@ void openLastFolder(FileChooser *chooser, const std::string &lastDrive,
         chooser->setFolder(fromState(lastDirectory));
 }
 
-}  // namespace ui
+}  // namespace gui::ui

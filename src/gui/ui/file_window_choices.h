@@ -10,7 +10,7 @@
 
 class QLineEdit;
 
-namespace ui {
+namespace gui::ui {
 
 class FileChooser;
 
@@ -27,4 +27,4 @@ void showStoredPattern(FileChooser *chooser, QLineEdit *patternBox, std::string 
 void openLastFolder(FileChooser *chooser, const std::string &lastDrive,
                     const std::string &lastDirectory);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,10 +1,10 @@
-#include "ui/folders.h"
+#include "gui/ui/folders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace ui {
+namespace gui::ui {
 
 Folders Folders::standard()
 {
@@ -21,4 +21,4 @@ QString usableSettingsFolder(const Folders &folders)
     return QDir::cleanPath(folders.home);
 }
 
-}  // namespace ui
+}  // namespace gui::ui

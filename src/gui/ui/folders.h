@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace gui::ui {
 
 struct Folders
 {
@@ -22,4 +22,4 @@ struct Folders
 // when it cannot be used.
 QString usableSettingsFolder(const Folders &folders);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,11 +1,11 @@
-#include "ui/fonts.h"
+#include "gui/ui/fonts.h"
 
 #include <QApplication>
 #include <QStringList>
 
 #include <mutex>
 
-namespace ui {
+namespace gui::ui {
 
 QString faceName(Face face)
 {
@@ -54,4 +54,4 @@ QFont programFont(Face face, double points, bool bold)
     return font;
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-namespace ui {
+namespace gui::ui {
 
 enum class Face
 {
@@ -31,4 +31,4 @@ void installProgramFonts();
 // A font of the face at `points`, bold when asked.
 QFont programFont(Face face, double points, bool bold = false);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,12 +1,12 @@
-#include "ui/hint_board.h"
+#include "gui/ui/hint_board.h"
 
-#include "ui/hover_watch.h"
-#include "ui/notice_box.h"
-#include "ui/window_timer.h"
+#include "gui/ui/hover_watch.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/window_timer.h"
 
-namespace ui {
+namespace gui::ui {
 
-HintBoard::HintBoard(QWidget *window, const state::Flag &hintsOff, WindowTimer *hintTimer)
+HintBoard::HintBoard(QWidget *window, const core::state::Flag &hintsOff, WindowTimer *hintTimer)
     : QObject(window), m_hintsOff(hintsOff), m_hintTimer(hintTimer), m_hover(new HoverWatch(window))
 {}
 
@@ -42,4 +42,4 @@ void HintBoard::pointerOver(const Hint &hint)
     showInBox(hint.box, text, hint.placeNow ? hint.placeNow() : hint.place);
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -12,7 +12,7 @@
 //         {m_busyButton, m_hintWide, {2115, 3915}, {}, [this] { return busyText(); }},
 //     });
 
-#include "state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <QObject>
 #include <QString>
@@ -22,7 +22,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 class HoverWatch;
 class NoticeBox;
@@ -61,7 +61,7 @@ class HintBoard final : public QObject
     Q_OBJECT
 public:
     // `hintTimer` may be null: the window's boxes then stay until the pointer leaves.
-    HintBoard(QWidget *window, const state::Flag &hintsOff, WindowTimer *hintTimer = nullptr);
+    HintBoard(QWidget *window, const core::state::Flag &hintsOff, WindowTimer *hintTimer = nullptr);
 
     void add(std::initializer_list<Hint> hints);
 
@@ -75,9 +75,9 @@ public:
 private:
     void pointerOver(const Hint &hint);
 
-    const state::Flag &m_hintsOff;
+    const core::state::Flag &m_hintsOff;
     WindowTimer *m_hintTimer;
     HoverWatch *m_hover;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

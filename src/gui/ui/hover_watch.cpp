@@ -1,10 +1,10 @@
-#include "ui/hover_watch.h"
+#include "gui/ui/hover_watch.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace ui {
+namespace gui::ui {
 
 HoverWatch::HoverWatch(QWidget *window) : QObject(window), m_window(window) {}
 
@@ -53,4 +53,4 @@ bool HoverWatch::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 class HoverWatch final : public QObject
 {
@@ -40,4 +40,4 @@ private:
     std::function<void()> m_background;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,11 +1,11 @@
-#include "ui/input_method.h"
+#include "gui/ui/input_method.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QVariant>
 #include <QWidget>
 
-namespace ui {
+namespace gui::ui {
 
 void setImeMode(QWidget *box, ImeMode mode)
 {
@@ -24,4 +24,4 @@ ImeMode imeMode(const QWidget *box)
     return static_cast<ImeMode>(box->property("imeMode").toInt());
 }
 
-}  // namespace ui
+}  // namespace gui::ui

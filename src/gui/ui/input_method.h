@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 enum class ImeMode
 {
@@ -19,4 +19,4 @@ enum class ImeMode
 void setImeMode(QWidget *box, ImeMode mode);
 ImeMode imeMode(const QWidget *box);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,4 +1,4 @@
-#include "ui/metafiles.h"
+#include "gui/ui/metafiles.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -10,7 +10,7 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
-namespace ui {
+namespace gui::ui {
 
 namespace {
 
@@ -212,4 +212,4 @@ MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind)
     return {{}, {}, refused(), {}};
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -9,7 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
-namespace ui {
+namespace gui::ui {
 
 enum class MetafileKind
 {
@@ -35,4 +35,4 @@ struct MetafileSvg
 // caller's making: the library is given only what it asks for and its memory is freed once.
 MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,9 +1,9 @@
-#include "ui/notice_box.h"
+#include "gui/ui/notice_box.h"
 
-#include "ui/colours.h"
-#include "ui/twips.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/twips.h"
 
-namespace ui {
+namespace gui::ui {
 
 QColor toneColour(Tone tone)
 {
@@ -66,4 +66,4 @@ void showMessage(QLabel *label, const QString &text, Tone tone)
     label->raise();
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace ui {
+namespace gui::ui {
 
 enum class Tone
 {
@@ -40,4 +40,4 @@ protected:
 // Shows `text` in a message label in the tone's colour.
 void showMessage(QLabel *label, const QString &text, Tone tone = Tone::Error);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,18 +1,18 @@
-#include "ui/paths.h"
+#include "gui/ui/paths.h"
 
-#include "data/file_path.h"
+#include "core/data/file_path.h"
 
-namespace ui {
+namespace gui::ui {
 
 std::string joinFolderAndName(const std::string &folder, const std::string &name)
 {
-    return data::joinPath(folder, name);
+    return core::data::joinPath(folder, name);
 }
 
 FolderAndName splitFolderAndName(const std::string &path)
 {
-    data::SplitPath split = data::splitPath(path);
+    core::data::SplitPath split = core::data::splitPath(path);
     return {std::move(split.folder), std::move(split.name)};
 }
 
-}  // namespace ui
+}  // namespace gui::ui

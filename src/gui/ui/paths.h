@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace ui {
+namespace gui::ui {
 
 std::string joinFolderAndName(const std::string &folder, const std::string &name);
 
@@ -20,4 +20,4 @@ struct FolderAndName
 };
 FolderAndName splitFolderAndName(const std::string &path);
 
-}  // namespace ui
+}  // namespace gui::ui

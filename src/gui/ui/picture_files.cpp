@@ -1,6 +1,6 @@
-#include "ui/picture_files.h"
+#include "gui/ui/picture_files.h"
 
-#include "ui/metafiles.h"
+#include "gui/ui/metafiles.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace ui {
+namespace gui::ui {
 
 namespace {
 
@@ -154,4 +154,4 @@ QImage clipboardPicture()
     return {};
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QString>
 
-namespace ui {
+namespace gui::ui {
 
 // Largest picture accepted, in pixels (width × height): 50 million pixels, 200 MB at 32 bits.
 // A bigger picture is refused before any pixel is allocated.
@@ -39,4 +39,4 @@ PictureResult pictureFromData(const QByteArray &data);
 // clipboard holds none.
 QImage clipboardPicture();
 
-}  // namespace ui
+}  // namespace gui::ui

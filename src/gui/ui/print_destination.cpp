@@ -1,10 +1,10 @@
-#include "ui/print_destination.h"
+#include "gui/ui/print_destination.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
 
-namespace ui {
+namespace gui::ui {
 
 namespace {
 
@@ -48,4 +48,4 @@ QString freePdfPath(const QString &folder, const QString &dataFilePath, const QS
     }
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace gui::ui {
 
 struct PrintDestination
 {
@@ -25,4 +25,4 @@ PrintDestination choosePrintDestination(const QString &dataFilePath, const QStri
 // "TEMP01_summary_1.pdf". A data file without a name gives "zalen_<kind>_<n>.pdf".
 QString freePdfPath(const QString &folder, const QString &dataFilePath, const QString &kind);
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,7 +1,7 @@
-#include "ui/qt_printer.h"
+#include "gui/ui/qt_printer.h"
 
-#include "print/paper.h"
-#include "ui/print_destination.h"
+#include "core/print/paper.h"
+#include "gui/ui/print_destination.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace ui {
+namespace gui::ui {
 
 namespace {
 
@@ -33,15 +33,15 @@ const char *const kProgramFonts[] = {"ＭＳ ゴシック", "ＭＳ Ｐゴシッ
 std::optional<QPageSize::PageSizeId> pageSizeOf(int code)
 {
     switch (code) {
-    case print::kPaperA3:
+    case core::print::kPaperA3:
         return QPageSize::A3;
-    case print::kPaperA4:
+    case core::print::kPaperA4:
         return QPageSize::A4;
-    case print::kPaperA5:
+    case core::print::kPaperA5:
         return QPageSize::A5;
-    case print::kPaperB4:
+    case core::print::kPaperB4:
         return QPageSize::B4;  // 250 × 353 mm
-    case print::kPaperB5:
+    case core::print::kPaperB5:
         return QPageSize::JisB5;  // 182 × 257 mm
     default:
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<QPageSize::PageSizeId> pageSizeOf(int code)
 
 QPageLayout::Orientation qtOrientation(int orientation)
 {
-    return orientation == print::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return orientation == core::print::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // A device that measures text at the PDF resolution.
@@ -130,7 +130,7 @@ bool QtPrinter::setPaperSize(int code)
 
 bool QtPrinter::setOrientation(int orientation)
 {
-    if (orientation != print::kPortrait && orientation != print::kLandscape)
+    if (orientation != core::print::kPortrait && orientation != core::print::kLandscape)
         return false;
     m_orientation = orientation;
     return true;
@@ -313,7 +313,7 @@ void QtPrinter::endDocument()
     m_lineTop = 0.0;
 }
 
-void QtPrinter::printWindowImage(const print::WindowImage &image)
+void QtPrinter::printWindowImage(const core::print::WindowImage &image)
 {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
@@ -322,7 +322,7 @@ void QtPrinter::printWindowImage(const print::WindowImage &image)
                          image.height, image.width * 4, QImage::Format_ARGB32);
     // A window is wider than high: its hard copy is printed on a landscape page.
     const int userOrientation = m_orientation;
-    m_orientation = print::kLandscape;
+    m_orientation = core::print::kLandscape;
     if (open()) {
         const QRectF page = pageRectDots();
         QSizeF size = QSizeF(picture.size()).scaled(page.size(), Qt::KeepAspectRatio);
@@ -333,4 +333,4 @@ void QtPrinter::printWindowImage(const print::WindowImage &image)
     m_orientation = userOrientation;
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -7,7 +7,7 @@
 // file and appears under its name only when it is complete, so a failed printout (a folder that
 // cannot be written, a full disk) leaves no half-written file behind.
 
-#include "print/printer.h"
+#include "core/print/printer.h"
 
 #include <QFont>
 #include <QPainter>
@@ -19,9 +19,9 @@
 class QPagedPaintDevice;
 class QSaveFile;
 
-namespace ui {
+namespace gui::ui {
 
-class QtPrinter final : public print::Printer
+class QtPrinter final : public core::print::Printer
 {
 public:
     // How the last printout ended.
@@ -71,7 +71,7 @@ public:
     void circle(double x, double y, double radius) override;
     void newPage() override;
     void endDocument() override;
-    void printWindowImage(const print::WindowImage &image) override;
+    void printWindowImage(const core::print::WindowImage &image) override;
 
 private:
     bool open();
@@ -82,7 +82,7 @@ private:
     std::string m_fontName = "ＭＳ ゴシック";
     double m_fontSize = 9.0;
     int m_paper = 9;
-    int m_orientation = print::kPortrait;
+    int m_orientation = core::print::kPortrait;
 
     QString m_dataFilePath;
     QString m_kind = QStringLiteral("print");
@@ -98,4 +98,4 @@ private:
     Outcome m_outcome;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,6 +1,6 @@
-#include "ui/qt_surface.h"
+#include "gui/ui/qt_surface.h"
 
-#include "ui/fonts.h"
+#include "gui/ui/fonts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace ui {
+namespace gui::ui {
 
 namespace {
 
@@ -21,7 +21,7 @@ inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kScreenPixelsPerInch = 96.0;
 inline constexpr const char *kFallbackFont = "ＭＳ ゴシック";
 
-QColor toQColor(plot::Colour colour)
+QColor toQColor(core::plot::Colour colour)
 {
     return {colour.red, colour.green, colour.blue};
 }
@@ -69,7 +69,7 @@ QtSurface::QtSurface(QPainter &painter, Layout layout)
     m_dotsPerLineWidth = m_layout.dotsPerLineWidth > 0.0 ? m_layout.dotsPerLineWidth
                                                          : m_dotsPerInch / kScreenPixelsPerInch;
     // Until a scale is set, positions are twips from the picture's top left, as in a window.
-    const plot::TwipSize twips = pictureSize();
+    const core::plot::TwipSize twips = pictureSize();
     m_scaleWidth = twips.width > 0.0 ? twips.width : 1.0;
     m_scaleHeight = twips.height > 0.0 ? twips.height : 1.0;
     m_painter.setRenderHint(QPainter::Antialiasing, m_layout.smooth);
@@ -203,7 +203,7 @@ void QtSurface::printTurned(const QString &text, QPointF topLeft, const QFontMet
     }
 }
 
-void QtSurface::setTextColour(plot::Colour colour)
+void QtSurface::setTextColour(core::plot::Colour colour)
 {
     m_textColour = toQColor(colour);
 }
@@ -214,7 +214,7 @@ void QtSurface::setLineWidth(double width)
         m_lineWidth = width;
 }
 
-void QtSurface::line(double x1, double y1, double x2, double y2, plot::Colour colour)
+void QtSurface::line(double x1, double y1, double x2, double y2, core::plot::Colour colour)
 {
     // Round ends, so that a line reaches its end point and joined lines meet without a notch.
     QPen pen(toQColor(colour), m_lineWidth * m_dotsPerLineWidth, Qt::SolidLine, Qt::RoundCap);
@@ -226,7 +226,7 @@ void QtSurface::line(double x1, double y1, double x2, double y2, plot::Colour co
 
 // The radius is measured along X, and the circle stays round on the device however unevenly
 // the user scale stretches the two directions.
-void QtSurface::circle(double x, double y, double radius, plot::Colour colour)
+void QtSurface::circle(double x, double y, double radius, core::plot::Colour colour)
 {
     const double dots = radius * dotsPerUserX();
     m_painter.setPen(QPen(toQColor(colour), m_lineWidth * m_dotsPerLineWidth));
@@ -234,13 +234,13 @@ void QtSurface::circle(double x, double y, double radius, plot::Colour colour)
     m_painter.drawEllipse(toDevice(x, y), dots, dots);
 }
 
-plot::TwipSize QtSurface::pictureSize() const
+core::plot::TwipSize QtSurface::pictureSize() const
 {
     return {m_picture.width() * kTwipsPerInch / m_dotsPerInch,
             m_picture.height() * kTwipsPerInch / m_dotsPerInch};
 }
 
-plot::TwipSize QtSurface::windowSize() const
+core::plot::TwipSize QtSurface::windowSize() const
 {
     if (m_layout.window.width > 0.0 && m_layout.window.height > 0.0)
         return m_layout.window;
@@ -273,4 +273,4 @@ void QtSurface::endDocument()
         m_layout.endDocument();
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -3,7 +3,7 @@
 // The graph's drawing surface over a QPainter: the plot window's picture (a QImage), PNG, SVG
 // and PDF files, and printer pages all draw through this one class.
 
-#include "plot/surface.h"
+#include "core/plot/surface.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,9 +19,9 @@
 class QFontMetricsF;
 class QPainter;
 
-namespace ui {
+namespace gui::ui {
 
-class QtSurface final : public plot::Surface
+class QtSurface final : public core::plot::Surface
 {
 public:
     // Where and how the graph lies on the painter's device. The painter must draw in device
@@ -37,7 +37,7 @@ public:
         double dotsPerInch = 0.0;
         // Inner size of the window that holds the picture, in twips; empty: the picture's own
         // size (a page or a file).
-        plot::TwipSize window;
+        core::plot::TwipSize window;
         // Device dots drawn for one unit of setLineWidth; 0: one screen pixel (1/96 inch),
         // which is one dot on the screen and keeps files and PDF pages looking like the
         // screen. A printer passes its own value: the printing window's widths (8, 4, 2, 4 by
@@ -81,14 +81,14 @@ public:
     double textWidth(const std::string &text) const override;
     double textHeight(const std::string &text) const override;
     void print(const std::string &text) override;
-    void setTextColour(plot::Colour colour) override;
+    void setTextColour(core::plot::Colour colour) override;
 
     void setLineWidth(double width) override;
-    void line(double x1, double y1, double x2, double y2, plot::Colour colour) override;
-    void circle(double x, double y, double radius, plot::Colour colour) override;
+    void line(double x1, double y1, double x2, double y2, core::plot::Colour colour) override;
+    void circle(double x, double y, double radius, core::plot::Colour colour) override;
 
-    plot::TwipSize pictureSize() const override;
-    plot::TwipSize windowSize() const override;
+    core::plot::TwipSize pictureSize() const override;
+    core::plot::TwipSize windowSize() const override;
     void placePicture(double left, double top, double width, double height) override;
     std::string listedFontName(int position) const override;
 
@@ -124,4 +124,4 @@ private:
     mutable std::map<std::string, QString> m_families;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

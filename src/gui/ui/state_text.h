@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace ui {
+namespace gui::ui {
 
 inline QString fromState(const std::string &text)
 {
@@ -19,4 +19,4 @@ inline std::string toState(const QString &text)
     return text.toStdString();
 }
 
-}  // namespace ui
+}  // namespace gui::ui

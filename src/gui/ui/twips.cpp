@@ -1,8 +1,8 @@
-#include "ui/twips.h"
+#include "gui/ui/twips.h"
 
 #include <QWidget>
 
-namespace ui {
+namespace gui::ui {
 
 int toPixels(int twips)
 {
@@ -30,4 +30,4 @@ void fixClientSizeTwips(QWidget *window, int width, int height)
     window->setFixedSize(toPixels(width), toPixels(height));
 }
 
-}  // namespace ui
+}  // namespace gui::ui

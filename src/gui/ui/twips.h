@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui::ui {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -25,4 +25,4 @@ void moveTwips(QWidget *control, int left, int top);
 // Gives a window a fixed client area of width × height twips.
 void fixClientSizeTwips(QWidget *window, int width, int height);
 
-}  // namespace ui
+}  // namespace gui::ui

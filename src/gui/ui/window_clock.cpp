@@ -1,10 +1,10 @@
-#include "ui/window_clock.h"
+#include "gui/ui/window_clock.h"
 
-#include "ui/window_timer.h"
+#include "gui/ui/window_timer.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace gui::ui {
 
 WindowClock::WindowClock(Mode mode, QObject *parent) : QObject(parent), m_mode(mode)
 {
@@ -76,4 +76,4 @@ void WindowClock::fireDueTimers()
     reschedule();
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace ui {
+namespace gui::ui {
 
 class WindowTimer;
 
@@ -52,4 +52,4 @@ private:
     bool m_firing = false;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,7 +1,7 @@
-#include "ui/window_manager.h"
+#include "gui/ui/window_manager.h"
 
-#include "ui/desktop.h"
-#include "ui/twips.h"
+#include "gui/ui/desktop.h"
+#include "gui/ui/twips.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,13 +9,13 @@
 
 #include <string>
 
-namespace ui {
+namespace gui::ui {
 
 namespace {
 
 bool isSlot(int slot)
 {
-    return slot > 0 && slot < state::kWindowSlots;
+    return slot > 0 && slot < core::state::kWindowSlots;
 }
 
 // The stored text of a position slot as a number of twips; nothing for an empty or bad text.
@@ -33,7 +33,8 @@ bool slotTwips(const std::string &text, int &twips)
 
 }  // namespace
 
-WindowManager::WindowManager(state::AppState &state, Folders folders, WindowClock::Mode clockMode)
+WindowManager::WindowManager(core::state::AppState &state, Folders folders,
+                             WindowClock::Mode clockMode)
     : m_state(state), m_folders(std::move(folders)), m_clock(clockMode),
       m_endProgram([] { QCoreApplication::exit(0); })
 {}
@@ -171,4 +172,4 @@ void WindowManager::setEndProgramAction(std::function<void()> action)
     m_endProgram = std::move(action);
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -8,9 +8,9 @@
 // A closed window is destroyed and built again from AppState the next time it is wanted. The
 // manager also holds the one clock of all window timers and the folders of this platform.
 
-#include "state/app_state.h"
-#include "ui/folders.h"
-#include "ui/window_clock.h"
+#include "core/state/app_state.h"
+#include "gui/ui/folders.h"
+#include "gui/ui/window_clock.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,7 +20,7 @@
 
 #include <functional>
 
-namespace ui {
+namespace gui::ui {
 
 class WindowManager;
 
@@ -40,11 +40,11 @@ class WindowManager : public QObject
 public:
     using Factory = std::function<QWidget *()>;
 
-    WindowManager(state::AppState &state, Folders folders,
+    WindowManager(core::state::AppState &state, Folders folders,
                   WindowClock::Mode clockMode = WindowClock::Mode::Real);
     ~WindowManager() override;
 
-    state::AppState &state() { return m_state; }
+    core::state::AppState &state() { return m_state; }
     WindowClock &clock() { return m_clock; }
     const Folders &folders() const { return m_folders; }
 
@@ -90,7 +90,7 @@ private:
 
     void showAt(QWidget *window, int slot);
 
-    state::AppState &m_state;
+    core::state::AppState &m_state;
     Folders m_folders;
     WindowClock m_clock;
     QHash<QString, Entry> m_forms;
@@ -98,4 +98,4 @@ private:
     std::function<void()> m_endProgram;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,8 +1,8 @@
-#include "ui/window_timer.h"
+#include "gui/ui/window_timer.h"
 
-#include "ui/window_clock.h"
+#include "gui/ui/window_clock.h"
 
-namespace ui {
+namespace gui::ui {
 
 WindowTimer::WindowTimer(WindowClock &clock, int intervalMs, QObject *parent)
     : QObject(parent), m_clock(clock), m_interval(intervalMs)
@@ -47,4 +47,4 @@ void WindowTimer::fire()
     emit timeout();
 }
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-namespace ui {
+namespace gui::ui {
 
 class WindowClock;
 
@@ -44,4 +44,4 @@ private:
     qint64 m_dueAt = 0;
 };
 
-}  // namespace ui
+}  // namespace gui::ui

@@ -1,4 +1,4 @@
-#include "data/clock_text.h"
+#include "core/data/clock_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@ TEST(ClockText, WritesTheJapaneseShortForms)
     moment.tm_hour = 9;
     moment.tm_min = 4;
     moment.tm_sec = 7;
-    EXPECT_EQ(data::shortDateText(moment), "2026/01/05");
-    EXPECT_EQ(data::shortTimeText(moment), "9:04:07");
+    EXPECT_EQ(core::data::shortDateText(moment), "2026/01/05");
+    EXPECT_EQ(core::data::shortTimeText(moment), "9:04:07");
     moment.tm_hour = 23;
-    EXPECT_EQ(data::shortTimeText(moment), "23:04:07");
+    EXPECT_EQ(core::data::shortTimeText(moment), "23:04:07");
 }
 
 // Saves and restores the environment variables a test changes.
@@ -53,13 +53,13 @@ TEST(ClockText, HonoursSourceDateEpoch)
     ScopedEnvironment zone("TZ", "UTC");
     {
         ScopedEnvironment epoch("SOURCE_DATE_EPOCH", "1700000000");
-        EXPECT_EQ(data::reportMoment(), 1700000000);
-        EXPECT_EQ(data::reportDateTimeText(), "2023/11/14 22:13:20");
+        EXPECT_EQ(core::data::reportMoment(), 1700000000);
+        EXPECT_EQ(core::data::reportDateTimeText(), "2023/11/14 22:13:20");
     }
     {
         // Not a whole number: the epoch is ignored and the clock read instead.
         ScopedEnvironment epoch("SOURCE_DATE_EPOCH", "17x");
-        EXPECT_GT(data::reportMoment(), 1700000000);
+        EXPECT_GT(core::data::reportMoment(), 1700000000);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "data/data_file.h"
-#include "data/text_file.h"
+#include "core/data/data_file.h"
+#include "core/data/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace data;
+using namespace core::data;
 
 struct SplitCase
 {

@@ -1,4 +1,4 @@
-#include "data/defaults_file.h"
+#include "core/data/defaults_file.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class DefaultsFields : public testing::TestWithParam<FieldCase>
 
 TEST_P(DefaultsFields, ReadsTheFirstTwoFields)
 {
-    const auto content = data::parseDefaultsText(GetParam().text);
+    const auto content = core::data::parseDefaultsText(GetParam().text);
     ASSERT_TRUE(content.has_value());
     EXPECT_EQ(content->dataFolder, GetParam().folder);
     EXPECT_EQ(content->dataFileName, GetParam().fileName);
@@ -52,23 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DefaultsFile, FailsWhenTheSecondFieldIsMissing)
 {
-    EXPECT_FALSE(data::parseDefaultsText("").has_value());
-    EXPECT_FALSE(data::parseDefaultsText("/d").has_value());
-    EXPECT_FALSE(data::parseDefaultsText("/d\r\n").has_value());
+    EXPECT_FALSE(core::data::parseDefaultsText("").has_value());
+    EXPECT_FALSE(core::data::parseDefaultsText("/d").has_value());
+    EXPECT_FALSE(core::data::parseDefaultsText("/d\r\n").has_value());
 }
 
 TEST(DefaultsFile, WritesTwoCrLfLinesAndReadsThemBack)
 {
     const auto folder = std::filesystem::temp_directory_path() / "zalen_defaults_file_test";
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / data::kDefaultsFileName).string();
+    const std::string path = (folder / core::data::kDefaultsFileName).string();
 
-    ASSERT_TRUE(data::writeDefaultsFile(path, {"/home/u/data", "TEMP01.TXT"}));
+    ASSERT_TRUE(core::data::writeDefaultsFile(path, {"/home/u/data", "TEMP01.TXT"}));
     std::ifstream in(path, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(written, "/home/u/data\r\nTEMP01.TXT\r\n");
 
-    const auto back = data::readDefaultsFile(path);
+    const auto back = core::data::readDefaultsFile(path);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->dataFolder, "/home/u/data");
     EXPECT_EQ(back->dataFileName, "TEMP01.TXT");
@@ -80,8 +80,8 @@ TEST(DefaultsFile, WritesTwoCrLfLinesAndReadsThemBack)
 
 TEST(DefaultsFile, ReportsAFolderThatCannotBeWritten)
 {
-    EXPECT_FALSE(data::writeDefaultsFile("/nonexistent-folder/ZALEN.DAT", {"/d", "x"}));
-    EXPECT_FALSE(data::readDefaultsFile("/nonexistent-folder/ZALEN.DAT").has_value());
+    EXPECT_FALSE(core::data::writeDefaultsFile("/nonexistent-folder/ZALEN.DAT", {"/d", "x"}));
+    EXPECT_FALSE(core::data::readDefaultsFile("/nonexistent-folder/ZALEN.DAT").has_value());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "data/entry_layout.h"
-#include "data/entry_paging.h"
+#include "core/data/entry_layout.h"
+#include "core/data/entry_paging.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace data;
+using namespace core::data;
 
 TEST(EntryPaging, ColumnsShowTenRowsEachAndWrapAfterRowHundred)
 {

@@ -1,6 +1,6 @@
-#include "data/entry_rows.h"
+#include "core/data/entry_rows.h"
 
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace data;
+using namespace core::data;
 
 // A grid of `rows` rows holding the given rows from the top; `z` columns only when given.
 struct Row
@@ -203,7 +203,7 @@ TEST(EntryRows, FirstBadRowLooksAtZOnlyWhenAsked)
 
 TEST(EntryRows, FillFromTableSkipsEmptyXAndCopyBackLeavesTheRestOfTheTable)
 {
-    state::DataTable table;
+    core::state::DataTable table;
     table.dataCount = 3;
     table.xText[0] = "1";
     table.yText[0] = "2";
@@ -233,7 +233,7 @@ TEST(EntryRows, AnyNegativeReadsTheTextsLeniently)
 
 TEST(EntryRows, ClearBadCellsClearsTheGridAndTheTable)
 {
-    state::DataTable table;
+    core::state::DataTable table;
     table.xText[0] = "1,5";
     table.yText[0] = "2";
     EntryCells cells = grid(100, {{"1,5", "2"}});

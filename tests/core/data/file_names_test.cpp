@@ -1,11 +1,11 @@
-#include "data/file_names.h"
-#include "data/file_path.h"
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace data;
+using namespace core::data;
 
 struct NameCase
 {

@@ -1,4 +1,4 @@
-#include "data/number_text.h"
+#include "core/data/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace data;
+using namespace core::data;
 
 // One text through every test: cell filter, Enter-key check, strict conversion.
 struct TextCase

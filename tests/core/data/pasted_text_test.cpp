@@ -1,5 +1,5 @@
-#include "data/pasted_text.h"
-#include "data/row_check.h"
+#include "core/data/pasted_text.h"
+#include "core/data/row_check.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using data::DataRow;
+using core::data::DataRow;
 
 std::string shown(const std::vector<DataRow> &rows)
 {
@@ -50,7 +50,7 @@ TEST(ParsePastedText, ReadsRowsUntilTheEndMarkerAnEmptyLineOrAOneCharacterLine)
         {"an empty first line", "\r\n1,2\r\n", ""},
     };
     for (const Case &c : cases) {
-        const data::PastedRows pasted = data::parsePastedText(c.text, 100);
+        const core::data::PastedRows pasted = core::data::parsePastedText(c.text, 100);
         EXPECT_EQ(shown(pasted.rows), c.rows) << c.name;
         EXPECT_FALSE(pasted.tooManyRows) << c.name;
     }
@@ -71,28 +71,29 @@ TEST(ParsePastedText, StopsAtTheRowLimitAndSaysSo)
         std::string text;
         for (std::size_t i = 1; i <= c.lines; ++i)
             text += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
-        const data::PastedRows pasted = data::parsePastedText(text, c.limit);
+        const core::data::PastedRows pasted = core::data::parsePastedText(text, c.limit);
         EXPECT_EQ(pasted.rows.size(), c.rows) << c.lines << " lines, limit " << c.limit;
         EXPECT_EQ(pasted.tooManyRows, c.tooMany) << c.lines << " lines, limit " << c.limit;
         EXPECT_EQ(pasted.rows.back().x, std::to_string(c.rows));
     }
     // Lines after the end of the reading do not count.
-    EXPECT_FALSE(data::parsePastedText("1,2\r\n\r\n3,4\r\n5,6", 1).tooManyRows);
+    EXPECT_FALSE(core::data::parsePastedText("1,2\r\n\r\n3,4\r\n5,6", 1).tooManyRows);
 }
 
 TEST(ParsePastedText, TooManyRowsMessageNamesTheLimit)
 {
-    EXPECT_EQ(data::tooManyRowsMessage(100), "ﾃﾞｰﾀ数が多過ぎます（100組まで）");
-    EXPECT_EQ(data::tooManyRowsMessage(30), "ﾃﾞｰﾀ数が多過ぎます（30組まで）");
+    EXPECT_EQ(core::data::tooManyRowsMessage(100), "ﾃﾞｰﾀ数が多過ぎます（100組まで）");
+    EXPECT_EQ(core::data::tooManyRowsMessage(30), "ﾃﾞｰﾀ数が多過ぎます（30組まで）");
 }
 
 TEST(FirstBadRow, TestsPastedRowsXThenYAndZOnlyWhenAsked)
 {
     const std::vector<DataRow> rows = {{"1", "2", "z"}, {"3", "4", ""}, {"5", "abc", ""}};
-    EXPECT_EQ(data::firstBadRow(rows, false), 3);
-    EXPECT_EQ(data::firstBadRow(std::vector<DataRow>(rows.begin(), rows.begin() + 2), false), 0);
-    EXPECT_EQ(data::firstBadRow(rows, true), 1);
-    EXPECT_EQ(data::firstBadRow(std::vector<DataRow>{{"", "1", ""}}, false), 1);
+    EXPECT_EQ(core::data::firstBadRow(rows, false), 3);
+    EXPECT_EQ(core::data::firstBadRow(std::vector<DataRow>(rows.begin(), rows.begin() + 2), false),
+              0);
+    EXPECT_EQ(core::data::firstBadRow(rows, true), 1);
+    EXPECT_EQ(core::data::firstBadRow(std::vector<DataRow>{{"", "1", ""}}, false), 1);
 }
 
 }  // namespace

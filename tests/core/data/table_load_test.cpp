@@ -1,5 +1,5 @@
-#include "data/table_load.h"
-#include "data/text_file.h"
+#include "core/data/table_load.h"
+#include "core/data/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace data;
+using namespace core::data;
 
 class TableLoadTest : public testing::Test
 {
@@ -39,7 +39,7 @@ protected:
     }
 
     std::filesystem::path m_folder;
-    state::DataTable m_table;
+    core::state::DataTable m_table;
 };
 
 TEST_F(TableLoadTest, ReadsEveryRowAndDropsZInXyMode)
@@ -62,7 +62,7 @@ struct RefusedCase
     std::string bytes;
     ReadFailure failure;
     long long line;
-    state::Flag xyzMode = 0;
+    core::state::Flag xyzMode = 0;
 };
 
 class RefusedFiles : public TableLoadTest, public testing::WithParamInterface<RefusedCase>

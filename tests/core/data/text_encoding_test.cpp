@@ -1,7 +1,7 @@
-#include "data/data_file.h"
-#include "data/defaults_file.h"
-#include "data/text_encoding.h"
-#include "data/text_file.h"
+#include "core/data/data_file.h"
+#include "core/data/defaults_file.h"
+#include "core/data/text_encoding.h"
+#include "core/data/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace data;
+using namespace core::data;
 
 struct DecodeCase
 {

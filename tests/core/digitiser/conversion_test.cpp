@@ -1,5 +1,5 @@
-#include "digitiser/conversion.h"
-#include "digitiser/digitised_text.h"
+#include "core/digitiser/conversion.h"
+#include "core/digitiser/digitised_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 
 namespace {
 
-using digitiser::ConversionFailure;
-using digitiser::Scale;
+using core::digitiser::ConversionFailure;
+using core::digitiser::Scale;
 
 // Xmin 0 at x 1000, Xmax 10 at x 3000; Ymin 0 at y 4000, Ymax 100 at y 2000.
-state::DigitiserState linearGraph()
+core::state::DigitiserState linearGraph()
 {
-    state::DigitiserState d;
+    core::state::DigitiserState d;
     d.screenXmin = 1000;
     d.screenXmax = 3000;
     d.valueXmin = 0;
@@ -34,21 +34,21 @@ struct Case
 
 TEST(Conversion, LinearAxesInterpolateAndExtrapolate)
 {
-    state::DigitiserState d = linearGraph();
+    core::state::DigitiserState d = linearGraph();
     const Case xCases[] = {{"origin", 1000, 0},
                            {"middle", 2000, 5},
                            {"Xmax", 3000, 10},
                            {"left of the origin", 500, -2.5}};
     for (const Case &c : xCases) {
         d.pointX = c.at;
-        const auto x = digitiser::convertPointX(d, Scale::Linear);
+        const auto x = core::digitiser::convertPointX(d, Scale::Linear);
         ASSERT_TRUE(x.ok()) << c.name;
         EXPECT_DOUBLE_EQ(x.value(), c.value) << c.name;
     }
     const Case yCases[] = {{"middle", 3000, 50}, {"above Ymax", 1500, 125}, {"origin", 4000, 0}};
     for (const Case &c : yCases) {
         d.pointY = c.at;
-        const auto y = digitiser::convertPointY(d, Scale::Linear);
+        const auto y = core::digitiser::convertPointY(d, Scale::Linear);
         ASSERT_TRUE(y.ok()) << c.name;
         EXPECT_DOUBLE_EQ(y.value(), c.value) << c.name;
     }
@@ -56,33 +56,33 @@ TEST(Conversion, LinearAxesInterpolateAndExtrapolate)
 
 TEST(Conversion, LinearValuesAreKeptAsSingle)
 {
-    state::DigitiserState d = linearGraph();
+    core::state::DigitiserState d = linearGraph();
     d.valueXmax = 1;
     d.screenXmax = 4000;
     d.pointX = 2000;  // a third of the way
-    EXPECT_EQ(digitiser::convertPointX(d, Scale::Linear).value(),
+    EXPECT_EQ(core::digitiser::convertPointX(d, Scale::Linear).value(),
               static_cast<double>(static_cast<float>(1.0 / 3.0)));
 }
 
 TEST(Conversion, LogAxesInterpolateInTheLogarithm)
 {
-    state::DigitiserState d = linearGraph();
+    core::state::DigitiserState d = linearGraph();
     d.valueXmin = 1;
     d.valueXmax = 100;
     d.valueYmin = 1;
     d.valueYmax = 1000;
     d.pointX = 2000;
-    EXPECT_NEAR(digitiser::convertPointX(d, Scale::Log).value(), 10.0, 1e-12);
+    EXPECT_NEAR(core::digitiser::convertPointX(d, Scale::Log).value(), 10.0, 1e-12);
     d.pointX = 4000;  // half the range past Xmax: one more decade
-    EXPECT_NEAR(digitiser::convertPointX(d, Scale::Log).value(), 1000.0, 1e-9);
+    EXPECT_NEAR(core::digitiser::convertPointX(d, Scale::Log).value(), 1000.0, 1e-9);
     d.screenYmax = 1000;
     d.pointY = 2000;  // a third of the way down from Ymax
-    EXPECT_NEAR(digitiser::convertPointY(d, Scale::Log).value(), 100.0, 1e-10);
+    EXPECT_NEAR(core::digitiser::convertPointY(d, Scale::Log).value(), 100.0, 1e-10);
 }
 
 TEST(Conversion, IntermediatePointSplitsTheAxis)
 {
-    state::DigitiserState d = linearGraph();
+    core::state::DigitiserState d = linearGraph();
     d.xMidActive = 1;
     d.screenXmid = 1500;
     d.valueXmid = 2;
@@ -92,7 +92,8 @@ TEST(Conversion, IntermediatePointSplitsTheAxis)
                            {"Xmax", 3000, 10}};
     for (const Case &c : xCases) {
         d.pointX = c.at;
-        EXPECT_DOUBLE_EQ(digitiser::convertPointX(d, Scale::Linear).value(), c.value) << c.name;
+        EXPECT_DOUBLE_EQ(core::digitiser::convertPointX(d, Scale::Linear).value(), c.value)
+            << c.name;
     }
 
     // Y: the upper piece runs from Ymax down to the intermediate point.
@@ -102,7 +103,8 @@ TEST(Conversion, IntermediatePointSplitsTheAxis)
     const Case yCases[] = {{"upper piece", 2500, 60}, {"lower piece", 3500, 10}};
     for (const Case &c : yCases) {
         d.pointY = c.at;
-        EXPECT_DOUBLE_EQ(digitiser::convertPointY(d, Scale::Linear).value(), c.value) << c.name;
+        EXPECT_DOUBLE_EQ(core::digitiser::convertPointY(d, Scale::Linear).value(), c.value)
+            << c.name;
     }
 
     // Log pieces: 1 .. 10 .. 1000 over equal lengths of picture.
@@ -110,18 +112,18 @@ TEST(Conversion, IntermediatePointSplitsTheAxis)
     d.valueYmid = 10;
     d.valueYmax = 1000;
     d.pointY = 3500;
-    EXPECT_NEAR(digitiser::convertPointY(d, Scale::Log).value(), std::sqrt(10.0), 1e-12);
+    EXPECT_NEAR(core::digitiser::convertPointY(d, Scale::Log).value(), std::sqrt(10.0), 1e-12);
     d.pointY = 2500;
-    EXPECT_NEAR(digitiser::convertPointY(d, Scale::Log).value(), 100.0, 1e-10);
+    EXPECT_NEAR(core::digitiser::convertPointY(d, Scale::Log).value(), 100.0, 1e-10);
 }
 
 TEST(Conversion, IntermediateValueWithoutItsPointLeavesTheAxisWhole)
 {
-    state::DigitiserState d = linearGraph();
+    core::state::DigitiserState d = linearGraph();
     d.xMidActive = 1;
     d.valueXmid = 2;  // typed, but not yet placed on the picture
     d.pointX = 2000;
-    EXPECT_DOUBLE_EQ(digitiser::convertPointX(d, Scale::Linear).value(), 5.0);
+    EXPECT_DOUBLE_EQ(core::digitiser::convertPointX(d, Scale::Linear).value(), 5.0);
 }
 
 TEST(Conversion, FailuresGiveNoNumber)
@@ -129,24 +131,24 @@ TEST(Conversion, FailuresGiveNoNumber)
     struct Failing
     {
         const char *name;
-        void (*spoil)(state::DigitiserState &);
+        void (*spoil)(core::state::DigitiserState &);
         Scale scale;
         ConversionFailure failure;
     };
     const Failing cases[] = {
-        {"Xmin and Xmax at one place", [](state::DigitiserState &d) { d.screenXmax = 1000; },
+        {"Xmin and Xmax at one place", [](core::state::DigitiserState &d) { d.screenXmax = 1000; },
          Scale::Linear, ConversionFailure::CoincidingPositions},
         {"intermediate point on Xmin",
-         [](state::DigitiserState &d) {
+         [](core::state::DigitiserState &d) {
              d.xMidActive = 1;
              d.screenXmid = 1000;
              d.pointX = 900;
          },
          Scale::Linear, ConversionFailure::CoincidingPositions},
-        {"log with Xmin 0", [](state::DigitiserState &) {}, Scale::Log,
+        {"log with Xmin 0", [](core::state::DigitiserState &) {}, Scale::Log,
          ConversionFailure::LogOfNonPositive},
         {"log with a negative intermediate value",
-         [](state::DigitiserState &d) {
+         [](core::state::DigitiserState &d) {
              d.valueXmin = 1;
              d.xMidActive = 1;
              d.screenXmid = 1500;
@@ -154,13 +156,13 @@ TEST(Conversion, FailuresGiveNoNumber)
          },
          Scale::Log, ConversionFailure::LogOfNonPositive},
         {"beyond single precision",
-         [](state::DigitiserState &d) {
+         [](core::state::DigitiserState &d) {
              d.valueXmax = 3e38f;
              d.pointX = 30000;
          },
          Scale::Linear, ConversionFailure::OutOfRange},
         {"beyond double in log",
-         [](state::DigitiserState &d) {
+         [](core::state::DigitiserState &d) {
              d.valueXmin = 1;
              d.valueXmax = 1e30f;
              d.screenXmax = 1001;
@@ -169,18 +171,19 @@ TEST(Conversion, FailuresGiveNoNumber)
          Scale::Log, ConversionFailure::OutOfRange},
     };
     for (const Failing &c : cases) {
-        state::DigitiserState d = linearGraph();
+        core::state::DigitiserState d = linearGraph();
         d.pointX = 2000;
         c.spoil(d);
-        const auto x = digitiser::convertPointX(d, c.scale);
+        const auto x = core::digitiser::convertPointX(d, c.scale);
         ASSERT_FALSE(x.ok()) << c.name;
         EXPECT_EQ(x.failure(), c.failure) << c.name;
     }
 
-    state::DigitiserState d = linearGraph();
+    core::state::DigitiserState d = linearGraph();
     d.screenYmax = d.screenYmin;
-    EXPECT_FALSE(digitiser::convertPointY(d, Scale::Linear).ok());
-    EXPECT_EQ(digitiser::conversionMessage(digitiser::Axis::Y, ConversionFailure::LogOfNonPositive),
+    EXPECT_FALSE(core::digitiser::convertPointY(d, Scale::Linear).ok());
+    EXPECT_EQ(core::digitiser::conversionMessage(core::digitiser::Axis::Y,
+                                                 ConversionFailure::LogOfNonPositive),
               "Y座標の対数表現不可");
 }
 
@@ -207,8 +210,8 @@ TEST(FormatDigitised, ExponentAndGeneralForms)
         {1e-300, "1.00E-300", "0"},  // below single precision
     };
     for (const Format &c : cases) {
-        EXPECT_EQ(digitiser::formatDigitised(c.value, true), c.exponent) << c.value;
-        EXPECT_EQ(digitiser::formatDigitised(c.value, false), c.general) << c.value;
+        EXPECT_EQ(core::digitiser::formatDigitised(c.value, true), c.exponent) << c.value;
+        EXPECT_EQ(core::digitiser::formatDigitised(c.value, false), c.general) << c.value;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "digitiser/point_list.h"
+#include "core/digitiser/point_list.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,11 @@ TEST(PointList, NormalisingKeepsNonEmptyLinesUntilNoCommaFollows)
         {"no comma at all: the first line is kept", "12\r\n34\r\n", "12\r\n", 1},
     };
     for (const Case &c : cases) {
-        const digitiser::NormalisedList list = digitiser::normaliseList(c.text);
+        const core::digitiser::NormalisedList list = core::digitiser::normaliseList(c.text);
         EXPECT_EQ(list.text, c.normalised) << c.name;
         EXPECT_EQ(list.lines, c.lines) << c.name;
-        EXPECT_EQ(digitiser::normaliseList(list.text).text, list.text) << c.name << ": stable";
+        EXPECT_EQ(core::digitiser::normaliseList(list.text).text, list.text)
+            << c.name << ": stable";
     }
 }
 
@@ -37,25 +38,26 @@ TEST(PointList, NormalisingStopsAfterAHundredLines)
 {
     std::string text;
     for (int i = 0; i < 150; ++i)
-        text += digitiser::listLine(std::to_string(i), "1");
-    const digitiser::NormalisedList list = digitiser::normaliseList(text);
-    EXPECT_EQ(list.lines, digitiser::kMaxListLines);
+        text += core::digitiser::listLine(std::to_string(i), "1");
+    const core::digitiser::NormalisedList list = core::digitiser::normaliseList(text);
+    EXPECT_EQ(list.lines, core::digitiser::kMaxListLines);
     EXPECT_EQ(list.text.substr(list.text.size() - 6), "99,1\r\n");
 }
 
 TEST(PointList, EveryLineMustHoldAComma)
 {
-    EXPECT_TRUE(digitiser::listIsValid("1,2\r\n3,4\r\n"));
-    EXPECT_TRUE(digitiser::listIsValid(""));
-    EXPECT_TRUE(digitiser::listIsValid("1,2\r\n\r\n3,4\r\n5\r\n"));  // "5": nothing follows it
-    EXPECT_FALSE(digitiser::listIsValid("1,2\r\n34\r\n5,6\r\n"));
-    EXPECT_FALSE(digitiser::listIsValid("12\r\n3,4\r\n"));
+    EXPECT_TRUE(core::digitiser::listIsValid("1,2\r\n3,4\r\n"));
+    EXPECT_TRUE(core::digitiser::listIsValid(""));
+    EXPECT_TRUE(
+        core::digitiser::listIsValid("1,2\r\n\r\n3,4\r\n5\r\n"));  // "5": nothing follows it
+    EXPECT_FALSE(core::digitiser::listIsValid("1,2\r\n34\r\n5,6\r\n"));
+    EXPECT_FALSE(core::digitiser::listIsValid("12\r\n3,4\r\n"));
 }
 
 TEST(PointList, FileTextEndsWithOneLineEnd)
 {
-    EXPECT_EQ(digitiser::listFileText("1,2\r\n3,4\r\n"), "1,2\r\n3,4\r\n");
-    EXPECT_EQ(digitiser::listFileText("1,2\r\n3,4"), "1,2\r\n3,4\r\n");
+    EXPECT_EQ(core::digitiser::listFileText("1,2\r\n3,4\r\n"), "1,2\r\n3,4\r\n");
+    EXPECT_EQ(core::digitiser::listFileText("1,2\r\n3,4"), "1,2\r\n3,4\r\n");
 }
 
 }  // namespace

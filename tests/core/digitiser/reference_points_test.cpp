@@ -1,4 +1,4 @@
-#include "digitiser/reference_points.h"
+#include "core/digitiser/reference_points.h"
 
 #include <gtest/gtest.h>
 
@@ -6,24 +6,24 @@
 
 namespace {
 
-using digitiser::Mark;
-using digitiser::Reference;
-using digitiser::ReferenceTicks;
+using core::digitiser::Mark;
+using core::digitiser::Reference;
+using core::digitiser::ReferenceTicks;
 
 constexpr ReferenceTicks kNone{};
 constexpr ReferenceTicks kAll{true, true, true, true};
 
-digitiser::Placement place(state::DigitiserState &d, Reference box, float x, float y,
-                           const ReferenceTicks &ticks = kNone)
+core::digitiser::Placement place(core::state::DigitiserState &d, Reference box, float x, float y,
+                                 const ReferenceTicks &ticks = kNone)
 {
-    d.referencePointMode = static_cast<std::int16_t>(digitiser::index(box) + 1);
-    return digitiser::placeReference(d, x, y, ticks);
+    d.referencePointMode = static_cast<std::int16_t>(core::digitiser::index(box) + 1);
+    return core::digitiser::placeReference(d, x, y, ticks);
 }
 
 // Origin (1000, 4000), Xmax at x 3000, Ymax at y 2000, all placed by clicks.
-state::DigitiserState calibrated()
+core::state::DigitiserState calibrated()
 {
-    state::DigitiserState d;
+    core::state::DigitiserState d;
     place(d, Reference::Xmin, 1000, 4000);
     place(d, Reference::Xmax, 3000, 4000, {true, false, true, false});
     place(d, Reference::Ymax, 1000, 2000, {true, true, true, false});
@@ -32,18 +32,19 @@ state::DigitiserState calibrated()
 
 TEST(ReferencePoints, PlacingTheFourPointsBuildsTheAxes)
 {
-    state::DigitiserState d;
-    digitiser::Placement origin = place(d, Reference::Xmin, 1000.4f, 4000);
+    core::state::DigitiserState d;
+    core::digitiser::Placement origin = place(d, Reference::Xmin, 1000.4f, 4000);
     ASSERT_TRUE(origin.placed);
     EXPECT_EQ(d.screenXmin, 1000);
     EXPECT_EQ(d.screenYmin, 4000);
     EXPECT_TRUE(d.xMinPlaced && d.yMinPlaced);
-    EXPECT_TRUE(origin.tick[digitiser::index(Reference::Ymin)]);
+    EXPECT_TRUE(origin.tick[core::digitiser::index(Reference::Ymin)]);
     EXPECT_EQ(origin.marks, (std::vector<Mark>{Mark{Mark::Kind::Marker, 1000, 4000}}));
     EXPECT_EQ(d.referencePointMode, 0);
 
     // Xmax snaps to the X axis: its click's y is replaced by the origin's.
-    digitiser::Placement xMax = place(d, Reference::Xmax, 3000, 3985, {true, false, true, false});
+    core::digitiser::Placement xMax =
+        place(d, Reference::Xmax, 3000, 3985, {true, false, true, false});
     ASSERT_TRUE(xMax.placed);
     EXPECT_EQ(d.screenXmax, 3000);
     EXPECT_EQ(d.screenYmin, 4000);
@@ -52,15 +53,16 @@ TEST(ReferencePoints, PlacingTheFourPointsBuildsTheAxes)
               (std::vector<Mark>{{Mark::Kind::Marker, 3000, 4000}, {Mark::Kind::XAxis}}));
 
     // Ymax snaps to the Y axis, and the Y axis appears.
-    digitiser::Placement yMax = place(d, Reference::Ymax, 1020, 2000, {true, true, true, false});
+    core::digitiser::Placement yMax =
+        place(d, Reference::Ymax, 1020, 2000, {true, true, true, false});
     ASSERT_TRUE(yMax.placed);
     EXPECT_EQ(d.screenXmin, 1000);
     EXPECT_EQ(d.screenYmax, 2000);
-    EXPECT_TRUE(yMax.tick[digitiser::index(Reference::Xmin)]);
+    EXPECT_TRUE(yMax.tick[core::digitiser::index(Reference::Xmin)]);
     EXPECT_NE(std::find(yMax.marks.begin(), yMax.marks.end(), Mark{Mark::Kind::YAxis}),
               yMax.marks.end());
 
-    EXPECT_EQ(digitiser::referenceMarks(d, kAll).size(), 5u);  // three markers, two axes
+    EXPECT_EQ(core::digitiser::referenceMarks(d, kAll).size(), 5u);  // three markers, two axes
 }
 
 TEST(ReferencePoints, PointsOnTheWrongSideAreRefused)
@@ -92,9 +94,9 @@ TEST(ReferencePoints, PointsOnTheWrongSideAreRefused)
          plotError + "Y1MAX! <> 0 And Y1MAX! >= Y"},
     };
     for (const Case &c : cases) {
-        state::DigitiserState d = calibrated();
-        const state::DigitiserState before = d;
-        const digitiser::Placement p = place(d, c.box, c.x, c.y, kAll);
+        core::state::DigitiserState d = calibrated();
+        const core::state::DigitiserState before = d;
+        const core::digitiser::Placement p = place(d, c.box, c.x, c.y, kAll);
         EXPECT_FALSE(p.placed) << c.name;
         EXPECT_EQ(p.refusal, c.message) << c.name;
         EXPECT_TRUE(p.marks.empty()) << c.name;
@@ -123,8 +125,8 @@ TEST(ReferencePoints, UntickingClearsWhatNoOtherPointHolds)
         {"Ymax", Reference::Ymax, std::nullopt, 1000, 3000, 4000, 0},
     };
     for (const Case &c : cases) {
-        state::DigitiserState d = calibrated();
-        EXPECT_EQ(digitiser::untickReference(d, c.box), c.partner) << c.name;
+        core::state::DigitiserState d = calibrated();
+        EXPECT_EQ(core::digitiser::untickReference(d, c.box), c.partner) << c.name;
         EXPECT_EQ(d.screenXmin, c.screenXmin) << c.name;
         EXPECT_EQ(d.screenXmax, c.screenXmax) << c.name;
         EXPECT_EQ(d.screenYmin, c.screenYmin) << c.name;
@@ -132,27 +134,28 @@ TEST(ReferencePoints, UntickingClearsWhatNoOtherPointHolds)
     }
 
     // Alone, the origin goes with its boxes; Xmax then takes the X axis's y with it.
-    state::DigitiserState d;
+    core::state::DigitiserState d;
     place(d, Reference::Xmin, 1000, 4000);
-    digitiser::untickReference(d, Reference::Xmin);
+    core::digitiser::untickReference(d, Reference::Xmin);
     EXPECT_EQ(d.screenXmin, 0);
     EXPECT_EQ(d.screenYmin, 0);
     place(d, Reference::Xmax, 3000, 4000);
-    digitiser::untickReference(d, Reference::Xmax);
+    core::digitiser::untickReference(d, Reference::Xmax);
     EXPECT_EQ(d.screenYmin, 0);
     EXPECT_FALSE(d.xMaxPlaced);
 }
 
 TEST(ReferencePoints, TickingUnticksBoxesWhosePointIsMissing)
 {
-    state::DigitiserState d;
+    core::state::DigitiserState d;
     place(d, Reference::Xmin, 1000, 4000);
     // Xmin and Ymin are placed; Ymax was ticked but never clicked.
     const ReferenceTicks ticks{true, false, true, true};
-    EXPECT_EQ(digitiser::tickReference(d, Reference::Xmax, ticks),
+    EXPECT_EQ(core::digitiser::tickReference(d, Reference::Xmax, ticks),
               std::vector<Reference>{Reference::Ymax});
     EXPECT_EQ(d.referencePointMode, 2);
-    EXPECT_TRUE(digitiser::tickReference(d, Reference::Xmin, {false, true, false, true}).empty());
+    EXPECT_TRUE(
+        core::digitiser::tickReference(d, Reference::Xmin, {false, true, false, true}).empty());
     EXPECT_EQ(d.referencePointMode, 1);
 }
 
@@ -172,22 +175,22 @@ TEST(ReferencePoints, ConfirmationRefusals)
         {4, {"0", "1E1", "-5", "1.5D2"}, nullptr},
     };
     for (const Case &c : cases) {
-        const auto refusal = digitiser::confirmationRefusal(c.ticked, c.values);
+        const auto refusal = core::digitiser::confirmationRefusal(c.ticked, c.values);
         if (c.refusal)
             EXPECT_EQ(refusal, std::string(c.refusal));
         else
             EXPECT_FALSE(refusal.has_value());
     }
 
-    state::DigitiserState d;
+    core::state::DigitiserState d;
     d.valueXmax = 10;
     d.valueYmax = 100;
     const std::array<std::string, 4> typed{"0", "10", "0", "100"};
-    EXPECT_TRUE(digitiser::calibrationReady(d, 4, typed));
-    EXPECT_FALSE(digitiser::calibrationReady(d, 3, typed));
-    EXPECT_FALSE(digitiser::calibrationReady(d, 4, {"0", "10", "", "100"}));
+    EXPECT_TRUE(core::digitiser::calibrationReady(d, 4, typed));
+    EXPECT_FALSE(core::digitiser::calibrationReady(d, 3, typed));
+    EXPECT_FALSE(core::digitiser::calibrationReady(d, 4, {"0", "10", "", "100"}));
     d.valueYmax = 0;
-    EXPECT_FALSE(digitiser::calibrationReady(d, 4, typed));
+    EXPECT_FALSE(core::digitiser::calibrationReady(d, 4, typed));
 }
 
 }  // namespace

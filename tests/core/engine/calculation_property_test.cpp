@@ -1,7 +1,7 @@
 // Random small tables through the whole calculation: every procedure ends, and no number that is
 // not finite reaches a report line or a fit slot.
-#include "engine/calculation.h"
-#include "state/app_state.h"
+#include "core/engine/calculation.h"
+#include "core/state/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,10 @@ public:
     // 1 to 8 rows of values with random signs, zeros and magnitudes from 1E-30 to 1E30, X often
     // repeated; in about half the tables X (and then Y) is kept positive so that the fits that
     // need positive data run as well.
-    state::AppState next(bool withZ)
+    core::state::AppState next(bool withZ)
     {
-        state::AppState state;
-        state::applyStartValues(state);
+        core::state::AppState state;
+        core::state::applyStartValues(state);
         const int rows = std::uniform_int_distribution<int>(1, 8)(m_random);
         const bool positiveX = coin();
         const bool positiveY = positiveX && coin();
@@ -62,7 +62,7 @@ private:
     std::mt19937 m_random;
 };
 
-int blocksOf(const state::AppState &state, int equationNo)
+int blocksOf(const core::state::AppState &state, int equationNo)
 {
     int count = 0;
     for (int k = 1; k <= state.fits.fitCount; ++k)
@@ -70,7 +70,7 @@ int blocksOf(const state::AppState &state, int equationNo)
     return count;
 }
 
-void expectOnlyFiniteNumbers(const state::AppState &state, int table)
+void expectOnlyFiniteNumbers(const core::state::AppState &state, int table)
 {
     for (int k = 1; k <= state.listing.reportLineCount; ++k) {
         const std::string &line = state.listing.reportLines[static_cast<std::size_t>(k)];
@@ -91,14 +91,14 @@ void expectOnlyFiniteNumbers(const state::AppState &state, int table)
 TEST(CalculationProperty, RandomXyTablesEndWithFiniteReports)
 {
     RandomTables tables(20240601u);
-    engine::CalculationObserver silent;
+    core::engine::CalculationObserver silent;
     int rationalPowerBlocks = 0;
     for (int table = 0; table < 2000; ++table) {
-        state::AppState state = tables.next(false);
+        core::state::AppState state = tables.next(false);
         // The rational power search is the slow one: it runs on every fourth table.
-        const state::Flag rationalPower = table % 4 == 0 ? 1 : 0;
+        const core::state::Flag rationalPower = table % 4 == 0 ? 1 : 0;
         state.groupSwitch = {1, 1, 1, 0, 1, rationalPower};
-        engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "d t");
+        core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, silent, "d t");
         expectOnlyFiniteNumbers(state, table);
         if (HasFatalFailure())
             return;
@@ -113,12 +113,13 @@ TEST(CalculationProperty, RandomXyTablesEndWithFiniteReports)
 TEST(CalculationProperty, RandomXyzTablesEndWithFiniteReports)
 {
     RandomTables tables(19281922u);
-    engine::CalculationObserver silent;
+    core::engine::CalculationObserver silent;
     int powerLawBlocks = 0;
     for (int table = 0; table < 1000; ++table) {
-        state::AppState state = tables.next(true);
+        core::state::AppState state = tables.next(true);
         state.groupSwitch = {0, 0, 0, 1, 0, 0};
-        engine::runCalculation(state, engine::CalculationOrigin::XyzEntry, silent, "d t");
+        core::engine::runCalculation(state, core::engine::CalculationOrigin::XyzEntry, silent,
+                                     "d t");
         expectOnlyFiniteNumbers(state, table);
         if (HasFatalFailure())
             return;

@@ -1,7 +1,7 @@
-#include "engine/calculation.h"
+#include "core/engine/calculation.h"
 
-#include "engine/listing_choice.h"
-#include "engine/report.h"
+#include "core/engine/listing_choice.h"
+#include "core/engine/report.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 // Records what the results window would be told.
-class RecordingObserver final : public engine::CalculationObserver
+class RecordingObserver final : public core::engine::CalculationObserver
 {
 public:
     void reportLineAppended(const std::string &line) override { lines.push_back(line); }
@@ -21,10 +21,10 @@ public:
     int finished = 0;
 };
 
-state::AppState xFromZeroToTen()
+core::state::AppState xFromZeroToTen()
 {
-    state::AppState state;
-    state::applyStartValues(state);
+    core::state::AppState state;
+    core::state::applyStartValues(state);
     state.data.dataCount = 11;
     for (int i = 0; i <= 10; ++i) {
         state.data.xText[static_cast<std::size_t>(i)] = std::to_string(i);
@@ -35,12 +35,13 @@ state::AppState xFromZeroToTen()
 
 TEST(CalculationCore, WithEverySwitchOffWritesTheHeaderAndAnEmptySummary)
 {
-    state::AppState state = xFromZeroToTen();
+    core::state::AppState state = xFromZeroToTen();
     state.groupSwitch = {0, 0, 0, 0, 0, 0};
     state.dataFilePath = "/data/test.dat";
     state.listing.titleText = "冷却曲線";
     RecordingObserver observer;
-    engine::runCalculation(state, engine::CalculationOrigin::Main, observer, "2026/12/13 9:41:05");
+    core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, observer,
+                                 "2026/12/13 9:41:05");
 
     EXPECT_EQ(state.listing.reportLines[1],
               "Data File Name :/data/test.dat      (2026/12/13 9:41:05)");
@@ -57,13 +58,15 @@ TEST(CalculationCore, TheOriginDecidesTheDataExtent)
 {
     struct Case
     {
-        engine::CalculationOrigin origin;
+        core::engine::CalculationOrigin origin;
         float xMin, xMax, yMin, yMax, xMargin, yMargin;
     };
-    for (const Case &c : {Case{engine::CalculationOrigin::Main, 0, 10, 0, 100, 1.5f, 15},
-                          Case{engine::CalculationOrigin::XyEntry, -1, 11, -15, 115, 1, 15}}) {
-        state::AppState state = xFromZeroToTen();
-        engine::computeDataExtent(state, data::tableValues(state.data, false), c.origin);
+    for (const Case &c :
+         {Case{core::engine::CalculationOrigin::Main, 0, 10, 0, 100, 1.5f, 15},
+          Case{core::engine::CalculationOrigin::XyEntry, -1, 11, -15, 115, 1, 15}}) {
+        core::state::AppState state = xFromZeroToTen();
+        core::engine::computeDataExtent(state, core::data::tableValues(state.data, false),
+                                        c.origin);
         EXPECT_FLOAT_EQ(state.plotXMin, c.xMin);
         EXPECT_FLOAT_EQ(state.plotXMax, c.xMax);
         EXPECT_FLOAT_EQ(state.plotYMin, c.yMin);
@@ -71,22 +74,22 @@ TEST(CalculationCore, TheOriginDecidesTheDataExtent)
         EXPECT_FLOAT_EQ(state.plotXMargin, c.xMargin);
         EXPECT_FLOAT_EQ(state.plotYMargin, c.yMargin);
     }
-    state::AppState state = xFromZeroToTen();
+    core::state::AppState state = xFromZeroToTen();
     state.plotXMax = 42;
-    engine::computeDataExtent(state, data::tableValues(state.data, false),
-                              engine::CalculationOrigin::XyzEntry);
+    core::engine::computeDataExtent(state, core::data::tableValues(state.data, false),
+                                    core::engine::CalculationOrigin::XyzEntry);
     EXPECT_EQ(state.plotXMax, 42);
 }
 
 TEST(CalculationCore, ANewCalculationReplacesEverythingOfTheLastOne)
 {
-    state::AppState state = xFromZeroToTen();
-    engine::CalculationObserver silent;
+    core::state::AppState state = xFromZeroToTen();
+    core::engine::CalculationObserver silent;
     state.groupSwitch = {1, 0, 0, 0, 0, 0};
-    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "t");
+    core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, silent, "t");
     ASSERT_GT(state.fits.fitCount, 0);
     state.groupSwitch = {0, 0, 0, 0, 0, 0};
-    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "t");
+    core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, silent, "t");
     EXPECT_EQ(state.fits.fitCount, 0);
     EXPECT_EQ(state.listing.reportLineTotal, 10);
     EXPECT_EQ(state.listing.reportLines.size(), 11u);
@@ -97,7 +100,7 @@ TEST(CalculationCore, ANewCalculationReplacesEverythingOfTheLastOne)
 namespace {
 
 // Takes every written line, as the batch tool does when it writes the report as it grows.
-class StreamingObserver final : public engine::CalculationObserver
+class StreamingObserver final : public core::engine::CalculationObserver
 {
 public:
     void reportLineWritten(std::string_view line) override { lines.emplace_back(line); }
@@ -114,8 +117,8 @@ public:
 // its summary and fit slots are the same.
 TEST(CalculationCore, StreamedLinesAreTheListingsLines)
 {
-    state::AppState kept;
-    state::applyStartValues(kept);
+    core::state::AppState kept;
+    core::state::applyStartValues(kept);
     kept.data.dataCount = 12;
     for (std::size_t i = 0; i < 12; ++i) {
         const double x = 1.0 + 0.5 * static_cast<double>(i);
@@ -124,13 +127,14 @@ TEST(CalculationCore, StreamedLinesAreTheListingsLines)
             std::to_string(3.0 * std::pow(x, 1.5) * (1.0 + 0.01 * std::sin(7.0 * x)));
     }
     kept.groupSwitch = {1, 1, 1, 0, 1, 1};
-    state::AppState streamed = kept;
+    core::state::AppState streamed = kept;
     StreamingObserver keeping;
     StreamingObserver streaming;
     streaming.keeps = false;
-    engine::runCalculation(kept, engine::CalculationOrigin::Main, keeping, "2026/12/13 9:41:05");
-    engine::runCalculation(streamed, engine::CalculationOrigin::Main, streaming,
-                           "2026/12/13 9:41:05");
+    core::engine::runCalculation(kept, core::engine::CalculationOrigin::Main, keeping,
+                                 "2026/12/13 9:41:05");
+    core::engine::runCalculation(streamed, core::engine::CalculationOrigin::Main, streaming,
+                                 "2026/12/13 9:41:05");
 
     const std::vector<std::string> listing(kept.listing.reportLines.begin() + 1,
                                            kept.listing.reportLines.begin() +
@@ -140,6 +144,7 @@ TEST(CalculationCore, StreamedLinesAreTheListingsLines)
     ASSERT_GT(kept.fits.fitCount, 20);
     EXPECT_LT(streamed.listing.reportLineTotal,
               kept.listing.reportLineTotal - kept.fits.fitCount * 5);
-    EXPECT_EQ(engine::listingView(streamed.listing, true), engine::listingView(kept.listing, true));
+    EXPECT_EQ(core::engine::listingView(streamed.listing, true),
+              core::engine::listingView(kept.listing, true));
     EXPECT_EQ(streamed.fits.fitDev2, kept.fits.fitDev2);
 }

@@ -1,7 +1,7 @@
-#include "engine/fit_hyperbolic.h"
+#include "core/engine/fit_hyperbolic.h"
 
-#include "engine/report_text.h"
-#include "engine/summary.h"
+#include "core/engine/report_text.h"
+#include "core/engine/summary.h"
 #include "fit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +24,16 @@ using fittest::Row;
 using fittest::slotOf;
 using fittest::tableOf;
 
-void runGroup(state::AppState &state, engine::CalculationObserver &observer)
+void runGroup(core::state::AppState &state, core::engine::CalculationObserver &observer)
 {
-    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
-    engine::fitHyperbolic(state, data::tableValues(state.data, true), observer);
-    engine::fitLnHyperbolicExtended(state, data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolic(state, core::data::tableValues(state.data, true), observer);
+    core::engine::fitHyperbolic(state, core::data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolicExtended(state, core::data::tableValues(state.data, true),
+                                          observer);
 }
 
 // The listing with every block folded to "[No]": blank lines read "_", separators "-".
-std::string shape(const state::AppState &state)
+std::string shape(const core::state::AppState &state)
 {
     std::string out;
     bool inBlock = false;
@@ -56,9 +57,9 @@ std::string shape(const state::AppState &state)
 TEST(HyperbolicFit, WritesTheLnBlockWithItsBase10Line)
 {
     // Expected numbers from an independent re-computation of the two-pass search on these rows.
-    state::AppState state = tableOf({{"0.5", "20"}, {"1", "10.5"}, {"2", "6"}, {"4", "4.3"}});
+    core::state::AppState state = tableOf({{"0.5", "20"}, {"1", "10.5"}, {"2", "6"}, {"4", "4.3"}});
     EndCounter observer;
-    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolic(state, core::data::tableValues(state.data, true), observer);
 
     const std::vector<std::string> expected{
         " ",
@@ -94,7 +95,7 @@ TEST(HyperbolicFit, EquationLinesOfThePlainAndExtendedForms)
         const double x = i;
         rows.push_back({exactText(x), exactText(2.0 + 30.0 / (x + 4.0))});
     }
-    state::AppState state = tableOf(rows);
+    core::state::AppState state = tableOf(rows);
     EndCounter observer;
     runGroup(state, observer);
 
@@ -114,8 +115,8 @@ TEST(HyperbolicFit, EquationLinesOfThePlainAndExtendedForms)
     const auto k = static_cast<std::size_t>(extended);
     const double a = state.fits.fitCoefA[k], b = state.fits.fitCoefB[k], c = state.fits.fitCoefC[k],
                  d = state.fits.fitCoefD[k], e = state.fits.fitCoefE[k];
-    using engine::formatSci;
-    using engine::joinTerm;
+    using core::engine::formatSci;
+    using core::engine::joinTerm;
     const double ln10 = 2.302585093;
     EXPECT_EQ(state.fits.fitEquationText[k], "Ln(Ｙ)＝ " + formatSci(a) + " " + joinTerm(b) +
                                                  " / ( Ｘ" + joinTerm(c) + " ) " + joinTerm(d) +
@@ -137,9 +138,9 @@ struct SkipCase
 {
     const char *name;
     std::vector<Row> rows;
-    std::string shape;          // the listing, blocks folded
-    state::Flag xNegativeFlag;  // as the last check (32) leaves them
-    state::Flag yNegativeFlag;
+    std::string shape;                // the listing, blocks folded
+    core::state::Flag xNegativeFlag;  // as the last check (32) leaves them
+    core::state::Flag yNegativeFlag;
 };
 
 // Test names show the case's name instead of its raw bytes.
@@ -154,7 +155,7 @@ class HyperbolicSkip : public testing::TestWithParam<SkipCase>
 
 TEST_P(HyperbolicSkip, WritesOnlyTheLinesTheDataAllow)
 {
-    state::AppState state = tableOf(GetParam().rows);
+    core::state::AppState state = tableOf(GetParam().rows);
     EndCounter observer;
     runGroup(state, observer);
     EXPECT_EQ(shape(state), GetParam().shape);
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HyperbolicFit, ZeroYTakesTheSubstituteDenominatorIn31)
 {
-    state::AppState state = tableOf({{"1", "5"}, {"2", "0"}, {"4", "2.2"}, {"8", "1.9"}});
+    core::state::AppState state = tableOf({{"1", "5"}, {"2", "0"}, {"4", "2.2"}, {"8", "1.9"}});
     EndCounter observer;
     runGroup(state, observer);
     const int slot = slotOf(state, 31);
@@ -199,18 +200,19 @@ TEST(HyperbolicFit, ZeroYTakesTheSubstituteDenominatorIn31)
 TEST(HyperbolicFit, FlagsHoldTheLastDataCheck)
 {
     // 30 counts X = 0 as negative, 32 does not.
-    state::AppState state = tableOf({{"0", "5"}, {"2", "3"}});
+    core::state::AppState state = tableOf({{"0", "5"}, {"2", "3"}});
     EndCounter observer;
-    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolic(state, core::data::tableValues(state.data, true), observer);
     EXPECT_EQ(state.xNegativeFlag, 1);
-    engine::fitLnHyperbolicExtended(state, data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolicExtended(state, core::data::tableValues(state.data, true),
+                                          observer);
     EXPECT_EQ(state.xNegativeFlag, 0);
 }
 
 TEST(HyperbolicFit, MoreThanTwentyRowsSelectTheWideLayoutEvenWhenNothingIsReported)
 {
     for (const int n : {20, 21}) {
-        state::AppState state =
+        core::state::AppState state =
             tableOf(std::vector<Row>(static_cast<std::size_t>(n), {"0.3", "1"}));
         EndCounter observer;
         runGroup(state, observer);
@@ -226,21 +228,21 @@ TEST(HyperbolicFit, RecoversThePoleShiftOfExactAntoineData)
     for (int t = 10; t <= 100; t += 10)
         rows.push_back(
             {exactText(t), exactText(std::exp(18.5 - 3985.0 / (static_cast<double>(t) + 233.4)))});
-    state::AppState state = tableOf(rows);
+    core::state::AppState state = tableOf(rows);
     EndCounter observer;
-    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolic(state, core::data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     EXPECT_NEAR(state.fits.fitCoefC[1], 233.4, 233.4 * 1E-6);
     EXPECT_NEAR(state.fits.fitCoefA[1], 18.5, 18.5 * 1E-6);
     EXPECT_NEAR(state.fits.fitCoefB[1], -3985.0, 3985.0 * 1E-6);
-    EXPECT_EQ(engine::gradeText(state.fits.fitDev2[1]), "100");
+    EXPECT_EQ(core::engine::gradeText(state.fits.fitDev2[1]), "100");
 }
 
 TEST(HyperbolicFit, WaterVapourGivesAnAntoineEquation)
 {
-    state::AppState state = tableOf(readRefData("water_vp_crc.dat"));
+    core::state::AppState state = tableOf(readRefData("water_vp_crc.dat"));
     EndCounter observer;
-    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolic(state, core::data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     const double a = state.fits.fitCoefA[1];
     const double b = state.fits.fitCoefB[1];
@@ -260,9 +262,9 @@ TEST(HyperbolicFit, WaterVapourGivesAnAntoineEquation)
 
 TEST(HyperbolicFit, Mgh10ComesCloseToTheLogScaleOptimum)
 {
-    state::AppState state = tableOf(readRefData("nist_mgh10.dat"));
+    core::state::AppState state = tableOf(readRefData("nist_mgh10.dat"));
     EndCounter observer;
-    engine::fitLnHyperbolic(state, data::tableValues(state.data, true), observer);
+    core::engine::fitLnHyperbolic(state, core::data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     // The search stops on the ratio, within 1E-10 of 1; R is flat in c here, so c agrees with the
     // exact optimum (a = -5.14482762, b = 6148.77880, c = 344.107391) to about 1E-6.
@@ -274,9 +276,9 @@ TEST(HyperbolicFit, Mgh10ComesCloseToTheLogScaleOptimum)
 TEST(HyperbolicFit, Misra1dReachesTheCertifiedSumOfSquares)
 {
     const std::vector<Row> rows = readRefData("nist_misra1d.dat");
-    state::AppState state = tableOf(rows);
+    core::state::AppState state = tableOf(rows);
     EndCounter observer;
-    engine::fitHyperbolic(state, data::tableValues(state.data, true), observer);
+    core::engine::fitHyperbolic(state, core::data::tableValues(state.data, true), observer);
     ASSERT_EQ(state.fits.fitCount, 1);
     const double a = state.fits.fitCoefA[1];
     const double b = state.fits.fitCoefB[1];
@@ -310,7 +312,7 @@ TEST(HyperbolicFit, NoNumberThatIsNotFiniteReachesTheReport)
             row.x = exactText(std::fabs(value()) + 0.5);
             row.y = exactText(value());
         }
-        state::AppState state = tableOf(rows);
+        core::state::AppState state = tableOf(rows);
         EndCounter observer;
         runGroup(state, observer);
         for (const std::string &line : listing(state)) {

@@ -1,7 +1,7 @@
-#include "engine/fit_multi_term.h"
+#include "core/engine/fit_multi_term.h"
 
-#include "engine/report.h"
-#include "engine/report_text.h"
+#include "core/engine/report.h"
+#include "core/engine/report_text.h"
 #include "fit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,9 @@ using fittest::lineOf;
 using fittest::slotOf;
 using fittest::tableOf;
 
-std::vector<std::string> linesFrom(const state::AppState &state, int first, int count)
+std::vector<std::string> linesFrom(const core::state::AppState &state, int first, int count)
 {
-    return engine::reportRange(state, first, first + count - 1);
+    return core::engine::reportRange(state, first, first + count - 1);
 }
 
 const std::vector<double> kX{1, 2, 3, 4, 5};
@@ -57,7 +57,7 @@ TEST_P(MultiTermLaw, RecoversTheCoefficientsOfExactData)
         xs.push_back(x);
         ys.push_back(law.lnY ? std::exp(law.basisSum(x)) : law.basisSum(x));
     }
-    state::AppState state = tableOf(xs, ys);
+    core::state::AppState state = tableOf(xs, ys);
     calculateGroupFour(state);
 
     const auto k = static_cast<std::size_t>(slotOf(state, law.equationNo));
@@ -110,10 +110,10 @@ class MultiTermSkip : public testing::TestWithParam<SkipCase>
 
 TEST_P(MultiTermSkip, FitsOnlyTheGroupsTheDataAllow)
 {
-    state::AppState state = tableOf(GetParam().xs, GetParam().ys);
-    engine::CalculationObserver silent;
-    engine::fitMultiTermA(state, data::tableValues(state.data, true), silent);
-    engine::fitMultiTermB(state, data::tableValues(state.data, true), silent);
+    core::state::AppState state = tableOf(GetParam().xs, GetParam().ys);
+    core::engine::CalculationObserver silent;
+    core::engine::fitMultiTermA(state, core::data::tableValues(state.data, true), silent);
+    core::engine::fitMultiTermB(state, core::data::tableValues(state.data, true), silent);
     EXPECT_EQ(equationNumbers(state), GetParam().equations);
     if (GetParam().equations.empty()) {
         EXPECT_EQ(state.listing.reportLineCount, 0);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MultiTermFit, WritesTheBlockOfEquation25)
 {
-    state::AppState state = tableOf(kX, kY);
+    core::state::AppState state = tableOf(kX, kY);
     calculateGroupFour(state);
 
     const int header = lineOf(state, "<< A--4 >> 25");
@@ -166,7 +166,7 @@ TEST(MultiTermFit, WritesTheBlockOfEquation25)
 
 TEST(MultiTermFit, Equation29OnLnYCarriesTheLabelOfEquation25)
 {
-    state::AppState state = tableOf(kX, kY);
+    core::state::AppState state = tableOf(kX, kY);
     calculateGroupFour(state);
 
     const int header = lineOf(state, "<< A--4 >> 29");
@@ -192,7 +192,7 @@ TEST(MultiTermFit, Equation29OnLnYCarriesTheLabelOfEquation25)
 
 TEST(MultiTermFit, JoinsLaterCoefficientsWithTheirOwnSpacing)
 {
-    state::AppState state = tableOf(kX, kY);
+    core::state::AppState state = tableOf(kX, kY);
     calculateGroupFour(state);
 
     // Spaced joins put " -" or " +" before the number's own sign space; the tight join of the
@@ -206,7 +206,7 @@ TEST(MultiTermFit, JoinsLaterCoefficientsWithTheirOwnSpacing)
 
 TEST(MultiTermFit, EveryBlockOpensWithOneSeparatorInCalculationOrder)
 {
-    state::AppState state = tableOf(kX, kY);
+    core::state::AppState state = tableOf(kX, kY);
     calculateGroupFour(state);
 
     const std::vector<std::string> headers{"<< A--1 >> 22", "<< A--2 >> 23", "<< A--3 >> 24",
@@ -227,17 +227,17 @@ TEST(MultiTermFit, EveryBlockOpensWithOneSeparatorInCalculationOrder)
 
 TEST(MultiTermFit, NoSeparatorIsAddedAfterAnExistingOne)
 {
-    state::AppState state = tableOf(kX, kY);
+    core::state::AppState state = tableOf(kX, kY);
     state.listing.separatorLine = std::string(91, '-');
-    engine::CalculationObserver silent;
-    engine::appendReportLine(state, silent, state.listing.separatorLine);
-    engine::fitMultiTermA(state, data::tableValues(state.data, true), silent);
+    core::engine::CalculationObserver silent;
+    core::engine::appendReportLine(state, silent, state.listing.separatorLine);
+    core::engine::fitMultiTermA(state, core::data::tableValues(state.data, true), silent);
     EXPECT_EQ(state.listing.reportLines[2], "<< A--1 >> 22");
 }
 
 TEST(MultiTermFit, ZeroYIsDividedByTheTinySubstitute)
 {
-    state::AppState state = tableOf(kX, {0, 3, 5, 4, 6});
+    core::state::AppState state = tableOf(kX, {0, 3, 5, 4, 6});
     calculateGroupFour(state);
 
     const int header = lineOf(state, "<< A--1 >> 22");
@@ -258,7 +258,7 @@ TEST(MultiTermFit, DegenerateTablesNeverPrintNonFiniteNumbers)
         {{1, 2, 3}, {1e300, 1e-300, 1e300}},
     };
     for (const auto &[xs, ys] : tables) {
-        state::AppState state = tableOf(xs, ys);
+        core::state::AppState state = tableOf(xs, ys);
         calculateGroupFour(state);
         expectNoNonFiniteText(state);
         for (int k = 1; k <= state.fits.fitCount; ++k) {
@@ -279,9 +279,9 @@ namespace {
 // and the difference column shows it (2.22E-16 here, of the other sign with b / x).
 TEST(MultiTermFit, CalculatesTheReciprocalTermsAsWritten)
 {
-    state::AppState state = tableOf({{"2", "-0.5"}, {"3", "-1.66667"}, {"3", "-1.66667"}});
-    engine::CalculationObserver silent;
-    engine::fitMultiTermA(state, data::tableValues(state.data, true), silent);
+    core::state::AppState state = tableOf({{"2", "-0.5"}, {"3", "-1.66667"}, {"3", "-1.66667"}});
+    core::engine::CalculationObserver silent;
+    core::engine::fitMultiTermA(state, core::data::tableValues(state.data, true), silent);
     const auto value = [](int form, const double *c, double x) {
         switch (form) {
         case 1:
@@ -306,10 +306,10 @@ TEST(MultiTermFit, CalculatesTheReciprocalTermsAsWritten)
             const double x = row == 0 ? 2.0 : 3.0;
             const double y = row == 0 ? -0.5 : -1.66667;
             const double yCal = value(form, c, x);
-            const std::string expected = engine::formatSci(x) + "   " + engine::formatSci(y) +
-                                         "   " + engine::formatSci(yCal) + "    " +
-                                         engine::formatSci(yCal - y) + "    " +
-                                         engine::formatSci((yCal - y) / y);
+            const std::string expected =
+                core::engine::formatSci(x) + "   " + core::engine::formatSci(y) + "   " +
+                core::engine::formatSci(yCal) + "    " + core::engine::formatSci(yCal - y) +
+                "    " + core::engine::formatSci((yCal - y) / y);
             EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(header + 2 + row)],
                       expected)
                 << equationNo << " row " << row + 1;

@@ -1,7 +1,7 @@
-#include "engine/fit_polynomial.h"
+#include "core/engine/fit_polynomial.h"
 
-#include "engine/calculation.h"
-#include "engine/report.h"
+#include "core/engine/calculation.h"
+#include "core/engine/report.h"
 #include "fit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,11 @@ using fittest::Row;
 using fittest::tableOf;
 
 // The whole calculation with only the polynomial groups on; the equations fitted, in order.
-std::vector<int> fittedEquations(state::AppState &state)
+std::vector<int> fittedEquations(core::state::AppState &state)
 {
     state.groupSwitch = {1, 0, 0, 0, 0, 0};
-    engine::CalculationObserver silent;
-    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "d t");
+    core::engine::CalculationObserver silent;
+    core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, silent, "d t");
     return equationNumbers(state);
 }
 
@@ -49,7 +49,7 @@ TEST(PolynomialFit, SkipsTheModesTheDataDoNotAllow)
          {1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
     };
     for (const Case &c : cases) {
-        state::AppState state = tableOf(c.rows);
+        core::state::AppState state = tableOf(c.rows);
         std::vector<int> expected = c.equations;
         if (expected.empty()) {
             for (int no = 1; no <= 21; ++no)
@@ -68,7 +68,7 @@ TEST(PolynomialFit, RecoversAnExactCubicInEveryTransform)
         rows.push_back(
             {std::to_string(i), std::to_string(20 - 3 * x + 0.5 * x * x + 0.25 * x * x * x)});
     }
-    state::AppState state = tableOf(rows);
+    core::state::AppState state = tableOf(rows);
     fittedEquations(state);
     ASSERT_EQ(state.fits.fitEquationNo[3], 3);
     EXPECT_NEAR(state.fits.fitCoefA[3], 0.25, 1e-9);
@@ -81,14 +81,14 @@ TEST(PolynomialFit, RecoversAnExactCubicInEveryTransform)
 TEST(PolynomialFit, UsesYcalOrOneEMinus30AsDenominatorForAZeroY)
 {
     // Y = X - 2 through (2, 0): the straight line is exact, so Ycal = 0 at the zero Y too.
-    state::AppState state = tableOf({{"1", "-1"}, {"2", "0"}, {"3", "1"}});
+    core::state::AppState state = tableOf({{"1", "-1"}, {"2", "0"}, {"3", "1"}});
     fittedEquations(state);
     ASSERT_EQ(state.fits.fitEquationNo[1], 1);
     EXPECT_EQ(state.listing.reportLines[7],
               " 2.00000E+00    0.00000E+00    0.00000E+00     0.00000E+00     0.00000E+00");
 
     // Through (1, 1), (2, 0), (3, 1) the line is Y = 2/3: at the zero Y the error is Ycal/Ycal.
-    state::AppState flat = tableOf({{"1", "1"}, {"2", "0"}, {"3", "1"}});
+    core::state::AppState flat = tableOf({{"1", "1"}, {"2", "0"}, {"3", "1"}});
     fittedEquations(flat);
     EXPECT_EQ(flat.listing.reportLines[7],
               " 2.00000E+00    0.00000E+00    6.66667E-01     6.66667E-01     1.00000E+00");
@@ -97,7 +97,7 @@ TEST(PolynomialFit, UsesYcalOrOneEMinus30AsDenominatorForAZeroY)
 // Three exact points of Y = 2X: sums 6, 14, 28, 12 and n = 3 give a = 2, b = 0 without rounding.
 TEST(PolynomialFit, WritesTheStraightLineBlockToTheCharacter)
 {
-    state::AppState state = tableOf({{"1", "2"}, {"2", "4"}, {"3", "6"}});
+    core::state::AppState state = tableOf({{"1", "2"}, {"2", "4"}, {"3", "6"}});
     state.groupSwitch = {1, 0, 0, 0, 0, 0};
     fittedEquations(state);
     const std::vector<std::string> expected{
@@ -116,13 +116,14 @@ TEST(PolynomialFit, WritesTheStraightLineBlockToTheCharacter)
         std::string(91, '-'),
         "<< 1--2 >>  2",
     };
-    EXPECT_EQ(engine::reportRange(state, 3, 16), expected);
+    EXPECT_EQ(core::engine::reportRange(state, 3, 16), expected);
     EXPECT_EQ(state.fits.fitEquationText[1], "Ｙ＝  2.00000E+00 Ｘ - 0.00000E+00");
 }
 
 TEST(PolynomialFit, WritesEachTransformsLabelsAndEndsCubicsWithTheDev2Line)
 {
-    state::AppState state = tableOf({{"1", "2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}});
+    core::state::AppState state =
+        tableOf({{"1", "2"}, {"2", "3"}, {"3", "5"}, {"4", "4"}, {"5", "7"}});
     fittedEquations(state);
     std::vector<std::string> equationLines;
     std::vector<std::string> headers;

@@ -1,6 +1,6 @@
-#include "engine/fit_power_exponential.h"
+#include "core/engine/fit_power_exponential.h"
 
-#include "engine/summary.h"
+#include "core/engine/summary.h"
 #include "fit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ std::vector<Row> rowsOf(const std::function<double(double)> &law, int first = 1)
     return rows;
 }
 
-std::set<int> reported(const state::AppState &state)
+std::set<int> reported(const core::state::AppState &state)
 {
     std::set<int> numbers;
     for (int k = 1; k <= state.fits.fitCount; ++k)
@@ -43,11 +43,11 @@ std::set<int> reported(const state::AppState &state)
     return numbers;
 }
 
-state::AppState fitted(const std::vector<Row> &rows)
+core::state::AppState fitted(const std::vector<Row> &rows)
 {
-    state::AppState state = tableOf(rows);
+    core::state::AppState state = tableOf(rows);
     EndCounter observer;
-    engine::fitPowerExponential(state, data::tableValues(state.data, true), observer);
+    core::engine::fitPowerExponential(state, core::data::tableValues(state.data, true), observer);
     EXPECT_EQ(observer.ended, 1);
     return state;
 }
@@ -56,7 +56,7 @@ TEST(PowerExponentialFit, WritesTheFourBlocks)
 {
     // 33 to 35 computed independently as straight lines in Ln(Y); three points fix 36 exactly,
     // Y = 2·X^1.5 + 1, and its single-precision coefficients are exact, so its errors are 0.
-    const state::AppState state = fitted({{"1", "3"}, {"2.25", "7.75"}, {"4", "17"}});
+    const core::state::AppState state = fitted({{"1", "3"}, {"2.25", "7.75"}, {"4", "17"}});
     const std::string columns =
         "   Ｘobs           Ｙobs          Ｙcal       Ｙcal-Ｙobs  (Ｙcal-Ｙobs)/Ｙobs";
     const std::vector<std::string> expected{
@@ -141,7 +141,7 @@ class ExactLaw : public testing::TestWithParam<LawCase>
 TEST_P(ExactLaw, RecoversTheCoefficientsWithGrade100)
 {
     const LawCase &law = GetParam();
-    const state::AppState state = fitted(rowsOf(law.law));
+    const core::state::AppState state = fitted(rowsOf(law.law));
     const auto k = static_cast<std::size_t>(slotOf(state, law.equationNo));
     ASSERT_NE(k, 0u);
     // 36 keeps its coefficients in single precision.
@@ -151,7 +151,7 @@ TEST_P(ExactLaw, RecoversTheCoefficientsWithGrade100)
     EXPECT_NEAR(state.fits.fitCoefC[k], law.c, std::fabs(law.c) * tolerance);
     EXPECT_EQ(state.fits.fitEquationText[k], law.equationText);
     EXPECT_LT(state.fits.fitDev2[k], 1E-6);
-    EXPECT_EQ(engine::gradeText(state.fits.fitDev2[k]), "100");
+    EXPECT_EQ(core::engine::gradeText(state.fits.fitDev2[k]), "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PowerExponentialFit, CoefficientsOf36AreSinglePrecisionValues)
 {
-    const state::AppState state =
+    const core::state::AppState state =
         fitted(rowsOf([](double x) { return 2.0 * std::pow(x, 1.3) + 5.0; }));
     const auto k = static_cast<std::size_t>(slotOf(state, 36));
     ASSERT_NE(k, 0u);
@@ -203,7 +203,7 @@ class PowerExponentialSkip : public testing::TestWithParam<SkipCase>
 
 TEST_P(PowerExponentialSkip, LeavesOutTheLawsTheDataDoNotAllow)
 {
-    const state::AppState state = fitted(GetParam().rows);
+    const core::state::AppState state = fitted(GetParam().rows);
     const std::set<int> numbers = reported(state);
     for (const int no : GetParam().present)
         EXPECT_TRUE(numbers.count(no)) << no << " missing";
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PowerExponentialFit, KeplerGivesThePublishedPowerLaw)
 {
-    const state::AppState state = fitted(readRefData("kepler_planets.dat"));
+    const core::state::AppState state = fitted(readRefData("kepler_planets.dat"));
     const auto k = static_cast<std::size_t>(slotOf(state, 33));
     ASSERT_NE(k, 0u);
     EXPECT_NEAR(state.fits.fitCoefA[k], 1.00043122716, 1.00043122716 * 1E-9);
@@ -254,7 +254,7 @@ TEST(PowerExponentialFit, KeplerGivesThePublishedPowerLaw)
 // from p = 10 without ever reaching a result, so 36 stays out for them.
 TEST(PowerExponentialFit, TheExponentFoundBeforeAnOverflowIsKept)
 {
-    const state::AppState kepler = fitted(readRefData("kepler_planets.dat"));
+    const core::state::AppState kepler = fitted(readRefData("kepler_planets.dat"));
     const auto k = static_cast<std::size_t>(slotOf(kepler, 36));
     ASSERT_NE(k, 0u);
     EXPECT_NEAR(kepler.fits.fitCoefB[k], 1.5, 0.01);
@@ -267,7 +267,7 @@ TEST(PowerExponentialFit, TheExponentFoundBeforeAnOverflowIsKept)
 TEST(PowerExponentialFit, WorldPopulationGivesThePublishedExponential)
 {
     // The 1900 row has X = 0: 33 and 34 are left out, 35 is unaffected.
-    const state::AppState state = fitted(readRefData("world_population.dat"));
+    const core::state::AppState state = fitted(readRefData("world_population.dat"));
     EXPECT_EQ(slotOf(state, 33), 0);
     EXPECT_EQ(slotOf(state, 34), 0);
     const auto k = static_cast<std::size_t>(slotOf(state, 35));
@@ -299,9 +299,10 @@ TEST(PowerExponentialFit, NoNumberThatIsNotFiniteReachesTheReport)
             row.x = exactText(value());
             row.y = exactText(value());
         }
-        state::AppState state = tableOf(rows);
+        core::state::AppState state = tableOf(rows);
         EndCounter observer;
-        engine::fitPowerExponential(state, data::tableValues(state.data, true), observer);
+        core::engine::fitPowerExponential(state, core::data::tableValues(state.data, true),
+                                          observer);
         for (const std::string &line : listing(state)) {
             ASSERT_EQ(line.find("nan"), std::string::npos) << line;
             ASSERT_EQ(line.find("NaN"), std::string::npos) << line;

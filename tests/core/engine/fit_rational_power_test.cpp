@@ -1,8 +1,8 @@
-#include "engine/fit_rational_power.h"
+#include "core/engine/fit_rational_power.h"
 
-#include "engine/report.h"
+#include "core/engine/report.h"
+#include "core/state/app_state.h"
 #include "fit_test_support.h"
-#include "state/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using fittest::exactText;
 using fittest::Row;
 using fittest::tableOf;
 
-class RecordingObserver : public engine::CalculationObserver
+class RecordingObserver : public core::engine::CalculationObserver
 {
 public:
     void progressText(const std::string &first, const std::string &second) override
@@ -37,9 +37,9 @@ public:
 };
 
 // A table whose report so far holds the two header lines.
-state::AppState xyTable(const std::vector<Row> &rows)
+core::state::AppState xyTable(const std::vector<Row> &rows)
 {
-    state::AppState state = tableOf(rows);
+    core::state::AppState state = tableOf(rows);
     addHeaderLines(state);
     return state;
 }
@@ -64,9 +64,9 @@ std::vector<Row> doubledX()
 
 TEST(RationalPowerFit, WritesTheBlockOfAnExactFit)
 {
-    state::AppState state = xyTable(doubledX());
+    core::state::AppState state = xyTable(doubledX());
     RecordingObserver observer;
-    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRationalPower(state, core::data::tableValues(state.data, true), observer);
 
     const std::vector<std::string> expected = {
         " ",
@@ -84,7 +84,7 @@ TEST(RationalPowerFit, WritesTheBlockOfAnExactFit)
         "    Dev1=  0.00000E+00    (max=  0.00000E+00)",
         "    Dev2=  0.00000E+00    (max=  0.00000E+00)",
     };
-    EXPECT_EQ(engine::reportRange(state, 3, state.listing.reportLineCount), expected);
+    EXPECT_EQ(core::engine::reportRange(state, 3, state.listing.reportLineCount), expected);
 
     ASSERT_EQ(state.fits.fitCount, 1);
     EXPECT_EQ(state.fits.fitEquationNo[1], 40);
@@ -103,9 +103,9 @@ TEST(RationalPowerFit, ReportsItsStagesThroughTheObserver)
 {
     // The coarse best pair is (2, 1), so the steps after stage 3 are 0.04 * 2 / 100 = 8E-4 and
     // 4E-4: R = Int(Ln(8E-4 / 1E-7) / 2.30258) + 1 = Int(3.90) + 1 = 4 extra refinements.
-    state::AppState state = xyTable(doubledX());
+    core::state::AppState state = xyTable(doubledX());
     RecordingObserver observer;
-    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRationalPower(state, core::data::tableValues(state.data, true), observer);
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {" STEP 0 /STEP 4", ""},       {" STEP 1 /STEP 4", ""},
@@ -123,9 +123,9 @@ TEST(RationalPowerFit, ReportsItsStagesThroughTheObserver)
 // the thread that called the fit, and the law is found.
 TEST(RationalPowerFit, ReportsItsStagesInOrderFromTheCallingThread)
 {
-    state::AppState state = xyTable(rationalPowerLaw(2.0, 1.5, 0.5, 0.2, 40));
+    core::state::AppState state = xyTable(rationalPowerLaw(2.0, 1.5, 0.5, 0.2, 40));
     RecordingObserver observer;
-    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRationalPower(state, core::data::tableValues(state.data, true), observer);
 
     ASSERT_EQ(state.fits.fitCount, 1);
     EXPECT_NEAR(state.fits.fitCoefB[1], 1.5, 1e-8);
@@ -159,9 +159,9 @@ TEST(RationalPowerFit, FindsExactRationalPowerLaws)
          "Ｘ^2 )"},
     };
     for (const Law &law : laws) {
-        state::AppState state = xyTable(rationalPowerLaw(law.a, law.b, law.c, law.d, law.n));
-        engine::CalculationObserver silent;
-        engine::fitRationalPower(state, data::tableValues(state.data, true), silent);
+        core::state::AppState state = xyTable(rationalPowerLaw(law.a, law.b, law.c, law.d, law.n));
+        core::engine::CalculationObserver silent;
+        core::engine::fitRationalPower(state, core::data::tableValues(state.data, true), silent);
 
         ASSERT_EQ(state.fits.fitCount, 1) << law.equation;
         EXPECT_NEAR(state.fits.fitCoefA[1], law.a, 1e-8 * std::fabs(law.a));
@@ -193,9 +193,9 @@ TEST(RationalPowerFit, LeavesTheEquationOutWhereTheDataDoNotAllowIt)
         {"a best exponent of 0", rationalPowerLaw(-10.0, 0.0, 0.5, 0.2, 6), true},
     };
     for (const Case &c : cases) {
-        state::AppState state = xyTable(c.rows);
+        core::state::AppState state = xyTable(c.rows);
         RecordingObserver observer;
-        engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+        core::engine::fitRationalPower(state, core::data::tableValues(state.data, true), observer);
 
         EXPECT_EQ(state.listing.reportLineCount, 2) << c.why;
         EXPECT_EQ(state.fits.fitCount, 0) << c.why;
@@ -210,12 +210,12 @@ TEST(RationalPowerFit, LeavesTheEquationOutWhereTheDataDoNotAllowIt)
 // are still cleared and the procedure still ends.
 TEST(RationalPowerFit, AnOverflowInAnyEvaluationLeavesTheEquationOut)
 {
-    state::AppState state = xyTable({{"7.77947E+28", "7.1102"},
-                                     {"1.94335E+28", "7.0877E+14"},
-                                     {"6.21274E+28", "7.30979E+28"},
-                                     {"4.90285E+28", "8.14654E+14"}});
+    core::state::AppState state = xyTable({{"7.77947E+28", "7.1102"},
+                                           {"1.94335E+28", "7.0877E+14"},
+                                           {"6.21274E+28", "7.30979E+28"},
+                                           {"4.90285E+28", "8.14654E+14"}});
     RecordingObserver observer;
-    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRationalPower(state, core::data::tableValues(state.data, true), observer);
     EXPECT_EQ(state.fits.fitCount, 0);
     EXPECT_EQ(state.listing.reportLineCount, 2);
     ASSERT_FALSE(observer.progress.empty());
@@ -225,10 +225,10 @@ TEST(RationalPowerFit, AnOverflowInAnyEvaluationLeavesTheEquationOut)
 
 TEST(RationalPowerFit, NeedsAPositiveGridStep)
 {
-    state::AppState state = xyTable(doubledX());
+    core::state::AppState state = xyTable(doubledX());
     state.gridStepFraction = 0.0f;
     RecordingObserver observer;
-    engine::fitRationalPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRationalPower(state, core::data::tableValues(state.data, true), observer);
     EXPECT_EQ(state.fits.fitCount, 0);
     EXPECT_TRUE(observer.progress.empty());
 }

@@ -1,6 +1,6 @@
-#include "engine/fit_reciprocal_log.h"
+#include "core/engine/fit_reciprocal_log.h"
 
-#include "engine/report.h"
+#include "core/engine/report.h"
 #include "fit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,9 @@ TEST(RecipLogFit, RecoversTheLinearLawsFromExactData)
             const double right = 1 + 2 / x + 0.5 * std::log(x) + 0.1 * x;
             ys.push_back(lnY ? std::exp(right) : right);
         }
-        state::AppState state = tableOf(xs, ys);
-        engine::CalculationObserver silent;
-        engine::fitRecipLogLinear(state, data::tableValues(state.data, true), silent);
+        core::state::AppState state = tableOf(xs, ys);
+        core::engine::CalculationObserver silent;
+        core::engine::fitRecipLogLinear(state, core::data::tableValues(state.data, true), silent);
 
         const auto k = static_cast<std::size_t>(slotOf(state, lnY ? 37 : 38));
         ASSERT_NE(k, 0u);
@@ -57,9 +57,9 @@ TEST(RecipLogFit, SearchFindsTheExponentOfExactData)
     std::vector<double> ys;
     for (double x : xs)
         ys.push_back(std::exp(1 + 2 / x + 0.5 * std::log(x) + 0.1 * std::pow(x, 1.5)));
-    state::AppState state = tableOf(xs, ys);
-    engine::CalculationObserver silent;
-    engine::fitRecipLogPower(state, data::tableValues(state.data, true), silent);
+    core::state::AppState state = tableOf(xs, ys);
+    core::engine::CalculationObserver silent;
+    core::engine::fitRecipLogPower(state, core::data::tableValues(state.data, true), silent);
 
     const auto k = static_cast<std::size_t>(slotOf(state, 39));
     ASSERT_NE(k, 0u);
@@ -77,8 +77,8 @@ struct SkipCase
     std::vector<double> xs;
     std::vector<double> ys;
     std::vector<int> equations;
-    state::Flag xNegative;
-    state::Flag yNegative;
+    core::state::Flag xNegative;
+    core::state::Flag yNegative;
     int endedCalls;  // "戻る" is shown after each block of 37/38 and on every way out of 39
 };
 
@@ -95,12 +95,12 @@ class RecipLogSkip : public testing::TestWithParam<SkipCase>
 TEST_P(RecipLogSkip, FitsOnlyWhatTheDataAllow)
 {
     const SkipCase &c = GetParam();
-    state::AppState state = tableOf(c.xs, c.ys);
+    core::state::AppState state = tableOf(c.xs, c.ys);
     state.xNegativeFlag = 1;  // left from an earlier calculation: cleared by the check
     state.yNegativeFlag = 1;
     EndCounter observer;
-    engine::fitRecipLogLinear(state, data::tableValues(state.data, true), observer);
-    engine::fitRecipLogPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRecipLogLinear(state, core::data::tableValues(state.data, true), observer);
+    core::engine::fitRecipLogPower(state, core::data::tableValues(state.data, true), observer);
 
     std::vector<int> fitted(state.fits.fitEquationNo.begin() + 1, state.fits.fitEquationNo.end());
     EXPECT_EQ(fitted, c.equations);
@@ -131,17 +131,17 @@ TEST(RecipLogFit, MoreThanTwentyRowsSwitchToTheWideLayoutEvenWhenSkipped)
         for (std::size_t i = 0; i < ys.size(); ++i)
             ys[i] = 2.0 + 0.1 * static_cast<double>(i * i % 7);
         ys[0] = yFirst;
-        state::AppState state = tableOf(xs, ys);
+        core::state::AppState state = tableOf(xs, ys);
         state.data.wideEntryLayout = 0;
-        engine::CalculationObserver silent;
-        engine::fitRecipLogPower(state, data::tableValues(state.data, true), silent);
+        core::engine::CalculationObserver silent;
+        core::engine::fitRecipLogPower(state, core::data::tableValues(state.data, true), silent);
         EXPECT_EQ(state.data.wideEntryLayout, layout) << rows << " rows, first Y " << yFirst;
     }
 }
 
 TEST(RecipLogFit, WritesTheBlocksOf37And38EachAfterItsOwnSeparator)
 {
-    state::AppState state = tableOf({1, 2, 3, 4, 5, 6}, {2, 3, 5, 4, 6, 7});
+    core::state::AppState state = tableOf({1, 2, 3, 4, 5, 6}, {2, 3, 5, 4, 6, 7});
     calculateGroupFour(state);
 
     const int first = lineOf(state, "<< 10--1 >> 37") - 1;
@@ -181,8 +181,9 @@ TEST(RecipLogFit, WritesTheBlocksOf37And38EachAfterItsOwnSeparator)
         "    Dev2=  9.74841E-02    (max=  2.15317E-01)",
         " ",
     };
-    EXPECT_EQ(engine::reportRange(state, first, first + static_cast<int>(expected.size()) - 1),
-              expected);
+    EXPECT_EQ(
+        core::engine::reportRange(state, first, first + static_cast<int>(expected.size()) - 1),
+        expected);
 
     const auto k = static_cast<std::size_t>(slotOf(state, 38));
     EXPECT_EQ(state.fits.fitEquationText[k],
@@ -194,7 +195,7 @@ TEST(RecipLogFit, WritesTheBlockOf39WithItsBaseTenLine)
     // Noisy data around Ln Y = 1 + 2/X + 0.5 Ln X + 0.1 X^1.5, with an X of 12 so that the first
     // pass starts at 0.9. The least-squares exponent, 1.30160, was found independently by
     // bisection on the derivative of the squared error; the second pass's error sum is larger.
-    state::AppState state =
+    core::state::AppState state =
         tableOf({1, 2, 3, 4, 6, 8, 12}, {22.874, 13.591, 16.048, 18.975, 40.809, 96.782, 689.552});
     calculateGroupFour(state);
 
@@ -222,8 +223,9 @@ TEST(RecipLogFit, WritesTheBlockOf39WithItsBaseTenLine)
         "    Dev1=  5.16186E-01    (max=  1.03046E+00)",
         "    Dev2=  1.77269E-02    (max=  4.97819E-02)",
     };
-    EXPECT_EQ(engine::reportRange(state, first, first + static_cast<int>(expected.size()) - 1),
-              expected);
+    EXPECT_EQ(
+        core::engine::reportRange(state, first, first + static_cast<int>(expected.size()) - 1),
+        expected);
     // The block ends with its Dev2 line: the summary's form feed follows directly.
     EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(first) + expected.size()], "\f");
 
@@ -241,10 +243,10 @@ TEST(RecipLogFit, TakesTheSecondPassWhenItsRelativeErrorSumIsSmaller)
     // Near e = 0 the term d X^e stands in for (Ln X)^2, where R is 1 to within the tolerance, so
     // the second pass stops at its start 0.01022. For these data its mean relative error,
     // 2.0937E-02, beats the 2.18893E-02 of the first pass's exponent 1.31090.
-    state::AppState state =
+    core::state::AppState state =
         tableOf({1, 2, 3, 4, 5, 6, 7}, {22.874, 13.591, 16.048, 18.975, 28.015, 41.219, 59.187});
-    engine::CalculationObserver silent;
-    engine::fitRecipLogPower(state, data::tableValues(state.data, true), silent);
+    core::engine::CalculationObserver silent;
+    core::engine::fitRecipLogPower(state, core::data::tableValues(state.data, true), silent);
 
     const auto k = static_cast<std::size_t>(slotOf(state, 39));
     ASSERT_NE(k, 0u);
@@ -256,12 +258,12 @@ TEST(RecipLogFit, ArithmeticErrorInTheSearchAbandons39AndKeepsEarlierBlocks)
 {
     // For these data the secant phase of the first pass jumps from e = 6.4 to 395.3, where
     // 6^e is still finite but its square, a term of Σx^(2e), overflows; 37 and 38 are unaffected.
-    state::AppState state = tableOf({1, 2, 3, 4, 5, 6}, {8, 9, 5, 8, 9, 6});
+    core::state::AppState state = tableOf({1, 2, 3, 4, 5, 6}, {8, 9, 5, 8, 9, 6});
     EndCounter observer;
-    engine::fitRecipLogLinear(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRecipLogLinear(state, core::data::tableValues(state.data, true), observer);
     const int linesBefore = state.listing.reportLineCount;
     const int slotsBefore = state.fits.fitCount;
-    engine::fitRecipLogPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitRecipLogPower(state, core::data::tableValues(state.data, true), observer);
 
     EXPECT_EQ(state.listing.reportLineCount, linesBefore);
     EXPECT_EQ(state.fits.fitCount, slotsBefore);
@@ -281,7 +283,7 @@ TEST(RecipLogFit, DegenerateTablesNeverPrintNonFiniteNumbers)
         {{1, 2, 3, 4, 5}, {1e300, 1e-300, 1e300, 1e-300, 1e300}},
     };
     for (const auto &[xs, ys] : tables) {
-        state::AppState state = tableOf(xs, ys);
+        core::state::AppState state = tableOf(xs, ys);
         calculateGroupFour(state);
         expectNoNonFiniteText(state);
         for (int k = 1; k <= state.fits.fitCount; ++k) {

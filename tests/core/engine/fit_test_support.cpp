@@ -1,8 +1,8 @@
 #include "fit_test_support.h"
 
-#include "data/data_file.h"
-#include "engine/calculation.h"
-#include "engine/report.h"
+#include "core/data/data_file.h"
+#include "core/engine/calculation.h"
+#include "core/engine/report.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@ namespace fittest {
 
 const std::string kSeparator(91, '-');
 
-state::AppState tableOf(const std::vector<Row> &rows)
+core::state::AppState tableOf(const std::vector<Row> &rows)
 {
-    state::AppState state;
-    state::applyStartValues(state);
+    core::state::AppState state;
+    core::state::applyStartValues(state);
     state.listing.separatorLine = kSeparator;
     state.data.dataCount = static_cast<int>(rows.size());
     if (rows.size() > state.data.xText.size()) {
@@ -31,7 +31,7 @@ state::AppState tableOf(const std::vector<Row> &rows)
     return state;
 }
 
-state::AppState tableOf(const std::vector<double> &xs, const std::vector<double> &ys)
+core::state::AppState tableOf(const std::vector<double> &xs, const std::vector<double> &ys)
 {
     std::vector<Row> rows;
     for (std::size_t i = 0; i < xs.size(); ++i)
@@ -48,35 +48,37 @@ std::string exactText(double value)
 
 std::vector<Row> readRefData(const std::string &name)
 {
-    const data::ReadResult read = data::readDataFile(std::string(ZALEN_REFDATA_DIR) + "/" + name);
-    EXPECT_EQ(read.failure, data::ReadFailure::None) << name << " not read";
+    const core::data::ReadResult read =
+        core::data::readDataFile(std::string(ZALEN_REFDATA_DIR) + "/" + name);
+    EXPECT_EQ(read.failure, core::data::ReadFailure::None) << name << " not read";
     std::vector<Row> rows;
-    for (const data::DataRow &row : read.rows)
+    for (const core::data::DataRow &row : read.rows)
         rows.push_back({row.x, row.y, row.z});
     return rows;
 }
 
-void addHeaderLines(state::AppState &state)
+void addHeaderLines(core::state::AppState &state)
 {
-    engine::CalculationObserver silent;
-    engine::appendReportLine(state, silent, "Data File Name :T.TXT      (d t)");
-    engine::appendReportLine(state, silent, "Title: ");
+    core::engine::CalculationObserver silent;
+    core::engine::appendReportLine(state, silent, "Data File Name :T.TXT      (d t)");
+    core::engine::appendReportLine(state, silent, "Title: ");
 }
 
-void calculateGroupFour(state::AppState &state)
+void calculateGroupFour(core::state::AppState &state)
 {
     state.groupSwitch = {0, 0, 0, 0, 1, 0};
-    engine::CalculationObserver silent;
-    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "2026/01/01 0:00:00");
+    core::engine::CalculationObserver silent;
+    core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, silent,
+                                 "2026/01/01 0:00:00");
 }
 
-std::vector<std::string> listing(const state::AppState &state)
+std::vector<std::string> listing(const core::state::AppState &state)
 {
     const auto &lines = state.listing.reportLines;
     return {lines.begin() + 1, lines.begin() + 1 + state.listing.reportLineCount};
 }
 
-int lineOf(const state::AppState &state, const std::string &text)
+int lineOf(const core::state::AppState &state, const std::string &text)
 {
     for (int k = 1; k <= state.listing.reportLineCount; ++k) {
         if (state.listing.reportLines[static_cast<std::size_t>(k)] == text)
@@ -85,7 +87,7 @@ int lineOf(const state::AppState &state, const std::string &text)
     return 0;
 }
 
-int slotOf(const state::AppState &state, int equationNo)
+int slotOf(const core::state::AppState &state, int equationNo)
 {
     for (int k = 1; k <= state.fits.fitCount; ++k) {
         if (state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
@@ -94,13 +96,13 @@ int slotOf(const state::AppState &state, int equationNo)
     return 0;
 }
 
-std::vector<int> equationNumbers(const state::AppState &state)
+std::vector<int> equationNumbers(const core::state::AppState &state)
 {
     return {state.fits.fitEquationNo.begin() + 1,
             state.fits.fitEquationNo.begin() + 1 + state.fits.fitCount};
 }
 
-void expectNoNonFiniteText(const state::AppState &state)
+void expectNoNonFiniteText(const core::state::AppState &state)
 {
     for (int k = 1; k <= state.listing.reportLineCount; ++k) {
         const std::string &line = state.listing.reportLines[static_cast<std::size_t>(k)];

@@ -1,8 +1,8 @@
-#include "engine/fit_xyz_power.h"
+#include "core/engine/fit_xyz_power.h"
 
-#include "engine/report.h"
+#include "core/engine/report.h"
+#include "core/state/app_state.h"
 #include "fit_test_support.h"
-#include "state/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using fittest::readRefData;
 using fittest::Row;
 using fittest::tableOf;
 
-class RecordingObserver : public engine::CalculationObserver
+class RecordingObserver : public core::engine::CalculationObserver
 {
 public:
     void mainWindowMessage(const std::string &text) override { messages.push_back(text); }
@@ -29,17 +29,17 @@ public:
 };
 
 // A table in X-Y-Z mode whose report so far holds the two header lines.
-state::AppState xyzTable(const std::vector<Row> &rows)
+core::state::AppState xyzTable(const std::vector<Row> &rows)
 {
-    state::AppState state = tableOf(rows);
+    core::state::AppState state = tableOf(rows);
     state.data.xyzMode = 1;
     addHeaderLines(state);
     return state;
 }
 
-std::vector<std::string> linesAfterHeader(const state::AppState &state)
+std::vector<std::string> linesAfterHeader(const core::state::AppState &state)
 {
-    return engine::reportRange(state, 3, state.listing.reportLineCount);
+    return core::engine::reportRange(state, 3, state.listing.reportLineCount);
 }
 
 TEST(XyzPowerFit, WritesTheBlockOfAFactorialDesign)
@@ -47,10 +47,10 @@ TEST(XyzPowerFit, WritesTheBlockOfAFactorialDesign)
     // On the 2 x 2 design X, Y in {1, 2} the plane of Ln Z = {0, 1, 1, 3} Ln 2 has
     // b = c = (4 - 1) / 2 = 1.5 and Ln a = (1.25 - 1.5) Ln 2, so a = 2^-0.25 = 0.840896;
     // Zcal = 2^-0.25, 2^1.25, 2^1.25, 2^2.75.
-    state::AppState state =
+    core::state::AppState state =
         xyzTable({{"1", "1", "1"}, {"2", "1", "2"}, {"1", "2", "2"}, {"2", "2", "8"}});
     RecordingObserver observer;
-    engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitXyzPower(state, core::data::tableValues(state.data, true), observer);
 
     const std::vector<std::string> expected = {
         std::string(91, '-'),
@@ -102,9 +102,9 @@ TEST(XyzPowerFit, RecoversExactPowerLawAndWritesNegativeExponentsWithTheirSign)
             for (double y : {0.5, 3.0, 10.0})
                 rows.push_back({std::to_string(x), std::to_string(y),
                                 exactText(law.a * std::pow(x, law.b) * std::pow(y, law.c))});
-        state::AppState state = xyzTable(rows);
+        core::state::AppState state = xyzTable(rows);
         RecordingObserver observer;
-        engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
+        core::engine::fitXyzPower(state, core::data::tableValues(state.data, true), observer);
 
         ASSERT_EQ(state.fits.fitCount, 1) << law.equation;
         EXPECT_NEAR(state.fits.fitCoefA[1], law.a, 1e-12 * law.a);
@@ -122,9 +122,9 @@ TEST(XyzPowerFit, ReproducesThePublishedCobbDouglasExponents)
     const std::vector<Row> rows = readRefData("cobb_douglas_1899_1922.dat");
     ASSERT_EQ(rows.size(), 24u);
 
-    state::AppState state = xyzTable(rows);
+    core::state::AppState state = xyzTable(rows);
     RecordingObserver observer;
-    engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
+    core::engine::fitXyzPower(state, core::data::tableValues(state.data, true), observer);
 
     ASSERT_EQ(state.fits.fitCount, 1);
     // The exact least-squares values as published to nine digits: within half a unit of the
@@ -150,9 +150,9 @@ TEST(XyzPowerFit, NamesTheFirstUnsuitableColumnAndWritesNothing)
         {{{"1", "2", "2"}, {"2", "-2", "3"}}, "計算不能  Y_ﾃﾞｰﾀがゼロ以下"},
     };
     for (const Case &c : cases) {
-        state::AppState state = xyzTable(c.rows);
+        core::state::AppState state = xyzTable(c.rows);
         RecordingObserver observer;
-        engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
+        core::engine::fitXyzPower(state, core::data::tableValues(state.data, true), observer);
         EXPECT_EQ(observer.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(state.listing.reportLineCount, 2);
         EXPECT_EQ(state.fits.fitCount, 0);
@@ -169,9 +169,9 @@ TEST(XyzPowerFit, DoesNothingWithoutRowsOrWhenANumberOverflows)
         {{"1E5", "1", "1"}, {"1E6", "1", "1E-300"}, {"1E5", "2", "1"}},
     };
     for (const std::vector<Row> &rows : tables) {
-        state::AppState state = xyzTable(rows);
+        core::state::AppState state = xyzTable(rows);
         RecordingObserver observer;
-        engine::fitXyzPower(state, data::tableValues(state.data, true), observer);
+        core::engine::fitXyzPower(state, core::data::tableValues(state.data, true), observer);
         EXPECT_TRUE(observer.messages.empty());
         EXPECT_EQ(state.listing.reportLineCount, 2);
         EXPECT_EQ(state.fits.fitCount, 0);
@@ -180,10 +180,10 @@ TEST(XyzPowerFit, DoesNothingWithoutRowsOrWhenANumberOverflows)
 
 TEST(XyzPowerFit, SeparatorIsNotRepeatedWhenItIsAlreadyTheLastLine)
 {
-    state::AppState state = xyzTable({{"1", "1", "1"}, {"2", "1", "2"}, {"1", "2", "2"}});
-    engine::CalculationObserver silent;
-    engine::appendReportLine(state, silent, state.listing.separatorLine);
-    engine::fitXyzPower(state, data::tableValues(state.data, true), silent);
+    core::state::AppState state = xyzTable({{"1", "1", "1"}, {"2", "1", "2"}, {"1", "2", "2"}});
+    core::engine::CalculationObserver silent;
+    core::engine::appendReportLine(state, silent, state.listing.separatorLine);
+    core::engine::fitXyzPower(state, core::data::tableValues(state.data, true), silent);
     EXPECT_EQ(state.listing.reportLines[4], "<< 11--1 >>  50");
 }
 

@@ -1,4 +1,4 @@
-#include "engine/listing_choice.h"
+#include "core/engine/listing_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -42,36 +42,37 @@ TEST(ListingChoice, EquationLinesAndBothSummaryTablesNameTheirEquation)
         {"\f", 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(engine::equationOfListingLine(c.line), c.equation) << c.line;
+        EXPECT_EQ(core::engine::equationOfListingLine(c.line), c.equation) << c.line;
 }
 
 TEST(ListingChoice, ViewsShowTheWholeReportOrTheSummaryFromItsFirstLine)
 {
-    state::ResultListing listing;
+    core::state::ResultListing listing;
     listing.reportLines = {"", "head", "block", "\f", "summary", "table"};
     listing.reportLineCount = 5;
     listing.reportLineTotal = 5;
     listing.summaryStartLine = 4;
-    EXPECT_EQ(engine::listingView(listing, false),
+    EXPECT_EQ(core::engine::listingView(listing, false),
               (std::vector<std::string>{"head", "block", "\f", "summary", "table"}));
-    EXPECT_EQ(engine::listingView(listing, true), (std::vector<std::string>{"summary", "table"}));
+    EXPECT_EQ(core::engine::listingView(listing, true),
+              (std::vector<std::string>{"summary", "table"}));
 
     // No calculation yet: both views are empty.
-    EXPECT_TRUE(engine::listingView(state::ResultListing{}, false).empty());
-    EXPECT_TRUE(engine::listingView(state::ResultListing{}, true).empty());
+    EXPECT_TRUE(core::engine::listingView(core::state::ResultListing{}, false).empty());
+    EXPECT_TRUE(core::engine::listingView(core::state::ResultListing{}, true).empty());
 }
 
 TEST(ListingChoice, CopyEndsEveryLineWithCrLfSkipsFormFeedsAndRefusesPastTheLimit)
 {
-    EXPECT_EQ(engine::copiedText({"a", "\f", " ", "b"}), std::string("a\r\n \r\nb\r\n"));
-    EXPECT_EQ(engine::copiedText({}), std::string());
+    EXPECT_EQ(core::engine::copiedText({"a", "\f", " ", "b"}), std::string("a\r\n \r\nb\r\n"));
+    EXPECT_EQ(core::engine::copiedText({}), std::string());
 
-    std::vector<std::string> most(engine::kMostCopiedLines, "x");
+    std::vector<std::string> most(core::engine::kMostCopiedLines, "x");
     most.push_back("\f");  // a form feed does not count toward the limit
-    ASSERT_TRUE(engine::copiedText(most).has_value());
-    EXPECT_EQ(engine::copiedText(most)->size(), engine::kMostCopiedLines * 3);
+    ASSERT_TRUE(core::engine::copiedText(most).has_value());
+    EXPECT_EQ(core::engine::copiedText(most)->size(), core::engine::kMostCopiedLines * 3);
     most.push_back("one too many");
-    EXPECT_FALSE(engine::copiedText(most).has_value());
+    EXPECT_FALSE(core::engine::copiedText(most).has_value());
 }
 
 }  // namespace

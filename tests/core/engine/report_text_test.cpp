@@ -1,4 +1,4 @@
-#include "engine/report_text.h"
+#include "core/engine/report_text.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class FormatSci : public testing::TestWithParam<SciCase>
 
 TEST_P(FormatSci, WritesThePatternWithSignSpace)
 {
-    EXPECT_EQ(engine::formatSci(GetParam().value), GetParam().text);
+    EXPECT_EQ(core::engine::formatSci(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,32 +99,32 @@ TEST(FormatSci, AgreesWithTheExactRoundingOnManyValues)
         }
         if (!std::isfinite(value))
             continue;
-        ASSERT_EQ(engine::formatSci(value), slowFormatSci(value)) << std::hexfloat << value;
-        ASSERT_EQ(engine::formatSci(-value), slowFormatSci(-value)) << std::hexfloat << value;
+        ASSERT_EQ(core::engine::formatSci(value), slowFormatSci(value)) << std::hexfloat << value;
+        ASSERT_EQ(core::engine::formatSci(-value), slowFormatSci(-value)) << std::hexfloat << value;
     }
 }
 
 TEST(FormatSci, FieldIsTwelveCharactersUntilTheExponentHasThreeDigits)
 {
-    EXPECT_EQ(engine::formatSci(9.9e99).size(), 12u);
-    EXPECT_EQ(engine::formatSci(1e100).size(), 13u);
-    EXPECT_EQ(engine::formatSci(-1e100).size(), 13u);
+    EXPECT_EQ(core::engine::formatSci(9.9e99).size(), 12u);
+    EXPECT_EQ(core::engine::formatSci(1e100).size(), 13u);
+    EXPECT_EQ(core::engine::formatSci(-1e100).size(), 13u);
 }
 
 TEST(FormatSci, SingleValuesGoThroughTheirSevenDigitText)
 {
     // 0.1f is 0.100000001490116...; its 7-digit text is 0.1000000.
-    EXPECT_EQ(engine::formatSciSingle(0.1f), " 1.00000E-01");
+    EXPECT_EQ(core::engine::formatSciSingle(0.1f), " 1.00000E-01");
     // 1.0000050f is stored just below ...05, but its 7-digit text ends in 5: rounds up.
-    EXPECT_EQ(engine::formatSciSingle(1.000005f), " 1.00001E+00");
+    EXPECT_EQ(core::engine::formatSciSingle(1.000005f), " 1.00001E+00");
 }
 
 TEST(JoinTerm, JoinsLaterCoefficientsWithTheirSign)
 {
-    EXPECT_EQ(engine::joinTerm(2.5), " +  2.50000E+00");
-    EXPECT_EQ(engine::joinTerm(-2.5), " - 2.50000E+00");
-    EXPECT_EQ(engine::joinTerm(0.0), " - 0.00000E+00");
-    EXPECT_EQ(engine::joinTerm(-1e100), " - 1.00000E+100");
+    EXPECT_EQ(core::engine::joinTerm(2.5), " +  2.50000E+00");
+    EXPECT_EQ(core::engine::joinTerm(-2.5), " - 2.50000E+00");
+    EXPECT_EQ(core::engine::joinTerm(0.0), " - 0.00000E+00");
+    EXPECT_EQ(core::engine::joinTerm(-1e100), " - 1.00000E+100");
 }
 
 // Every join the equation lines use, for a positive, a negative and a zero coefficient (zero
@@ -134,31 +134,32 @@ TEST(SignedTerm, EachJoinWritesItsOwnSignSpacing)
     struct Case
     {
         const char *name;
-        engine::SignJoin join;
+        core::engine::SignJoin join;
         const char *positive;
         const char *negative;
         const char *zero;
     };
     const Case cases[] = {
-        {"spaced", engine::kSpacedSign, " +  2.50000E+00", " - 2.50000E+00", " - 0.00000E+00"},
-        {"close", engine::kCloseSign, " + 2.50000E+00", " -2.50000E+00", " -0.00000E+00"},
-        {"bare", engine::kBareSign, "  2.50000E+00", "-2.50000E+00", "-0.00000E+00"},
-        {"close, bare minus", engine::kCloseSignBareMinus, " + 2.50000E+00", "-2.50000E+00",
+        {"spaced", core::engine::kSpacedSign, " +  2.50000E+00", " - 2.50000E+00",
+         " - 0.00000E+00"},
+        {"close", core::engine::kCloseSign, " + 2.50000E+00", " -2.50000E+00", " -0.00000E+00"},
+        {"bare", core::engine::kBareSign, "  2.50000E+00", "-2.50000E+00", "-0.00000E+00"},
+        {"close, bare minus", core::engine::kCloseSignBareMinus, " + 2.50000E+00", "-2.50000E+00",
          "-0.00000E+00"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(engine::signedTerm(2.5, c.join), c.positive) << c.name;
-        EXPECT_EQ(engine::signedTerm(-2.5, c.join), c.negative) << c.name;
-        EXPECT_EQ(engine::signedTerm(0.0, c.join), c.zero) << c.name;
-        EXPECT_EQ(engine::signedTerm(-0.0, c.join), c.zero) << c.name;
+        EXPECT_EQ(core::engine::signedTerm(2.5, c.join), c.positive) << c.name;
+        EXPECT_EQ(core::engine::signedTerm(-2.5, c.join), c.negative) << c.name;
+        EXPECT_EQ(core::engine::signedTerm(0.0, c.join), c.zero) << c.name;
+        EXPECT_EQ(core::engine::signedTerm(-0.0, c.join), c.zero) << c.name;
     }
-    EXPECT_EQ(engine::signedTerm(-1e100, engine::kBareSign), "-1.00000E+100");
+    EXPECT_EQ(core::engine::signedTerm(-1e100, core::engine::kBareSign), "-1.00000E+100");
 }
 
 TEST(BaseTenLines, DivideByLnTenToTenDigits)
 {
-    EXPECT_EQ(engine::kLn10, 2.302585093);
-    EXPECT_NEAR(engine::kLn10, std::log(10.0), 1e-9);
+    EXPECT_EQ(core::engine::kLn10, 2.302585093);
+    EXPECT_NEAR(core::engine::kLn10, std::log(10.0), 1e-9);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "engine/summary.h"
+#include "core/engine/summary.h"
 
-#include "engine/calculation.h"
-#include "engine/fit_block.h"
-#include "engine/report.h"
+#include "core/engine/calculation.h"
+#include "core/engine/fit_block.h"
+#include "core/engine/report.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(Grade, FollowsTheLogarithmicScaleBetweenItsLimits)
     for (const Case &c : {Case{0.5, "  0"}, Case{0.32, "  0"}, Case{0.3199, "  0"},
                           Case{1e-5, "100"}, Case{1e-4, "100"}, Case{1.0001e-4, " 99"},
                           Case{0.01, " 43"}, Case{0.0, "100"}, Case{1e10, "  0"}}) {
-        EXPECT_EQ(engine::gradeText(c.dev2), c.grade) << c.dev2;
+        EXPECT_EQ(core::engine::gradeText(c.dev2), c.grade) << c.dev2;
     }
 }
 
@@ -27,21 +27,21 @@ class Summary : public testing::Test
 protected:
     void SetUp() override
     {
-        engine::resetListing(m_state);
+        core::engine::resetListing(m_state);
         m_state.listing.separatorLine = std::string(91, '-');
     }
     void slot(int equationNo, double dev2, double maxRel, const char *text)
     {
-        engine::appendFitSlot(m_state, equationNo, {}, text, dev2, maxRel);
+        core::engine::appendFitSlot(m_state, equationNo, {}, text, dev2, maxRel);
     }
     std::vector<std::string> summaryLines()
     {
-        engine::writeSummary(m_state, m_silent);
-        return engine::reportRange(m_state, 1, m_state.listing.reportLineTotal);
+        core::engine::writeSummary(m_state, m_silent);
+        return core::engine::reportRange(m_state, 1, m_state.listing.reportLineTotal);
     }
 
-    state::AppState m_state;
-    engine::CalculationObserver m_silent;
+    core::state::AppState m_state;
+    core::engine::CalculationObserver m_silent;
 };
 
 TEST_F(Summary, WithNoSlotWritesOnlyItsFrame)

@@ -1,7 +1,7 @@
 // The loop shared between the calling thread and a helper: every item runs exactly once, loop
 // after loop, however the two threads happen to meet.
 
-#include "engine/work_sharing.h"
+#include "core/engine/work_sharing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 TEST(WorkSharing, RunsEveryItemOnceInLoopAfterLoop)
 {
-    engine::WorkSharing sharing;
+    core::engine::WorkSharing sharing;
     for (long count : {0L, 1L, 2L, 3L, 47L, 1000L}) {
         for (int loop = 0; loop < 200; ++loop) {
             std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
@@ -28,7 +28,7 @@ TEST(WorkSharing, RunsEveryItemOnceInLoopAfterLoop)
 // Every item's result is there when forEach returns, whichever thread made it.
 TEST(WorkSharing, ReturnsOnlyWhenTheHelpersItemsAreDone)
 {
-    engine::WorkSharing sharing;
+    core::engine::WorkSharing sharing;
     std::vector<long> squares(64, -1);
     sharing.forEach(64, [&](long i) {
         if (i % 7 == 0)

@@ -1,4 +1,4 @@
-#include "plot/curve.h"
+#include "core/plot/curve.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 namespace {
 
-using plot::Coefficients;
-using plot::XAxis;
+using core::plot::Coefficients;
+using core::plot::XAxis;
 
 constexpr XAxis kLinear = XAxis::Linear;
 constexpr XAxis kLog = XAxis::Logarithmic;
@@ -71,7 +71,7 @@ TEST(CurveEvaluation, EquationsOfEachGroupAtASample)
         {50, {1, 1, 1}, 2, kLinear, std::nullopt},  // the X-Y-Z equation has no curve
     };
     for (const auto &c : cases) {
-        const auto point = plot::evaluateCurve(c.equationNo, c.k, c.x, c.axis);
+        const auto point = core::plot::evaluateCurve(c.equationNo, c.k, c.x, c.axis);
         ASSERT_EQ(point.has_value(), c.y.has_value())
             << "equation " << c.equationNo << " at " << c.x;
         if (c.y) {
@@ -84,29 +84,29 @@ TEST(CurveEvaluation, EquationsOfEachGroupAtASample)
 TEST(CurveEvaluation, PolesAreMovedWhereTheEquationSaysSo)
 {
     // Equation 15 replaces X = 0 by the cube root of a / e^30, and stores that X.
-    const auto moved = plot::evaluateCurve(15, {8, 0, 0, 1}, 0.0, kLinear);
+    const auto moved = core::plot::evaluateCurve(15, {8, 0, 0, 1}, 0.0, kLinear);
     ASSERT_TRUE(moved.has_value());
     EXPECT_NEAR(moved->x, std::cbrt(8.0 / std::exp(30.0)), 1E-18);
-    EXPECT_FALSE(plot::evaluateCurve(15, {-8, 0, 0, 1}, 0.0, kLinear).has_value());
+    EXPECT_FALSE(core::plot::evaluateCurve(15, {-8, 0, 0, 1}, 0.0, kLinear).has_value());
 
     // Equation 30 moves X off X + c = 0 on a linear axis and leaves the sample out on a log one.
-    const auto shifted = plot::evaluateCurve(30, {1, 0, -2}, 2.0, kLinear);
+    const auto shifted = core::plot::evaluateCurve(30, {1, 0, -2}, 2.0, kLinear);
     ASSERT_TRUE(shifted.has_value());
     EXPECT_DOUBLE_EQ(shifted->x, 1E-15 + 2.0);
-    EXPECT_FALSE(plot::evaluateCurve(30, {1, 0, -2}, 2.0, kLog).has_value());
-    const auto held = plot::evaluateCurve(30, {0, 1, -2}, 3.0, kLinear);
+    EXPECT_FALSE(core::plot::evaluateCurve(30, {1, 0, -2}, 2.0, kLog).has_value());
+    const auto held = core::plot::evaluateCurve(30, {0, 1, -2}, 3.0, kLinear);
     ASSERT_TRUE(held.has_value());
     EXPECT_NEAR(held->y, std::exp(1.0), 1E-12);
-    EXPECT_NEAR(plot::evaluateCurve(30, {0, -100, -2}, 3.0, kLog)->y, std::exp(-30.0), 1E-25);
+    EXPECT_NEAR(core::plot::evaluateCurve(30, {0, -100, -2}, 3.0, kLog)->y, std::exp(-30.0), 1E-25);
 }
 
 TEST(CurveEvaluation, OnlyTheFortyEquationsHaveACurve)
 {
-    EXPECT_FALSE(plot::hasCurve(0));
-    EXPECT_TRUE(plot::hasCurve(1));
-    EXPECT_TRUE(plot::hasCurve(40));
-    EXPECT_FALSE(plot::hasCurve(41));
-    EXPECT_FALSE(plot::hasCurve(50));
+    EXPECT_FALSE(core::plot::hasCurve(0));
+    EXPECT_TRUE(core::plot::hasCurve(1));
+    EXPECT_TRUE(core::plot::hasCurve(40));
+    EXPECT_FALSE(core::plot::hasCurve(41));
+    EXPECT_FALSE(core::plot::hasCurve(50));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "plot/draw_axes.h"
-#include "plot/recording_surface.h"
+#include "core/plot/draw_axes.h"
+#include "core/plot/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using plot::RecordingSurface;
+using core::plot::RecordingSurface;
 
 // Labels are 9 pt on the screen: with the recording surface's cell, "2" is 9 wide, 18 high.
 constexpr double kCellWidth = 9.0;
@@ -21,7 +21,7 @@ class DrawAxes : public ::testing::Test
 protected:
     DrawAxes()
     {
-        state::applyStartValues(state);
+        core::state::applyStartValues(state);
         state.showFormula = 0;
     }
 
@@ -29,7 +29,7 @@ protected:
     {
         state.plotXMin = low;
         state.plotXMax = high;
-        plot::drawAxes(state, surface);
+        core::plot::drawAxes(state, surface);
     }
 
     // Labels under the X axis (the caption is lower), left to right.
@@ -54,7 +54,7 @@ protected:
         return result;
     }
 
-    int countLines(plot::Colour colour, bool (*test)(const RecordingSurface::Line &)) const
+    int countLines(core::plot::Colour colour, bool (*test)(const RecordingSurface::Line &)) const
     {
         int count = 0;
         for (const auto &line : surface.lines)
@@ -62,7 +62,7 @@ protected:
         return count;
     }
 
-    state::AppState state;
+    core::state::AppState state;
     RecordingSurface surface;
 };
 
@@ -86,11 +86,12 @@ TEST_F(DrawAxes, RangeZeroToSevenHasIntegerLabelsWithTheirPoint)
     EXPECT_EQ(state.axisXMax, 7.0f);
     const std::vector<std::string> expected{".0", "1.", "2.", "3.", "4.", "5.", "6.", "7."};
     EXPECT_EQ(xLabels(), expected);
-    EXPECT_EQ(countLines(plot::kGrey, isVerticalGridLine), 6);  // none on the closing side
+    EXPECT_EQ(countLines(core::plot::kGrey, isVerticalGridLine), 6);  // none on the closing side
     // Each label is centred on its tick: "3." is two cells wide.
     EXPECT_NEAR(surface.texts[3].x, 3 * 600.0 / 7 - kCellWidth, 1E-3);
     // The frame is blue, a closed box drawn again at the end: 4 + 2 lines.
-    EXPECT_EQ(countLines(plot::kBlue, [](const RecordingSurface::Line &) { return true; }), 6);
+    EXPECT_EQ(countLines(core::plot::kBlue, [](const RecordingSurface::Line &) { return true; }),
+              6);
     EXPECT_EQ(surface.clears, 1);
 }
 
@@ -167,7 +168,7 @@ TEST_F(DrawAxes, LogXFromTwoToThreeHundredLabelsOnlyPowersOfTen)
     const std::vector<std::string> expected{"10.", "100."};
     EXPECT_EQ(xLabels(), expected);
     // Grid lines at the majors 3..9, 10, 20..100, 200; not at the end 300.
-    EXPECT_EQ(countLines(plot::kGrey, isVerticalGridLine), 18);
+    EXPECT_EQ(countLines(core::plot::kGrey, isVerticalGridLine), 18);
     const auto pos = [&](double x) { return scale * std::log(x / 2.0); };
     const auto ticksBetween = [&](double low, double high) {
         int count = 0;
@@ -191,7 +192,7 @@ TEST_F(DrawAxes, LogYWithShortDecadesLabelsAndGridsPowersOfTen)
     const std::vector<std::string> expected{"1.", "10.", "100.", "1000."};
     EXPECT_EQ(yLabels(), expected);
     // Decades of 200 units are long enough for a grid line at every major but the top.
-    EXPECT_EQ(countLines(plot::kGrey, isHorizontalGridLine), 26);
+    EXPECT_EQ(countLines(core::plot::kGrey, isHorizontalGridLine), 26);
 }
 
 TEST_F(DrawAxes, LogXStopsAfterTwoHundredMajors)
@@ -239,7 +240,7 @@ TEST_F(DrawAxes, EmptyXRangeDrawsNoTicksAndKeepsTheScale)
     EXPECT_FLOAT_EQ(state.axisXStep, 1E-15f);
     EXPECT_EQ(state.axisXScale, 42.0f);
     EXPECT_EQ(xLabels(), std::vector<std::string>{"3."});
-    EXPECT_EQ(countLines(plot::kGrey, isVerticalGridLine), 0);
+    EXPECT_EQ(countLines(core::plot::kGrey, isVerticalGridLine), 0);
 }
 
 TEST_F(DrawAxes, TypedYRangeWithMinAboveMaxDrawsNoYTicks)
@@ -252,7 +253,7 @@ TEST_F(DrawAxes, TypedYRangeWithMinAboveMaxDrawsNoYTicks)
     EXPECT_EQ(state.plotYMax, 1.0f);
     EXPECT_LT(state.axisYScale, 0.0f);
     EXPECT_EQ(yLabels(), std::vector<std::string>{"5."});
-    EXPECT_EQ(countLines(plot::kGrey, isHorizontalGridLine), 0);
+    EXPECT_EQ(countLines(core::plot::kGrey, isHorizontalGridLine), 0);
 }
 
 TEST_F(DrawAxes, YRangeComesFromTypedThenObservedThenCalculated)
@@ -306,15 +307,15 @@ TEST_F(DrawAxes, PrinterUsesItsMarginsTicksWidthsAndDoesNotClear)
     const double userAspect = 720.0 / 730.0;
     bool majorFound = false;
     for (const auto &line : surface.lines) {
-        if (line.colour == plot::kBlue && line.y1 == 0.0 && line.y2 == 0.0) {
+        if (line.colour == core::plot::kBlue && line.y1 == 0.0 && line.y2 == 0.0) {
             EXPECT_EQ(line.width, 3.0);
         }
-        if (line.colour == plot::kGrey && line.y1 == 8.0) {
+        if (line.colour == core::plot::kGrey && line.y1 == 8.0) {
             majorFound = true;
             EXPECT_NEAR(line.y2, -10.4 / userAspect, 1E-9);
             EXPECT_EQ(line.width, 4.0);
         }
-        if (line.colour == plot::kGrey && isVerticalGridLine(line)) {
+        if (line.colour == core::plot::kGrey && isVerticalGridLine(line)) {
             EXPECT_EQ(line.width, 2.0);
         }
     }

@@ -1,5 +1,5 @@
-#include "plot/draw_plot.h"
-#include "plot/recording_surface.h"
+#include "core/plot/draw_plot.h"
+#include "core/plot/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 
 namespace {
 
-using plot::RecordingSurface;
+using core::plot::RecordingSurface;
 
 class DrawPlot : public ::testing::Test
 {
 protected:
     DrawPlot()
     {
-        state::applyStartValues(state);
+        core::state::applyStartValues(state);
         state.showFormula = 0;
     }
 
@@ -49,7 +49,7 @@ protected:
     {
         state.plotXMin = low;
         state.plotXMax = high;
-        plot::drawPlot(state, surface);
+        core::plot::drawPlot(state, surface);
     }
 
     std::size_t curvePoints() const { return state.curveX.size() - 1; }
@@ -60,13 +60,13 @@ protected:
         std::vector<RecordingSurface::Line> result;
         int blue = 0;
         for (const auto &line : surface.lines) {
-            if (line.colour == plot::kBlue && ++blue > 6)
+            if (line.colour == core::plot::kBlue && ++blue > 6)
                 result.push_back(line);
         }
         return result;
     }
 
-    state::AppState state;
+    core::state::AppState state;
     RecordingSurface surface;
 };
 
@@ -146,7 +146,7 @@ TEST_F(DrawPlot, CurveLeavingTheRangeResumesAtTheFirstPointBackInside)
     draw(-2.0f, 2.0f);
     ASSERT_EQ(state.axisYMin, 1.0f);
     ASSERT_EQ(state.axisYMax, 4.0f);
-    const float middle = plot::plotX(state, 0.0f);
+    const float middle = core::plot::plotX(state, 0.0f);
     int dots = 0;
     for (const auto &line : curveLines()) {
         EXPECT_FALSE(line.x1 < middle && line.x2 > middle) << "a line across the gap";
@@ -170,8 +170,8 @@ TEST_F(DrawPlot, ObservedPointsInsideTheXRangeCountAndInsideYAreDrawn)
     EXPECT_EQ(state.observedYMin, 1.0f);
     EXPECT_EQ(state.observedYMax, 5.0f);
     ASSERT_EQ(surface.circles.size(), 1U);
-    EXPECT_FLOAT_EQ(surface.circles[0].x, plot::plotX(state, 1.0f));
-    EXPECT_FLOAT_EQ(surface.circles[0].y, -plot::plotY(state, 1.0f));
+    EXPECT_FLOAT_EQ(surface.circles[0].x, core::plot::plotX(state, 1.0f));
+    EXPECT_FLOAT_EQ(surface.circles[0].y, -core::plot::plotY(state, 1.0f));
     EXPECT_EQ(surface.circles[0].radius, 10.0 / 4);  // "2" at 10 pt is 10 units wide
 }
 
@@ -250,9 +250,9 @@ TEST(DrawPlotRobustness, OddTablesAndRangesDrawOnlyFiniteGeometry)
         {"overflowing curve", {{"1", "1"}, {"700", "2"}}, 1, 700, true, true, 7},
     };
     for (const auto &c : cases) {
-        state::AppState state;
-        state::applyStartValues(state);
-        plot::RecordingSurface surface;
+        core::state::AppState state;
+        core::state::applyStartValues(state);
+        core::plot::RecordingSurface surface;
         state.data.dataCount = static_cast<int>(c.rows.size());
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
             state.data.xText[i] = c.rows[i].first;
@@ -272,8 +272,8 @@ TEST(DrawPlotRobustness, OddTablesAndRangesDrawOnlyFiniteGeometry)
         state.axisFlags[4] = c.logX ? 1 : 0;
         state.plotXMin = c.low;
         state.plotXMax = c.high;
-        plot::drawPlot(state, surface);
-        plot::drawPlot(state, surface);  // again, with the state the first drawing left
+        core::plot::drawPlot(state, surface);
+        core::plot::drawPlot(state, surface);  // again, with the state the first drawing left
         for (const auto &line : surface.lines) {
             ASSERT_TRUE(std::isfinite(line.x1) && std::isfinite(line.y1) &&
                         std::isfinite(line.x2) && std::isfinite(line.y2))

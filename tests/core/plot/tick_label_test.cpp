@@ -1,4 +1,4 @@
-#include "plot/tick_label.h"
+#include "core/plot/tick_label.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(TickLabel, WritesFixedAndExponentForms)
         {-25000.0f, "-2.5E+4"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(plot::formatTickLabel(c.value), c.text) << c.value;
+        EXPECT_EQ(core::plot::formatTickLabel(c.value), c.text) << c.value;
 }
 
 TEST(TickLabel, StepIsFirstOneTwoFiveAboveATenthOfTheRange)
@@ -46,7 +46,7 @@ TEST(TickLabel, StepIsFirstOneTwoFiveAboveATenthOfTheRange)
         {30.0f, 5.0f}, {0.0f, 1E-15f}, {1E17f, 1E16f}, {298.0f, 50.0f},
     };
     for (const auto &c : cases)
-        EXPECT_FLOAT_EQ(plot::niceStep(c.range), c.step) << c.range;
+        EXPECT_FLOAT_EQ(core::plot::niceStep(c.range), c.step) << c.range;
 }
 
 TEST(TickLabel, LogAxisEndsFollowTheLeadingDigits)
@@ -61,10 +61,10 @@ TEST(TickLabel, LogAxisEndsFollowTheLeadingDigits)
         {2.0f, 2.0f, 2.0f},      {9.9996f, 10.0f, 10.0f},   {0.5f, 0.5f, 0.5f},
     };
     for (const auto &c : cases) {
-        EXPECT_FLOAT_EQ(plot::logAxisLow(c.value), c.low) << c.value;
-        EXPECT_FLOAT_EQ(plot::logAxisHigh(c.value), c.high) << c.value;
+        EXPECT_FLOAT_EQ(core::plot::logAxisLow(c.value), c.low) << c.value;
+        EXPECT_FLOAT_EQ(core::plot::logAxisHigh(c.value), c.high) << c.value;
     }
-    const plot::LeadingDigits rounded = plot::leadingDigits(9.9996f);
+    const core::plot::LeadingDigits rounded = core::plot::leadingDigits(9.9996f);
     EXPECT_EQ(rounded.digit, 1);
     EXPECT_EQ(rounded.exponent, 1);
 }
@@ -80,7 +80,7 @@ TEST(TickLabel, LabelPatternWidensWithTheDecade)
         {800.0f, "125"}, {1000.0f, "1235"}, {1500.0f, "12357"}, {1501.0f, "123456789"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(plot::labelPattern(c.decade), c.pattern) << c.decade;
+        EXPECT_EQ(core::plot::labelPattern(c.decade), c.pattern) << c.decade;
 }
 
 }  // namespace

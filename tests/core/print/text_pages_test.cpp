@@ -1,7 +1,7 @@
-#include "print/data_value_text.h"
-#include "print/paper.h"
-#include "print/recording_printer.h"
-#include "print/text_pages.h"
+#include "core/print/data_value_text.h"
+#include "core/print/paper.h"
+#include "core/print/recording_printer.h"
+#include "core/print/text_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +24,24 @@ TEST(DataValueText, WritesTwelveCharactersWithTheDigitsCutOff)
         {-2.5e10, "-2.50000E+10"}, {1e-5, " 1.00000E-05"},       {1e100, " 1.00000E+100"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(print::dataValueText(c.value), c.text) << c.value;
+        EXPECT_EQ(core::print::dataValueText(c.value), c.text) << c.value;
 }
 
 TEST(Paper, NamesCodesAndSheetSizes)
 {
-    EXPECT_EQ(print::paperName(12), "B4");
-    EXPECT_EQ(print::paperName(10), "Unkown");
-    EXPECT_EQ(print::paperCode("B5"), 13);
-    EXPECT_FALSE(print::paperCode("B6"));
-    EXPECT_FALSE(print::paperCode("a4"));
-    EXPECT_EQ(print::paperMillimetres(13, print::kPortrait).height, 257);
-    EXPECT_EQ(print::paperMillimetres(8, print::kLandscape).width, 420);
-    EXPECT_EQ(print::paperMillimetres(99, print::kPortrait).width, 210);
+    EXPECT_EQ(core::print::paperName(12), "B4");
+    EXPECT_EQ(core::print::paperName(10), "Unkown");
+    EXPECT_EQ(core::print::paperCode("B5"), 13);
+    EXPECT_FALSE(core::print::paperCode("B6"));
+    EXPECT_FALSE(core::print::paperCode("a4"));
+    EXPECT_EQ(core::print::paperMillimetres(13, core::print::kPortrait).height, 257);
+    EXPECT_EQ(core::print::paperMillimetres(8, core::print::kLandscape).width, 420);
+    EXPECT_EQ(core::print::paperMillimetres(99, core::print::kPortrait).width, 210);
 }
 
-state::DataTable table(const Lines &x, const Lines &y)
+core::state::DataTable table(const Lines &x, const Lines &y)
 {
-    state::DataTable data;
+    core::state::DataTable data;
     data.dataCount = static_cast<int>(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         data.xText[i] = x[i];
@@ -54,14 +54,14 @@ TEST(InputDataLines, PairsTheFirstHalfWithTheSecond)
 {
     const std::string lead(14, ' ');
     const std::string gap(10, ' ');
-    EXPECT_EQ(
-        print::inputDataLines(table({"1", "2", "3", "4", "5"}, {"-1", "-2", "-3", "-4", "0"})),
-        (Lines{lead + " 1.00000E+00-1.00000E+00" + gap + " 4.00000E+00-4.00000E+00",
-               lead + " 2.00000E+00-2.00000E+00" + gap + " 5.00000E+00 0.00000E+00",
-               lead + " 3.00000E+00-3.00000E+00"}));
-    EXPECT_EQ(print::inputDataLines(table({"1", "2"}, {"3", "4"})),
+    EXPECT_EQ(core::print::inputDataLines(
+                  table({"1", "2", "3", "4", "5"}, {"-1", "-2", "-3", "-4", "0"})),
+              (Lines{lead + " 1.00000E+00-1.00000E+00" + gap + " 4.00000E+00-4.00000E+00",
+                     lead + " 2.00000E+00-2.00000E+00" + gap + " 5.00000E+00 0.00000E+00",
+                     lead + " 3.00000E+00-3.00000E+00"}));
+    EXPECT_EQ(core::print::inputDataLines(table({"1", "2"}, {"3", "4"})),
               (Lines{lead + " 1.00000E+00 3.00000E+00" + gap + " 2.00000E+00 4.00000E+00"}));
-    EXPECT_TRUE(print::inputDataLines(table({}, {})).empty());
+    EXPECT_TRUE(core::print::inputDataLines(table({}, {})).empty());
 }
 
 // A4 portrait, margins 20/15/15/15 mm, 10 mm lines of 2 mm characters: 25.6 lines a page,
@@ -100,20 +100,20 @@ struct TextPages : ::testing::Test
     }
     static void appendBlanks(Lines &lines, int count) { lines.insert(lines.end(), count, " "); }
 
-    state::AppState state;
-    print::RecordingPrinter printer;
+    core::state::AppState state;
+    core::print::RecordingPrinter printer;
 };
 
 TEST_F(TextPages, MeasuresThePageInLinesAndCharacters)
 {
-    print::PageLayout layout = print::measurePage(state, printer);
+    core::print::PageLayout layout = core::print::measurePage(state, printer);
     EXPECT_DOUBLE_EQ(layout.linesPerPage, 25.6);
     EXPECT_DOUBLE_EQ(layout.charactersPerLine, 90);
     EXPECT_EQ(layout.topBlankLines, 2);
     EXPECT_EQ(layout.indentCharacters, 7);
 
-    printer.setOrientation(print::kLandscape);
-    layout = print::measurePage(state, printer);
+    printer.setOrientation(core::print::kLandscape);
+    layout = core::print::measurePage(state, printer);
     EXPECT_DOUBLE_EQ(layout.linesPerPage, (210 - 20 - 15 - 6) / 10.0);
     EXPECT_DOUBLE_EQ(layout.charactersPerLine, (297 - 30) / 2.0);
 }
@@ -121,7 +121,7 @@ TEST_F(TextPages, MeasuresThePageInLinesAndCharacters)
 TEST_F(TextPages, SummaryStartsAtItsLineAndEndsWithThePageNumber)
 {
     state.listing.summaryOnly = 1;
-    print::printTextPages(state, printer);
+    core::print::printTextPages(state, printer);
 
     Lines expected = firstPageHead();
     expected.insert(expected.end(), {indented(" "), indented("S1"), indented("S2")});
@@ -134,7 +134,7 @@ TEST_F(TextPages, SummaryStartsAtItsLineAndEndsWithThePageNumber)
 
 TEST_F(TextPages, FormFeedLineFillsThePageAndStartsTheNext)
 {
-    print::printTextPages(state, printer);
+    core::print::printTextPages(state, printer);
 
     ASSERT_EQ(printer.pages.size(), 3u);
     Lines first = firstPageHead();
@@ -157,7 +157,7 @@ TEST_F(TextPages, AFullPageBreaksWhenItsCountReachesTheLinesPerPage)
         state.listing.reportLines.push_back("line " + std::to_string(i));
     state.listing.reportLineTotal = 32;
 
-    print::printTextPages(state, printer);
+    core::print::printTextPages(state, printer);
 
     ASSERT_EQ(printer.pages.size(), 3u);
     const Lines &first = printer.pages[0];
@@ -182,7 +182,7 @@ TEST_F(TextPages, BlockModePrintsTheBlockAndItsGrade)
     state.fits.fitEquationNo = {0, 1, 4};
     state.fits.fitGradeText[2] = " 87";
 
-    print::printTextPages(state, printer);
+    core::print::printTextPages(state, printer);
 
     const Lines &page = printer.pages[0];
     const Lines head = firstPageHead();
@@ -194,32 +194,32 @@ TEST_F(TextPages, BlockModePrintsTheBlockAndItsGrade)
 
 TEST(ChosenGrade, BySlotForXyDataAndByEquationForXyzData)
 {
-    state::AppState state;
+    core::state::AppState state;
     state.fits.fitCount = 2;
     state.fits.fitEquationNo = {0, 7, 9};
     state.fits.fitGradeText[2] = "100";
     state.fits.fitGradeText[9] = " 50";
     state.selectedEquationNo = 9;
-    EXPECT_EQ(print::chosenGrade(state), "100");
+    EXPECT_EQ(core::print::chosenGrade(state), "100");
     state.data.xyzMode = 1;
-    EXPECT_EQ(print::chosenGrade(state), " 50");
+    EXPECT_EQ(core::print::chosenGrade(state), " 50");
     state.data.xyzMode = 0;
     state.selectedEquationNo = 3;
-    EXPECT_EQ(print::chosenGrade(state), "");
+    EXPECT_EQ(core::print::chosenGrade(state), "");
 }
 
 TEST(ChosenBlock, TakesTheFirstHeaderOfTheNumberUpToDev2)
 {
-    state::ResultListing listing;
+    core::state::ResultListing listing;
     listing.reportLines = {
         "",          "head", "  >>  1  Y = aX + b",         "x",          "    Dev1=",
         "    Dev2=", " ",    "  >> 10  Ln(Y) = aLn(X) + b", "    Dev2= 2"};
     listing.reportLineTotal = 8;
-    EXPECT_EQ(print::chosenBlock(listing, 1),
+    EXPECT_EQ(core::print::chosenBlock(listing, 1),
               (Lines{"  >>  1  Y = aX + b", "x", "    Dev1=", "    Dev2="}));
-    EXPECT_EQ(print::chosenBlock(listing, 10),
+    EXPECT_EQ(core::print::chosenBlock(listing, 10),
               (Lines{"  >> 10  Ln(Y) = aLn(X) + b", "    Dev2= 2"}));
-    EXPECT_TRUE(print::chosenBlock(listing, 5).empty());
+    EXPECT_TRUE(core::print::chosenBlock(listing, 5).empty());
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 // shows the new rows; the displays show a path handed in; the main window's title box switches
 // the input method off in the X/Y cells.
 
-#include "data/table_rows.h"
-#include "data/xy_entry_window.h"
-#include "data/xyz_entry_window.h"
+#include "core/data/table_rows.h"
+#include "gui/data/xy_entry_window.h"
+#include "gui/data/xyz_entry_window.h"
+#include "gui/ui/input_method.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "ui/input_method.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,10 +37,10 @@ private slots:
 
         // What the paste or load window does: rows into the table, then the window shown and
         // enabled.
-        std::vector<data::DataRow> rows(25);
+        std::vector<core::data::DataRow> rows(25);
         for (std::size_t row = 0; row < rows.size(); ++row)
             rows[row] = {std::to_string(row + 1), "2", "3"};
-        data::fillTable(fixture.state.data, std::move(rows));
+        core::data::fillTable(fixture.state.data, std::move(rows));
         fixture.state.dataFilePath = "/data/runs/paste.txt";
         QCOMPARE(fixture.windows().show(form), window);
         window->setEnabled(true);
@@ -57,18 +57,18 @@ private slots:
     {
         GuiFixture fixture;
         QWidget *main = fixture.startProgram();
-        auto *entry = fixture.windows().form<data::XyEntryWindow>();
+        auto *entry = fixture.windows().form<gui::data::XyEntryWindow>();
         QVERIFY(entry);
         entry->showDataPath("/home/u/a.txt");
         QCOMPARE(find<QLineEdit>(entry, "Text3")->text(), QString("/home/u/a.txt"));
 
         auto *cell = find<QLineEdit>(entry, "Text2(57)");
-        ui::setImeMode(cell, ui::ImeMode::Hiragana);
+        gui::ui::setImeMode(cell, gui::ui::ImeMode::Hiragana);
         auto *title = find<QLineEdit>(main, "Text1");
         title->setFocus();
         QFocusEvent leave(QEvent::FocusOut);
         QApplication::sendEvent(title, &leave);
-        QCOMPARE(ui::imeMode(cell), ui::ImeMode::Off);
+        QCOMPARE(gui::ui::imeMode(cell), gui::ui::ImeMode::Off);
     }
 };
 

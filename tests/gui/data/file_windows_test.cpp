@@ -1,11 +1,11 @@
 // The load and save windows with real files: the round trip of the texts, refused files that
 // leave the table alone, a write that fails, the main window's "ファイル入力" and a dropped file.
 
-#include "data/data_save_window.h"
-#include "data/load_window.h"
+#include "gui/data/data_save_window.h"
+#include "gui/data/load_window.h"
+#include "gui/ui/twips.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "ui/twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,7 @@ void replaceText(QLineEdit *box, const QString &text)
 
 using Rows = QList<QStringList>;
 
-void putRows(state::AppState &state, const Rows &rows, bool xyz)
+void putRows(core::state::AppState &state, const Rows &rows, bool xyz)
 {
     state.data.xyzMode = xyz ? 1 : 0;
     state.data.dataCount = static_cast<int>(rows.size());
@@ -59,7 +59,7 @@ void putRows(state::AppState &state, const Rows &rows, bool xyz)
     }
 }
 
-Rows tableRows(const state::AppState &state)
+Rows tableRows(const core::state::AppState &state)
 {
     Rows rows;
     for (int i = 0; i < state.data.dataCount; ++i) {
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(QString::fromStdString(fixture.state.tableFolder), QFileInfo(path).path());
 
         putRows(fixture.state, Rows{{"9", "9", "9"}}, xyz);
-        auto *load = qobject_cast<data::LoadWindow *>(fixture.windows().show(gui::Form::Load));
+        auto *load = qobject_cast<gui::data::LoadWindow *>(fixture.windows().show(gui::Form::Load));
         load->loadPath(path);
         QCOMPARE(tableRows(fixture.state), rows);
         QCOMPARE(fixture.state.dataLoaded, 1);
@@ -150,7 +150,7 @@ private slots:
         const QString path = fixture.homeFolder() + "/bad.txt";
         writeFile(path, bytes);
 
-        auto *load = qobject_cast<data::LoadWindow *>(fixture.windows().show(gui::Form::Load));
+        auto *load = qobject_cast<gui::data::LoadWindow *>(fixture.windows().show(gui::Form::Load));
         load->loadPath(path);
         QVERIFY(load->isVisible());
         QCOMPARE(find<QLabel>(load, "Text3")->text(), message);
@@ -213,14 +213,14 @@ private slots:
         GuiFixture fixture;
         fixture.startProgram();
         QWidget *load = fixture.windows().show(gui::Form::Load);
-        load->resize(load->width(), ui::toPixels(6000 + 600));
-        QCOMPARE(ui::toTwips(find<QWidget>(load, "Dir1")->height()), 3810 + 600);
-        QCOMPARE(ui::toTwips(find<QWidget>(load, "File1")->height()), 3840 + 600);
-        QCOMPARE(ui::toTwips(find<QWidget>(load, "Command1")->y()), 5445 + 600);
-        QCOMPARE(ui::toTwips(find<QWidget>(load, "Command3")->y()), 5460 + 600);
+        load->resize(load->width(), gui::ui::toPixels(6000 + 600));
+        QCOMPARE(gui::ui::toTwips(find<QWidget>(load, "Dir1")->height()), 3810 + 600);
+        QCOMPARE(gui::ui::toTwips(find<QWidget>(load, "File1")->height()), 3840 + 600);
+        QCOMPARE(gui::ui::toTwips(find<QWidget>(load, "Command1")->y()), 5445 + 600);
+        QCOMPARE(gui::ui::toTwips(find<QWidget>(load, "Command3")->y()), 5460 + 600);
         // No shorter than the lists allow.
         load->resize(load->width(), 10);
-        QVERIFY(ui::toTwips(load->height()) >= 6000 - 2810);
+        QVERIFY(gui::ui::toTwips(load->height()) >= 6000 - 2810);
     }
 
     void aFileDroppedOnTheMainWindowLoadsThroughTheLoadWindow()

@@ -2,11 +2,11 @@
 // frame's signals, confirmation by the read-out timer on the manual clock, capture, the list's
 // refusals, hand-over into the entry window and saving through the digitiser save window.
 
-#include "digitiser/control_window.h"
-#include "digitiser/digitiser_frame.h"
+#include "gui/digitiser/control_window.h"
+#include "gui/digitiser/digitiser_frame.h"
+#include "gui/shell/main_window.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "shell/main_window.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -31,14 +31,14 @@ struct Digitiser
 {
     GuiFixture &fixture;
     QWidget *control = nullptr;
-    digitiser::DigitiserFrame *frame = nullptr;
+    gui::digitiser::DigitiserFrame *frame = nullptr;
 
     explicit Digitiser(GuiFixture &f) : fixture(f)
     {
         QWidget *main = fixture.startProgram();
         QTest::mouseClick(find<QPushButton>(main, "Command12"), Qt::LeftButton);
         control = fixture.form(gui::Form::DigitiserControl);
-        frame = fixture.windows().loaded<digitiser::DigitiserFrame>();
+        frame = fixture.windows().loaded<gui::digitiser::DigitiserFrame>();
     }
 
     template <class Control> Control *get(const char *name) { return find<Control>(control, name); }

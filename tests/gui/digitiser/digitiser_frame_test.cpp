@@ -1,7 +1,7 @@
 // The digitiser's frame: its picture surface, the marks drawn on it, the clean backup, the
 // crosshair and the cursor tag, and what it reports of the pointer.
 
-#include "digitiser/digitiser_frame.h"
+#include "gui/digitiser/digitiser_frame.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
 
@@ -30,9 +30,9 @@ QImage shown(QWidget *frame)
     return find<QWidget>(frame, "Picture1")->grab().toImage();
 }
 
-digitiser::DigitiserFrame *showFrame(GuiFixture &fixture)
+gui::digitiser::DigitiserFrame *showFrame(GuiFixture &fixture)
 {
-    auto *frame = qobject_cast<digitiser::DigitiserFrame *>(
+    auto *frame = qobject_cast<gui::digitiser::DigitiserFrame *>(
         fixture.windows().show(gui::Form::DigitiserFrame));
     if (!QTest::qWaitForWindowExposed(frame))
         qWarning("frame not exposed");
@@ -117,10 +117,10 @@ private slots:
         std::string error;
         QVERIFY(frame->loadPictureFile(writePicture(folder), error));
         auto *surface = find<QWidget>(frame, "Picture1");
-        QSignalSpy moved(frame, &digitiser::DigitiserFrame::pointerMoved);
-        QSignalSpy left(frame, &digitiser::DigitiserFrame::pointerLeftPicture);
-        QSignalSpy pressed(frame, &digitiser::DigitiserFrame::picturePressed);
-        QSignalSpy doubled(frame, &digitiser::DigitiserFrame::pictureDoubleClicked);
+        QSignalSpy moved(frame, &gui::digitiser::DigitiserFrame::pointerMoved);
+        QSignalSpy left(frame, &gui::digitiser::DigitiserFrame::pointerLeftPicture);
+        QSignalSpy pressed(frame, &gui::digitiser::DigitiserFrame::picturePressed);
+        QSignalSpy doubled(frame, &gui::digitiser::DigitiserFrame::pictureDoubleClicked);
 
         QTest::mouseMove(surface, {40, 30});
         QTest::mouseMove(surface, {41, 31});

@@ -1,7 +1,7 @@
 // The digitiser's picture window: where it opens, the file list and its pattern, the picture's
 // names that clicks and typing settle, and the ways back to the control window.
 
-#include "digitiser/digitiser_frame.h"
+#include "gui/digitiser/digitiser_frame.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
 

@@ -2,8 +2,8 @@
 // guards, typed extensions, the equation box, the result excerpt, the near-point tag and the
 // value entry window's X and Y ends.
 
-#include "plot/plot_rules.h"
-#include "plot/value_entry_rules.h"
+#include "gui/plot/plot_rules.h"
+#include "gui/plot/value_entry_rules.h"
 
 #include <QtTest>
 
@@ -19,9 +19,9 @@ QString q(const std::string &text)
 
 // Data rows x = 0, 1, ..., 10 (y = 2x); a linear X axis whose standard range is 0 to 10, one
 // extension step of 1.
-state::AppState elevenRows()
+core::state::AppState elevenRows()
 {
-    state::AppState s;
+    core::state::AppState s;
     s.data.dataCount = 11;
     for (int i = 0; i <= 10; ++i) {
         s.data.xText[static_cast<std::size_t>(i)] = std::to_string(i);
@@ -38,7 +38,7 @@ state::AppState elevenRows()
 }
 
 // Slots for equations 1, 5 and 33, in that order, with grades.
-void threeSlots(state::FitResult &fits)
+void threeSlots(core::state::FitResult &fits)
 {
     fits.fitCount = 3;
     fits.fitEquationNo = {0, 1, 5, 33};
@@ -68,68 +68,68 @@ private slots:
     {
         QFETCH(float, value);
         QFETCH(QString, text);
-        QCOMPARE(q(plot::formatReadout(value)), text);
+        QCOMPARE(q(gui::plot::formatReadout(value)), text);
     }
 
     void extensionButtons()
     {
-        state::AppState s = elevenRows();
+        core::state::AppState s = elevenRows();
         for (int press = 0; press < 3; ++press)
-            QVERIFY(plot::pressExtension(s, plot::ExtensionButton::LowerOut));
+            QVERIFY(gui::plot::pressExtension(s, gui::plot::ExtensionButton::LowerOut));
         QCOMPARE(s.lowerExtension, -1.5f);
-        QCOMPARE(q(plot::extensionText(s.lowerExtension)), QStringLiteral("-1.50"));
+        QCOMPARE(q(gui::plot::extensionText(s.lowerExtension)), QStringLiteral("-1.50"));
 
         // A typed value is taken as it stands once, and the flag is used up.
         s.upperExtensionTyped = 1;
         s.upperExtension = 0.3f;
-        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperOut));
+        QVERIFY(gui::plot::pressExtension(s, gui::plot::ExtensionButton::UpperOut));
         QCOMPARE(s.upperExtension, 0.3f);
-        QCOMPARE(s.upperExtensionTyped, state::Flag(0));
-        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperOut));
+        QCOMPARE(s.upperExtensionTyped, core::state::Flag(0));
+        QVERIFY(gui::plot::pressExtension(s, gui::plot::ExtensionButton::UpperOut));
         QCOMPARE(s.upperExtension, 0.8f);
 
         // Close to zero becomes zero.
         s.upperExtension = 0.5f + 5E-8f;
-        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+        QVERIFY(gui::plot::pressExtension(s, gui::plot::ExtensionButton::UpperIn));
         QCOMPARE(s.upperExtension, 0.0f);
-        QCOMPARE(q(plot::extensionText(-0.0f)), QStringLiteral("0.00"));
+        QCOMPARE(q(gui::plot::extensionText(-0.0f)), QStringLiteral("0.00"));
     }
 
     void extensionGuards()
     {
         // "下挿－" would leave no row: refused, nothing changes.
-        state::AppState s = elevenRows();
+        core::state::AppState s = elevenRows();
         s.lowerExtension = 10.0f;
         s.upperExtension = 0.0f;
-        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::LowerIn));
+        QVERIFY(!gui::plot::pressExtension(s, gui::plot::ExtensionButton::LowerIn));
         QCOMPARE(s.lowerExtension, 10.0f);
 
         // Narrower than 2 % of the right end: 9.9 .. 10 holds a row but is refused.
         s.lowerExtension = 9.4f;
-        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::LowerIn));
+        QVERIFY(!gui::plot::pressExtension(s, gui::plot::ExtensionButton::LowerIn));
         s.lowerExtension = 8.0f;
-        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::LowerIn));
+        QVERIFY(gui::plot::pressExtension(s, gui::plot::ExtensionButton::LowerIn));
         QCOMPARE(s.lowerExtension, 8.5f);
 
         // "上挿－" needs two rows left in the range.
         s = elevenRows();
         s.upperExtension = -9.0f;  // 0 .. 0.5 would hold the row at 0 alone
-        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+        QVERIFY(!gui::plot::pressExtension(s, gui::plot::ExtensionButton::UpperIn));
         s.upperExtension = -8.0f;
-        QVERIFY(plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+        QVERIFY(gui::plot::pressExtension(s, gui::plot::ExtensionButton::UpperIn));
 
         // A flat observed Y axis refuses "上挿－" outright.
         s = elevenRows();
         s.axisYMin = s.axisYMax = 3.0f;
         s.yAxisFromObserved = 1;
-        QVERIFY(!plot::pressExtension(s, plot::ExtensionButton::UpperIn));
+        QVERIFY(!gui::plot::pressExtension(s, gui::plot::ExtensionButton::UpperIn));
 
         // On a log X axis a step multiplies: 20 steps out reach about ten times each end.
         s = elevenRows();
         s.baseXMin = 1.0f;
         s.axisFlags[4] = 1;
-        QVERIFY(qAbs(plot::extendedEnd(s, s.baseXMin, -20.0f) - 0.1f) < 0.001f);
-        QVERIFY(qAbs(plot::extendedEnd(s, s.baseXMax, 20.0f) - 100.0f) < 0.1f);
+        QVERIFY(qAbs(gui::plot::extendedEnd(s, s.baseXMin, -20.0f) - 0.1f) < 0.001f);
+        QVERIFY(qAbs(gui::plot::extendedEnd(s, s.baseXMax, 20.0f) - 100.0f) < 0.1f);
     }
 
     void typedExtensions_data()
@@ -167,9 +167,9 @@ private slots:
         QFETCH(QString, boxText);
         QFETCH(bool, redraw);
         QFETCH(float, extension);
-        state::AppState s = elevenRows();
-        const plot::TypedExtension typed =
-            plot::enterExtension(s, upper, lowerText.toStdString(), upperText.toStdString());
+        core::state::AppState s = elevenRows();
+        const gui::plot::TypedExtension typed =
+            gui::plot::enterExtension(s, upper, lowerText.toStdString(), upperText.toStdString());
         QCOMPARE(q(typed.message), message);
         QCOMPARE(q(typed.boxText), boxText);
         QCOMPARE(typed.redraw, redraw);
@@ -178,23 +178,23 @@ private slots:
 
     void wholeNumbers()
     {
-        QVERIFY(!plot::isWholeNumberText(""));
-        QVERIFY(!plot::isWholeNumberText("abc"));
-        QVERIFY(!plot::isWholeNumberText("-"));
-        QVERIFY(!plot::isWholeNumberText("40000"));
-        QVERIFY(plot::isWholeNumberText("-1.50"));
-        QCOMPARE(plot::wholeNumber("2.5"), std::optional<int>(2));  // half to even
-        QCOMPARE(plot::wholeNumber("200"), std::optional<int>(200));
+        QVERIFY(!gui::plot::isWholeNumberText(""));
+        QVERIFY(!gui::plot::isWholeNumberText("abc"));
+        QVERIFY(!gui::plot::isWholeNumberText("-"));
+        QVERIFY(!gui::plot::isWholeNumberText("40000"));
+        QVERIFY(gui::plot::isWholeNumberText("-1.50"));
+        QCOMPARE(gui::plot::wholeNumber("2.5"), std::optional<int>(2));  // half to even
+        QCOMPARE(gui::plot::wholeNumber("200"), std::optional<int>(200));
     }
 
     void leavingAnExtensionBox()
     {
-        state::AppState s = elevenRows();
-        QCOMPARE(q(plot::leaveExtension(s, false, "-3")), QStringLiteral("-3"));
+        core::state::AppState s = elevenRows();
+        QCOMPARE(q(gui::plot::leaveExtension(s, false, "-3")), QStringLiteral("-3"));
         QCOMPARE(s.lowerExtension, -3.0f);
-        QCOMPARE(s.lowerExtensionTyped, state::Flag(1));
-        QCOMPARE(q(plot::leaveExtension(s, true, "x")), QStringLiteral("0.00"));
-        QCOMPARE(s.upperExtensionTyped, state::Flag(0));
+        QCOMPARE(s.lowerExtensionTyped, core::state::Flag(1));
+        QCOMPARE(q(gui::plot::leaveExtension(s, true, "x")), QStringLiteral("0.00"));
+        QCOMPARE(s.upperExtensionTyped, core::state::Flag(0));
     }
 
     void equationBox_data()
@@ -218,29 +218,29 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         QFETCH(int, chosen);
-        const plot::EquationEntry entry =
-            plot::enterEquation(typed.toStdString(), 3, "Eq No. =  5");
+        const gui::plot::EquationEntry entry =
+            gui::plot::enterEquation(typed.toStdString(), 3, "Eq No. =  5");
         QCOMPARE(q(entry.text), text);
         QCOMPARE(entry.chosen.value_or(-1), chosen);
     }
 
     void equationSteps()
     {
-        state::FitResult fits;
+        core::state::FitResult fits;
         threeSlots(fits);
-        QCOMPARE(q(plot::equationItemText(5)), QStringLiteral("Eq No. =  5"));
-        QCOMPARE(plot::equationOfItemText("Eq No. = 33"), 33);
-        QCOMPARE(plot::stepEquation(fits, 5, 1), 33);
-        QCOMPARE(plot::stepEquation(fits, 33, 1), 1);
-        QCOMPARE(plot::stepEquation(fits, 1, -1), 33);
-        QCOMPARE(plot::stepEquation(fits, 7, 1), 1);
-        QCOMPARE(plot::stepEquation(fits, 7, -1), 33);
-        QCOMPARE(plot::stepEquation(state::FitResult{}, 7, 1), 0);
+        QCOMPARE(q(gui::plot::equationItemText(5)), QStringLiteral("Eq No. =  5"));
+        QCOMPARE(gui::plot::equationOfItemText("Eq No. = 33"), 33);
+        QCOMPARE(gui::plot::stepEquation(fits, 5, 1), 33);
+        QCOMPARE(gui::plot::stepEquation(fits, 33, 1), 1);
+        QCOMPARE(gui::plot::stepEquation(fits, 1, -1), 33);
+        QCOMPARE(gui::plot::stepEquation(fits, 7, 1), 1);
+        QCOMPARE(gui::plot::stepEquation(fits, 7, -1), 33);
+        QCOMPARE(gui::plot::stepEquation(core::state::FitResult{}, 7, 1), 0);
     }
 
     void excerpt()
     {
-        state::AppState s;
+        core::state::AppState s;
         threeSlots(s.fits);
         s.listing.reportLines = {"",
                                  "header",
@@ -252,34 +252,35 @@ private slots:
                                  "-----",
                                  "after"};
         s.listing.reportLineTotal = 8;
-        const std::vector<std::string> lines = plot::resultExcerpt(s.listing, s.fits, 5);
+        const std::vector<std::string> lines = gui::plot::resultExcerpt(s.listing, s.fits, 5);
         const std::vector<std::string> expected = {">>  5  Y = a(Ln(X))^2", "data", "-----",
                                                    "    Gr= 95"};
         QCOMPARE(lines, expected);
         // An equation without a block shows its grade line alone.
-        QCOMPARE(plot::resultExcerpt(s.listing, s.fits, 40).size(), std::size_t(1));
+        QCOMPARE(gui::plot::resultExcerpt(s.listing, s.fits, 40).size(), std::size_t(1));
     }
 
     void nearPoint()
     {
-        state::AppState s = elevenRows();
+        core::state::AppState s = elevenRows();
         s.data.xText[3] = "3.02";
         // Within a 200th of each range (0.05 in X, 0.1 in Y) of the row (3.02, 6).
-        QCOMPARE(q(plot::nearPointTag(s, 3.0f, 6.05f)), QStringLiteral(" 3.02,  6"));
-        QCOMPARE(q(plot::nearPointTag(s, 3.1f, 6.0f)), QString());
+        QCOMPARE(q(gui::plot::nearPointTag(s, 3.0f, 6.05f)), QStringLiteral(" 3.02,  6"));
+        QCOMPARE(q(gui::plot::nearPointTag(s, 3.1f, 6.0f)), QString());
         s.data.yText[3] = "-6";
-        QCOMPARE(q(plot::nearPointTag(s, 3.0f, -6.0f)), QStringLiteral(" 3.02, -6"));
+        QCOMPARE(q(gui::plot::nearPointTag(s, 3.0f, -6.0f)), QStringLiteral(" 3.02, -6"));
     }
 
     void printHint()
     {
-        QCOMPARE(q(plot::printHintText(0)), QStringLiteral("プリンターに｢ﾎﾟｲﾝﾄと線の描画｣を印刷"));
-        QCOMPARE(q(plot::printHintText(3)), QStringLiteral("プリンターに｢描画無し｣を印刷"));
+        QCOMPARE(q(gui::plot::printHintText(0)),
+                 QStringLiteral("プリンターに｢ﾎﾟｲﾝﾄと線の描画｣を印刷"));
+        QCOMPARE(q(gui::plot::printHintText(3)), QStringLiteral("プリンターに｢描画無し｣を印刷"));
     }
 
     void leavingResets()
     {
-        state::AppState s = elevenRows();
+        core::state::AppState s = elevenRows();
         s.returnWindow = 4;
         s.previousReturnWindow = 1;
         s.lowerExtension = -2.0f;
@@ -287,14 +288,14 @@ private slots:
         s.plotXMin = -2.0f;
         s.yAxisFromObserved = 1;
         s.selectedEquationNo = 5;
-        plot::resetOnLeaving(s);
+        gui::plot::resetOnLeaving(s);
         QCOMPARE(s.returnWindow, 1);
         QCOMPARE(s.lowerExtension, 0.0f);
-        QCOMPARE(s.upperExtensionTyped, state::Flag(0));
+        QCOMPARE(s.upperExtensionTyped, core::state::Flag(0));
         QCOMPARE(s.plotXMin, 0.0f);
-        QCOMPARE(s.yAxisFromObserved, state::Flag(0));
+        QCOMPARE(s.yAxisFromObserved, core::state::Flag(0));
         QCOMPARE(s.selectedEquationNo, 0);
-        QCOMPARE(s.restorePlotSize, state::Flag(1));
+        QCOMPARE(s.restorePlotSize, core::state::Flag(1));
     }
 
     void xEnds_data()
@@ -318,12 +319,12 @@ private slots:
         QFETCH(bool, logX);
         QFETCH(QString, message);
         QFETCH(float, extension);
-        state::AppState s = elevenRows();
+        core::state::AppState s = elevenRows();
         if (logX) {
             s.baseXMin = 1.0f;
             s.axisFlags[4] = 1;
         }
-        const plot::XEntryOutcome outcome = plot::enterXEnd(s, target, value);
+        const gui::plot::XEntryOutcome outcome = gui::plot::enterXEnd(s, target, value);
         QCOMPARE(q(outcome.message), message);
         QCOMPARE(outcome.accepted, message.isEmpty());
         const float set = target == 1 ? s.lowerExtension : s.upperExtension;
@@ -332,27 +333,27 @@ private slots:
 
     void yEnds()
     {
-        state::AppState s = elevenRows();
+        core::state::AppState s = elevenRows();
         s.plotYMin = 1.5f;
-        QVERIFY(!plot::enterYEnd(s, 2, "50"));
-        QCOMPARE(s.userYRangeSet, state::Flag(1));
+        QVERIFY(!gui::plot::enterYEnd(s, 2, "50"));
+        QCOMPARE(s.userYRangeSet, core::state::Flag(1));
         QCOMPARE(s.userYMax, 50.0f);
         QCOMPARE(s.userYMin, 1.5f);
         // A typed minimum of 0 counts as none: the next maximum takes the drawing's minimum.
         s.userYMin = 0.0f;
         s.plotYMin = 2.5f;
-        QVERIFY(!plot::enterYEnd(s, 2, "12abc"));
+        QVERIFY(!gui::plot::enterYEnd(s, 2, "12abc"));
         QCOMPARE(s.userYMax, 12.0f);
         QCOMPARE(s.userYMin, 2.5f);
 
         s.axisFlags[3] = 1;
         s.userYRangeSet = 0;
-        QCOMPARE(plot::enterYEnd(s, 1, "0"), std::optional<std::string>("対数座標では不適。"));
-        QCOMPARE(s.userYRangeSet, state::Flag(0));
+        QCOMPARE(gui::plot::enterYEnd(s, 1, "0"), std::optional<std::string>("対数座標では不適。"));
+        QCOMPARE(s.userYRangeSet, core::state::Flag(0));
 
-        QVERIFY(!plot::passesValueCharacters("12abc"));
-        QVERIFY(!plot::passesValueCharacters(""));
-        QVERIFY(plot::passesValueCharacters("-1.5E+3"));
+        QVERIFY(!gui::plot::passesValueCharacters("12abc"));
+        QVERIFY(!gui::plot::passesValueCharacters(""));
+        QVERIFY(gui::plot::passesValueCharacters("-1.5E+3"));
     }
 };
 

@@ -2,11 +2,11 @@
 // real calculation, each command's checks and messages, the mouse read-out, the clipboard, the
 // ways out, and the value entry and title windows reaching the graph.
 
+#include "gui/plot/plot_window.h"
+#include "gui/results/results_window.h"
+#include "gui/shell/calculation_commands.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "plot/plot_window.h"
-#include "results/results_window.h"
-#include "shell/calculation_commands.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,18 +34,18 @@ void calculate(GuiFixture &fixture)
         table.yText[row] = std::to_string(3.0 + 2.0 * (i + 1) + noise[row]);
     }
     fixture.startProgram();
-    shell::CalculationCommands(fixture.windows())
+    gui::shell::CalculationCommands(fixture.windows())
         .calculateFromMain(fixture.homeFolder().toStdString(), "plot.dat");
 }
 
 // The plot of `equation`, opened as the results window's "グラフ描画" opens it.
-plot::PlotWindow *openPlot(GuiFixture &fixture, int equation = 1)
+gui::plot::PlotWindow *openPlot(GuiFixture &fixture, int equation = 1)
 {
     calculate(fixture);
-    auto *results = fixture.windows().loaded<results::ResultsWindow>();
+    auto *results = fixture.windows().loaded<gui::results::ResultsWindow>();
     fixture.state.selectedEquationNo = equation;
     results->plotChosen(false);
-    return fixture.windows().loaded<plot::PlotWindow>();
+    return fixture.windows().loaded<gui::plot::PlotWindow>();
 }
 
 QAction *menuItem(QWidget *window, const QString &menu, const QString &item)
@@ -95,7 +95,7 @@ private slots:
     void opensFromTheResultsWindow()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         QVERIFY(plotWindow);
         QVERIFY(plotWindow->isVisible());
         QVERIFY(!fixture.form(gui::Form::Results)->isVisible());
@@ -119,7 +119,7 @@ private slots:
     void extensionButtonsAndBoxes()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         for (int press = 0; press < 3; ++press)
             click(plotWindow, "Command3");
         QCOMPARE(find<QLineEdit>(plotWindow, "Text1")->text(), QStringLiteral("-1.50"));
@@ -155,33 +155,33 @@ private slots:
     void yAxisSourceAndAxisModes()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         auto *source = find<QPushButton>(plotWindow, "Command11");
         click(plotWindow, "Command11");
-        QCOMPARE(fixture.state.yAxisFromObserved, state::Flag(1));
+        QCOMPARE(fixture.state.yAxisFromObserved, core::state::Flag(1));
         QCOMPARE(source->text(), QStringLiteral("Y軸計算に変更"));
         QCOMPARE(source->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
         click(plotWindow, "Command11");
         QCOMPARE(source->text(), QStringLiteral("Y軸実績に変更"));
 
         menuItem(plotWindow, "座標軸の設定", "(4) LOG(Ｙ) － LOG(Ｙ)")->trigger();
-        QCOMPARE(fixture.state.axisModeChoice[3], state::Flag(1));
-        QCOMPARE(fixture.state.axisFlags[4], state::Flag(1));
+        QCOMPARE(fixture.state.axisModeChoice[3], core::state::Flag(1));
+        QCOMPARE(fixture.state.axisFlags[4], core::state::Flag(1));
         // Back to linear with the lower end moved far in: the extensions are reset.
         fixture.state.lowerExtension = 8.0f;
         menuItem(plotWindow, "座標軸の設定", "(1) Ｘ － Ｙ")->trigger();
         QCOMPARE(fixture.state.lowerExtension, 0.0f);
-        QCOMPARE(fixture.state.axisModeChoice[4], state::Flag(0));
+        QCOMPARE(fixture.state.axisModeChoice[4], core::state::Flag(0));
 
         menuItem(plotWindow, "描画内容", "無し")->trigger();
-        QCOMPARE(fixture.state.plotStyle, state::Flag(3));
+        QCOMPARE(fixture.state.plotStyle, core::state::Flag(3));
         QCOMPARE(colourCount(plotWindow->pictureImage(), QColor(0, 0, 0)) > 0, true);
     }
 
     void equationBox()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         auto *box = find<QComboBox>(plotWindow, "Combo1");
         QCOMPARE(box->count(), fixture.state.fits.fitCount);
         const int second = fixture.state.fits.fitEquationNo[2];
@@ -197,8 +197,8 @@ private slots:
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), "99");
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-        QCOMPARE(box->currentText(),
-                 QString::fromStdString(plot::equationItemText(fixture.state.selectedEquationNo)));
+        QCOMPARE(box->currentText(), QString::fromStdString(gui::plot::equationItemText(
+                                         fixture.state.selectedEquationNo)));
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), "2");
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
@@ -219,7 +219,7 @@ private slots:
     void mouseOnTheGraph()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         auto *picture = find<QWidget>(plotWindow, "Picture1");
         QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(200, 150));
         auto *pressed = find<QLineEdit>(plotWindow, "Text6");
@@ -238,7 +238,7 @@ private slots:
     void clipboardCopyIsWhite()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         QApplication::clipboard()->clear();
         click(plotWindow, "Command14");
         const QImage copied = QApplication::clipboard()->image();
@@ -253,7 +253,7 @@ private slots:
     void printingCommands()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         fixture.state.noPrinter = 1;
         click(plotWindow, "Command2");
         QCOMPARE(fixture.state.printSource, 0);
@@ -263,7 +263,7 @@ private slots:
         click(plotWindow, "Command12");
         QCOMPARE(plotWindow->size(), size);
         QCOMPARE(plotWindow->pictureImage().pixelColor(2, 2), QColor(217, 255, 251));
-        QCOMPARE(fixture.state.restorePlotSize, state::Flag(1));
+        QCOMPARE(fixture.state.restorePlotSize, core::state::Flag(1));
         click(plotWindow, "Command2");
         QCOMPARE(fixture.state.printSource, 2);
         QCOMPARE(fixture.state.returnWindow, 9);
@@ -275,7 +275,7 @@ private slots:
     void leavingAndClosing()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         click(plotWindow, "Command3");
         click(plotWindow, "Command1");
         QVERIFY(!plotWindow->isVisible());
@@ -288,7 +288,7 @@ private slots:
 
         // Closing through the frame asks first; "ｷｬﾝｾﾙ" brings the graph back.
         fixture.state.selectedEquationNo = 1;
-        fixture.windows().loaded<results::ResultsWindow>()->plotChosen(true);
+        fixture.windows().loaded<gui::results::ResultsWindow>()->plotChosen(true);
         QVERIFY(plotWindow->isVisible());
         plotWindow->close();
         QWidget *exitWindow = fixture.form(gui::Form::Exit);
@@ -306,14 +306,14 @@ private slots:
     void resizingKeepsTheLeastSize()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         plotWindow->resize(200, 150);
-        QVERIFY(plotWindow->windowWidthTwips() >= plot::kLeastWidth);
-        QVERIFY(plotWindow->windowHeightTwips() >= plot::kLeastHeight);
+        QVERIFY(plotWindow->windowWidthTwips() >= gui::plot::kLeastWidth);
+        QVERIFY(plotWindow->windowHeightTwips() >= gui::plot::kLeastHeight);
         plotWindow->resize(1100, 800);
         QCOMPARE(fixture.state.plotWindowWidth, plotWindow->windowWidthTwips());
         QCOMPARE(fixture.state.layoutOffsetY,
-                 plotWindow->windowHeightTwips() - plot::kDesignHeight);
+                 plotWindow->windowHeightTwips() - gui::plot::kDesignHeight);
         auto *back = find<QPushButton>(plotWindow, "Command1");
         QVERIFY(back->geometry().bottom() < plotWindow->centralWidget()->height());
         QVERIFY(plotWindow->pictureImage().width() > 1000);
@@ -322,7 +322,7 @@ private slots:
     void valueEntryWindow()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         menuItem(plotWindow, "Ｘ値・Ｙ値の設定", "ＸのＭin値")->trigger();
         QWidget *entry = fixture.form(gui::Form::ValueEntry);
         QVERIFY(entry && entry->isVisible());
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(!entry->isVisible());
         QCOMPARE(fixture.state.lowerExtension, -1.0f / unit);
         QCOMPARE(find<QLineEdit>(plotWindow, "Text1")->text(),
-                 QString::fromStdString(plot::extensionText(-1.0f / unit)));
+                 QString::fromStdString(gui::plot::extensionText(-1.0f / unit)));
         QCOMPARE(fixture.state.plotXMin, 0.0f);
 
         // Y: "12abc" stops at the characters on Enter; "入力終了" reads its leading number.
@@ -358,9 +358,9 @@ private slots:
         value->setText("12abc");
         QTest::keyClick(value, Qt::Key_Return);
         QVERIFY(entry->isVisible());
-        QCOMPARE(fixture.state.userYRangeSet, state::Flag(0));
+        QCOMPARE(fixture.state.userYRangeSet, core::state::Flag(0));
         click(entry, "Command3");
-        QCOMPARE(fixture.state.userYRangeSet, state::Flag(1));
+        QCOMPARE(fixture.state.userYRangeSet, core::state::Flag(1));
         QCOMPARE(fixture.state.userYMax, 12.0f);
         QCOMPARE(fixture.state.plotYMax, 12.0f);
 
@@ -374,7 +374,7 @@ private slots:
     void titleWindow()
     {
         GuiFixture fixture;
-        plot::PlotWindow *plotWindow = openPlot(fixture);
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
         fixture.state.graphTexts = {"old", "Ｘ", "Ｙ"};
         menuItem(plotWindow, "設定", "タイトル・ラベル")->trigger();
         QVERIFY(!plotWindow->isEnabled());
@@ -404,7 +404,7 @@ private slots:
         QVERIFY(plotWindow->isEnabled());
         QCOMPARE(fixture.state.graphTexts[0], std::string("新しい題"));
         QCOMPARE(fixture.state.titleLeftMargin, 120.0f);
-        QCOMPARE(fixture.state.showFormula, state::Flag(0));
+        QCOMPARE(fixture.state.showFormula, core::state::Flag(0));
         QVERIFY(plotWindow->pictureImage() != before);
     }
 };

@@ -1,17 +1,17 @@
 // The printing window on real widgets: its settings, checks and presets, its ways back, and
 // printouts written as PDF files (ZALEN_PRINT_TO) and read back with pdftotext.
 
-#include "engine/calculation.h"
+#include "core/engine/calculation.h"
+#include "core/print/text_pages.h"
+#include "gui/print/hard_copy.h"
+#include "gui/print/printing_rules.h"
+#include "gui/print/printing_window.h"
+#include "gui/results/results_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/print_destination.h"
+#include "gui/ui/twips.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "print/hard_copy.h"
-#include "print/printing_rules.h"
-#include "print/printing_window.h"
-#include "print/text_pages.h"
-#include "results/results_window.h"
-#include "ui/colours.h"
-#include "ui/print_destination.h"
-#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,7 +29,7 @@ namespace {
 const char *const kX[] = {"0.5", "1", "2", "3", "4", "6", "8"};
 const char *const kY[] = {"92.1", "85.4", "74.8", "66.2", "59.3", "48.9", "41.0"};
 
-void calculate(state::AppState &state, int rows)
+void calculate(core::state::AppState &state, int rows)
 {
     state.data.dataCount = rows;
     for (int i = 0; i < rows; ++i) {
@@ -38,8 +38,9 @@ void calculate(state::AppState &state, int rows)
     }
     state.dataFilePath = "/data/cooling.dat";
     state.listing.titleText = "Cooling";
-    engine::CalculationObserver silent;
-    engine::runCalculation(state, engine::CalculationOrigin::Main, silent, "2026/12/14 10:00");
+    core::engine::CalculationObserver silent;
+    core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, silent,
+                                 "2026/12/14 10:00");
 }
 
 // The pages of a PDF as pdftotext lays them out.
@@ -93,7 +94,7 @@ private:
     {
         fixture.startProgram();
         calculate(fixture.state, 6);
-        auto *results = fixture.windows().form<results::ResultsWindow>();
+        auto *results = fixture.windows().form<gui::results::ResultsWindow>();
         results->showListing();
         fixture.windows().show(gui::Form::Results);
         if (chosenEquation != 0) {
@@ -126,31 +127,32 @@ private slots:
 
     void rules()
     {
-        QCOMPARE(print::modeText(0, 1), QString("サマリー出力"));
-        QCOMPARE(print::modeText(0, 0), QString("全方程式出力"));
-        QCOMPARE(print::modeText(1, 1), QString("選択方程式出力"));
-        QCOMPARE(print::modeText(2, 0), QString("グラフ出力"));
-        QCOMPARE(print::integer16("25"), std::optional<int>(25));
-        QCOMPARE(print::integer16(" 2.5 "), std::optional<int>(2));  // half to even
-        QCOMPARE(print::integer16("0"), std::optional<int>(0));
-        QCOMPARE(print::integer16("40000"), std::optional<int>());
-        QCOMPARE(print::integer16("5mm"), std::optional<int>());
-        QCOMPARE(print::integer16(""), std::optional<int>());
-        QCOMPARE(print::sizeItemText(9), QString("  9 ﾎﾟｲﾝﾄ"));
-        QCOMPARE(print::sizeBoxText(12), QString("12 ﾎﾟｲﾝﾄ"));
-        QVERIFY(print::paperTextPasses("B6"));
-        QVERIFY(!print::paperTextPasses("Letter"));
+        QCOMPARE(gui::print::modeText(0, 1), QString("サマリー出力"));
+        QCOMPARE(gui::print::modeText(0, 0), QString("全方程式出力"));
+        QCOMPARE(gui::print::modeText(1, 1), QString("選択方程式出力"));
+        QCOMPARE(gui::print::modeText(2, 0), QString("グラフ出力"));
+        QCOMPARE(gui::print::integer16("25"), std::optional<int>(25));
+        QCOMPARE(gui::print::integer16(" 2.5 "), std::optional<int>(2));  // half to even
+        QCOMPARE(gui::print::integer16("0"), std::optional<int>(0));
+        QCOMPARE(gui::print::integer16("40000"), std::optional<int>());
+        QCOMPARE(gui::print::integer16("5mm"), std::optional<int>());
+        QCOMPARE(gui::print::integer16(""), std::optional<int>());
+        QCOMPARE(gui::print::sizeItemText(9), QString("  9 ﾎﾟｲﾝﾄ"));
+        QCOMPARE(gui::print::sizeBoxText(12), QString("12 ﾎﾟｲﾝﾄ"));
+        QVERIFY(gui::print::paperTextPasses("B6"));
+        QVERIFY(!gui::print::paperTextPasses("Letter"));
     }
 
     void pdfNamesNeverOverwrite()
     {
         QTemporaryDir folder;
-        const QString first = ui::freePdfPath(folder.path(), "/data/run 2.dat", "graph");
+        const QString first = gui::ui::freePdfPath(folder.path(), "/data/run 2.dat", "graph");
         QCOMPARE(QFileInfo(first).fileName(), QString("run 2_graph_1.pdf"));
         QFile(first).open(QIODevice::WriteOnly);
-        QCOMPARE(QFileInfo(ui::freePdfPath(folder.path(), "/data/run 2.dat", "graph")).fileName(),
-                 QString("run 2_graph_2.pdf"));
-        QCOMPARE(QFileInfo(ui::freePdfPath(folder.path(), "", "summary")).fileName(),
+        QCOMPARE(
+            QFileInfo(gui::ui::freePdfPath(folder.path(), "/data/run 2.dat", "graph")).fileName(),
+            QString("run 2_graph_2.pdf"));
+        QCOMPARE(QFileInfo(gui::ui::freePdfPath(folder.path(), "", "summary")).fileName(),
                  QString("zalen_summary_1.pdf"));
     }
 
@@ -234,7 +236,7 @@ private slots:
         GuiFixture fixture;
         fixture.startProgram();
         calculate(fixture.state, 7);
-        auto *results = fixture.windows().form<results::ResultsWindow>();
+        auto *results = fixture.windows().form<gui::results::ResultsWindow>();
         results->showListing();
         fixture.windows().show(gui::Form::Results);
         find<QPushButton>(results, "Command3")->click();
@@ -276,7 +278,8 @@ private slots:
         QWidget *window = openFromResults(fixture, "Command6", 4);
         QCOMPARE(find<QLabel>(window, "Label4")->text(), QString("選択方程式出力"));
         QVERIFY(fixture.state.listing.selectedBlockLineCount > 4);
-        const QString grade = QString::fromStdString(print::chosenGrade(fixture.state)).trimmed();
+        const QString grade =
+            QString::fromStdString(core::print::chosenGrade(fixture.state)).trimmed();
         QVERIFY(!grade.isEmpty());
         find<QPushButton>(window, "Command1")->click();
 
@@ -326,9 +329,9 @@ private slots:
     {
         GuiFixture fixture;
         QWidget *main = fixture.startProgram();
-        const ui::QtPrinter::Outcome outcome =
-            print::printHardCopy(main, "/data/cooling.dat", fixture.homeFolder());
-        QCOMPARE(outcome.kind, ui::QtPrinter::Outcome::Kind::WrittenToPdf);
+        const gui::ui::QtPrinter::Outcome outcome =
+            gui::print::printHardCopy(main, "/data/cooling.dat", fixture.homeFolder());
+        QCOMPARE(outcome.kind, gui::ui::QtPrinter::Outcome::Kind::WrittenToPdf);
         QCOMPARE(outcome.path, printedPath("cooling_hardcopy_1.pdf"));
         QProcess info;
         info.start("pdfinfo", {outcome.path});
@@ -375,11 +378,11 @@ private slots:
         width->setText("4x");
         QVERIFY(mark->isVisible());
         QCOMPARE(mark->text(), QString("ﾃﾞｰﾀ不適"));
-        QCOMPARE(ui::toTwips(mark->y()), 4380);
-        QCOMPARE(ui::textColour(width), QColor(Qt::red));
+        QCOMPARE(gui::ui::toTwips(mark->y()), 4380);
+        QCOMPARE(gui::ui::textColour(width), QColor(Qt::red));
 
         find<QPushButton>(window, "Command1")->click();
-        QCOMPARE(ui::toTwips(mark->y()), 5295);
+        QCOMPARE(gui::ui::toTwips(mark->y()), 5295);
         QVERIFY(QDir(m_printed.path()).isEmpty());
         find<QPushButton>(window, "Command2")->click();
         QVERIFY(window->isVisible());

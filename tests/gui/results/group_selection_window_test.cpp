@@ -1,10 +1,10 @@
 // The equation-group selection window: boxes in step with the switches, box 3 excluding the
 // others, no way out without a group, switches written as exactly 1 or 0, hints.
 
+#include "gui/ui/colours.h"
+#include "gui/ui/twips.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "ui/colours.h"
-#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using Switches = std::array<state::Flag, 6>;
+using Switches = std::array<core::state::Flag, 6>;
 
 QCheckBox *box(QWidget *window, int index)
 {
@@ -63,7 +63,7 @@ private slots:
         int coloured = 0;
         for (const QLabel *label : selection->findChildren<QLabel *>()) {
             if (label->text() == "Ｘ の変わりに " || label->text() == "Ｙ の変わりに ")
-                coloured += ui::textColour(label) == QColor(160, 0, 0);
+                coloured += gui::ui::textColour(label) == QColor(160, 0, 0);
         }
         QCOMPARE(coloured, 2);  // those of box 0, not the one of box 4
     }
@@ -91,7 +91,7 @@ private slots:
         GuiFixture fixture;
         fixture.startProgram();
         fixture.state.groupSwitch = switches;
-        fixture.state.data.xyzMode = static_cast<state::Flag>(xyzMode);
+        fixture.state.data.xyzMode = static_cast<core::state::Flag>(xyzMode);
         QWidget *selection = fixture.windows().show(gui::Form::GroupSelection);
         QCOMPARE(ticks(selection), expected);
         QCOMPARE(fixture.state.groupSwitch, after);
@@ -172,10 +172,12 @@ private slots:
         pointAt(box(selection, 5));
         QVERIFY(hint->isVisible());
         QCOMPARE(hint->text(), QString("収束に時間がかかります"));
-        QCOMPARE(QPoint(ui::toTwips(hint->x()), ui::toTwips(hint->y())), QPoint(615, 6210));
+        QCOMPARE(QPoint(gui::ui::toTwips(hint->x()), gui::ui::toTwips(hint->y())),
+                 QPoint(615, 6210));
         pointAt(box(selection, 3));
         QCOMPARE(hint->text(), QString("X-Y-Zのﾃﾞｰﾀが必要です"));
-        QCOMPARE(QPoint(ui::toTwips(hint->x()), ui::toTwips(hint->y())), QPoint(615, 3420));
+        QCOMPARE(QPoint(gui::ui::toTwips(hint->x()), gui::ui::toTwips(hint->y())),
+                 QPoint(615, 3420));
         pointAt(selection, QPoint(3, 3));
         QVERIFY(!hint->isVisible());
 

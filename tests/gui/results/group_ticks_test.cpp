@@ -1,14 +1,14 @@
 // The rules of the group selection boxes, without widgets: what a tick does to the other boxes,
 // the switches and the data mode, the two synchronisations, and leaving.
 
-#include "results/group_ticks.h"
+#include "gui/results/group_ticks.h"
 
 #include <QtTest>
 
 namespace {
 
-using results::GroupTicks;
-using results::Switches;
+using gui::results::GroupTicks;
+using gui::results::Switches;
 
 // Boxes as a string of 0 and 1, easy to read in a failure.
 QString boxes(const GroupTicks &ticks)
@@ -19,7 +19,7 @@ QString boxes(const GroupTicks &ticks)
     return text;
 }
 
-GroupTicks fromBoxes(const QString &text, Switches switches, state::Flag xyzMode)
+GroupTicks fromBoxes(const QString &text, Switches switches, core::state::Flag xyzMode)
 {
     GroupTicks ticks;
     for (int box = 0; box < text.size(); ++box)
@@ -71,7 +71,7 @@ private slots:
         QFETCH(int, xyzMode);
 
         GroupTicks ticks = fromBoxes(before, switches, 0);
-        results::setBox(ticks, box, ticked);
+        gui::results::setBox(ticks, box, ticked);
         QCOMPARE(boxes(ticks), after);
         QCOMPARE(ticks.switches, switchesAfter);
         QCOMPARE(ticks.xyzMode, xyzMode);
@@ -113,11 +113,11 @@ private slots:
         QFETCH(QString, after);
         QFETCH(Switches, switchesAfter);
 
-        GroupTicks ticks = fromBoxes(before, switches, static_cast<state::Flag>(xyzMode));
+        GroupTicks ticks = fromBoxes(before, switches, static_cast<core::state::Flag>(xyzMode));
         if (onShow)
-            results::syncOnShow(ticks);
+            gui::results::syncOnShow(ticks);
         else
-            results::syncOnLoad(ticks);
+            gui::results::syncOnLoad(ticks);
         QCOMPARE(boxes(ticks), after);
         QCOMPARE(ticks.switches, switchesAfter);
     }
@@ -125,9 +125,9 @@ private slots:
     void leavingWritesOneOrZeroAndNeedsAGroup()
     {
         const GroupTicks some = fromBoxes("100001", Switches{1, -1, -1, -1, -1, 1}, 0);
-        QCOMPARE(results::switchesOnLeave(some), std::optional(Switches{1, 0, 0, 0, 0, 1}));
+        QCOMPARE(gui::results::switchesOnLeave(some), std::optional(Switches{1, 0, 0, 0, 0, 1}));
         const GroupTicks none = fromBoxes("000000", Switches{-1, -1, -1, -1, -1, -1}, 0);
-        QVERIFY(!results::switchesOnLeave(none));
+        QVERIFY(!gui::results::switchesOnLeave(none));
     }
 };
 

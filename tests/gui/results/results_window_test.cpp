@@ -1,11 +1,11 @@
 // The results window: its rules without widgets, and the listing a calculation from the main
 // window shows, line for line the report of the batch tool.
 
+#include "gui/results/calculation_view.h"
+#include "gui/results/results_rules.h"
+#include "gui/ui/twips.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "results/calculation_view.h"
-#include "results/results_rules.h"
-#include "ui/twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,57 +23,57 @@ class ResultsWindowTest : public QObject
 private slots:
     void backLeadsToTheWindowNamedByReturnWindow()
     {
-        QCOMPARE(results::backTarget(1), gui::Form::Main);
-        QCOMPARE(results::backTarget(6), gui::Form::XyzEntry);
+        QCOMPARE(gui::results::backTarget(1), gui::Form::Main);
+        QCOMPARE(gui::results::backTarget(6), gui::Form::XyzEntry);
         // Everything else, also a stale 4 left by printing or saving, leads to the X/Y window.
         for (const int other : {0, 2, 4, 9})
-            QCOMPARE(results::backTarget(other), gui::Form::XyEntry);
+            QCOMPARE(gui::results::backTarget(other), gui::Form::XyEntry);
     }
 
     void choiceTexts()
     {
-        QCOMPARE(results::selectLabelText(0), QString("Select EQ =ﾅｼ "));
-        QCOMPARE(results::selectLabelText(18), QString("Select EQ = 18"));
-        QCOMPARE(results::chosenText(7, false), QString("方程式 7が選択されました。"));
-        QCOMPARE(results::chosenText(50, true), QString("方程式 50が選択(描画不可）"));
+        QCOMPARE(gui::results::selectLabelText(0), QString("Select EQ =ﾅｼ "));
+        QCOMPARE(gui::results::selectLabelText(18), QString("Select EQ = 18"));
+        QCOMPARE(gui::results::chosenText(7, false), QString("方程式 7が選択されました。"));
+        QCOMPARE(gui::results::chosenText(50, true), QString("方程式 50が選択(描画不可）"));
     }
 
     void sizesFollowTheWidth()
     {
-        QCOMPARE(results::promptLeft(12090), 8600);
-        QCOMPARE(results::promptLeft(0), 8600);  // a scale below 0.1 counts as 1
-        QCOMPARE(results::promptLeft(12090 * 4), 8600 * 8);
+        QCOMPARE(gui::results::promptLeft(12090), 8600);
+        QCOMPARE(gui::results::promptLeft(0), 8600);  // a scale below 0.1 counts as 1
+        QCOMPARE(gui::results::promptLeft(12090 * 4), 8600 * 8);
         // The font formula near the designed width, and its limits on either side.
-        QVERIFY(qAbs(results::buttonFontSize(1.0) - 8.97) < 1e-9);
-        QCOMPARE(results::buttonFontSize(0.5), 4.0);
-        QCOMPARE(results::buttonFontSize(2.0), 9.5);
+        QVERIFY(qAbs(gui::results::buttonFontSize(1.0) - 8.97) < 1e-9);
+        QCOMPARE(gui::results::buttonFontSize(0.5), 4.0);
+        QCOMPARE(gui::results::buttonFontSize(2.0), 9.5);
     }
 
     // In a window lower than designed the button hints move up with the buttons and lose height
     // by the height scale to the power 0.3; a taller window keeps their heights.
     void hintsFollowTheWindowsHeight()
     {
-        QCOMPARE(results::hintHeight(450, 1.0), 450);
-        QCOMPARE(results::hintHeight(450, 1.4), 450);
-        QCOMPARE(results::hintHeight(450, 6795.0 / 9015), 413);
-        QCOMPARE(results::hintHeight(260, 6795.0 / 9015), 238);
+        QCOMPARE(gui::results::hintHeight(450, 1.0), 450);
+        QCOMPARE(gui::results::hintHeight(450, 1.4), 450);
+        QCOMPARE(gui::results::hintHeight(450, 6795.0 / 9015), 413);
+        QCOMPARE(gui::results::hintHeight(260, 6795.0 / 9015), 238);
 
         GuiFixture fixture;
         fixture.startProgram()->hide();  // as the calculation commands do
         QWidget *results = fixture.windows().show(gui::Form::Results);
         QVERIFY(results && QTest::qWaitForWindowExposed(results));
-        results->resize(ui::toPixels(12090), ui::toPixels(results::kLeastHeight));
+        results->resize(gui::ui::toPixels(12090), gui::ui::toPixels(gui::results::kLeastHeight));
         auto *hint = find<QLabel>(results, "Text1");
         pointAt(find<QPushButton>(results, "Command4"));
         QVERIFY(hint->isVisible());
-        QCOMPARE(ui::toTwips(hint->y()), 7560 + results::kLeastHeight - 9015);
-        QVERIFY(qAbs(ui::toTwips(hint->height()) - 413) <= ui::kTwipsPerPixel);
+        QCOMPARE(gui::ui::toTwips(hint->y()), 7560 + gui::results::kLeastHeight - 9015);
+        QVERIFY(qAbs(gui::ui::toTwips(hint->height()) - 413) <= gui::ui::kTwipsPerPixel);
         // The two right-hand hints follow the width as well.
-        results->resize(ui::toPixels(12090 * 2), ui::toPixels(9015));
+        results->resize(gui::ui::toPixels(12090 * 2), gui::ui::toPixels(9015));
         pointAt(find<QPushButton>(results, "Command7"));
-        QVERIFY(qAbs(ui::toTwips(hint->x()) - 7800 * 2) <= ui::kTwipsPerPixel);
-        QCOMPARE(ui::toTwips(hint->y()), 7560);
-        QVERIFY(qAbs(ui::toTwips(hint->height()) - 450) <= ui::kTwipsPerPixel);
+        QVERIFY(qAbs(gui::ui::toTwips(hint->x()) - 7800 * 2) <= gui::ui::kTwipsPerPixel);
+        QCOMPARE(gui::ui::toTwips(hint->y()), 7560);
+        QVERIFY(qAbs(gui::ui::toTwips(hint->height()) - 450) <= gui::ui::kTwipsPerPixel);
     }
 
     // The stages of the long search reach the progress window and the results window's label;
@@ -83,7 +83,7 @@ private slots:
         GuiFixture fixture;
         fixture.startProgram();
         QWidget *results = fixture.windows().form(gui::Form::Results);
-        results::CalculationView view(fixture.windows());
+        gui::results::CalculationView view(fixture.windows());
 
         view.progressText(" STEP 0 /STEP 4", "");
         QWidget *progress = fixture.form(gui::Form::Progress);

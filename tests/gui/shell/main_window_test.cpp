@@ -1,12 +1,12 @@
 // The main window: start-up with and without a defaults file, registering the defaults, hints,
 // the data-mode options, the name boxes and the ways out.
 
+#include "gui/shell/main_window.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/input_method.h"
+#include "gui/ui/twips.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "shell/main_window.h"
-#include "ui/colours.h"
-#include "ui/input_method.h"
-#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,7 +28,7 @@ QByteArray fileBytes(const QString &path)
 // A box's place in twips, as the hint table gives it.
 QPoint twipsPosition(const QWidget *box)
 {
-    return {ui::toTwips(box->x()), ui::toTwips(box->y())};
+    return {gui::ui::toTwips(box->x()), gui::ui::toTwips(box->y())};
 }
 
 void replaceText(QLineEdit *box, const QString &text)
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(QString::fromStdString(state.settingsFolderName), fixture.configFolder());
         QCOMPARE(QString::fromStdString(state.settingsDrive), fixture.homeFolder());
 
-        QCOMPARE(state.groupSwitch, (std::array<state::Flag, 6>{1, 1, 1, 0, 1, 0}));
+        QCOMPARE(state.groupSwitch, (std::array<core::state::Flag, 6>{1, 1, 1, 0, 1, 0}));
         QCOMPARE(state.graphTexts, (std::array<std::string, 3>{"", "Ｘ", "Ｙ"}));
         QCOMPARE(state.showFormula, 1);
         QCOMPARE(state.data.wideEntryLayout, 1);
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(state.dataFilePath, std::string("/data/runs/sample 1.TXT"));
         QCOMPARE(state.defaultsRead, 1);
         QCOMPARE(state.dataLoaded, 0);
-        QCOMPARE(ui::textColour(find<QLineEdit>(main, "Text3")), ui::paletteColour(0));
+        QCOMPARE(gui::ui::textColour(find<QLineEdit>(main, "Text3")), gui::ui::paletteColour(0));
     }
 
     void unusableSettingsFolderFallsBackToHome()
@@ -114,7 +114,7 @@ private slots:
     {
         GuiFixture fixture;
         fixture.writeDefaults("/d\r\na.txt\r\n");
-        auto *main = qobject_cast<shell::MainWindow *>(fixture.startProgram());
+        auto *main = qobject_cast<gui::shell::MainWindow *>(fixture.startProgram());
         fixture.state.groupSwitch = {0, 0, 0, 1, 0, 0};
         fixture.state.switchRepairDone = 0;
         fixture.state.dataFolder = "/other";
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(find<QLineEdit>(main, "Text3")->text(), QString("/other"));
         QVERIFY(find<QLineEdit>(main, "Text4")->text() != QString("b.txt"));
         // Switch 0 off: the groups of a plain X-Y calculation are switched on again, once.
-        QCOMPARE(fixture.state.groupSwitch, (std::array<state::Flag, 6>{1, 1, 1, 1, 1, 0}));
+        QCOMPARE(fixture.state.groupSwitch, (std::array<core::state::Flag, 6>{1, 1, 1, 1, 1, 0}));
         fixture.state.groupSwitch[0] = 0;
         main->load();
         QCOMPARE(fixture.state.groupSwitch[0], 0);
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(hint->text(), text);
         QCOMPARE(twipsPosition(hint), place);
         if (box == "Text5")
-            QCOMPARE(ui::toTwips(hint->height()), 600);
+            QCOMPARE(gui::ui::toTwips(hint->height()), 600);
 
         // Timer1 hides it after ten seconds; the count restarts with every hint.
         fixture.windows().clock().advance(9000);
@@ -340,11 +340,11 @@ private slots:
         QWidget *main = fixture.startProgram();
         auto *folder = find<QLineEdit>(main, "Text3");
         auto *fileName = find<QLineEdit>(main, "Text4");
-        ui::setTextColour(fileName, ui::paletteColour(13));
+        gui::ui::setTextColour(fileName, gui::ui::paletteColour(13));
 
         replaceText(fileName, "b.txt");
-        QCOMPARE(ui::textColour(fileName), ui::paletteColour(0));
-        QCOMPARE(ui::imeMode(fileName), ui::ImeMode::Off);
+        QCOMPARE(gui::ui::textColour(fileName), gui::ui::paletteColour(0));
+        QCOMPARE(gui::ui::imeMode(fileName), gui::ui::ImeMode::Off);
         replaceText(folder, "");  // leaving Text4 settles the file name
         QCOMPARE(fixture.state.dataFileName, std::string("b.txt"));
         find<QLineEdit>(main, "Text1")->setFocus();  // leaving the emptied Text3 fills it again
@@ -358,7 +358,7 @@ private slots:
         QWidget *main = fixture.startProgram();
         auto *title = find<QLineEdit>(main, "Text1");
         QTest::mouseClick(title, Qt::LeftButton);
-        QCOMPARE(ui::imeMode(title), ui::ImeMode::Hiragana);
+        QCOMPARE(gui::ui::imeMode(title), gui::ui::ImeMode::Hiragana);
         QTest::keyClicks(title, "Run A");
         QCOMPARE(fixture.state.listing.titleText, std::string("Run A"));
         QCOMPARE(fixture.state.graphTexts[0], std::string("Run A"));

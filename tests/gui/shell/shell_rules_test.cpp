@@ -1,8 +1,8 @@
 // The main window's rules without widgets: which message refuses "計算開始" and the colours of
 // the name boxes on load.
 
-#include "shell/calculation_commands.h"
-#include "shell/name_boxes.h"
+#include "gui/shell/calculation_commands.h"
+#include "gui/shell/name_boxes.h"
 
 #include <QtTest>
 
@@ -40,18 +40,18 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, message);
 
-        state::AppState state;
+        core::state::AppState state;
         state.tableFileName = tableFileName.toStdString();
         state.data.dataCount = rows;
-        const auto refusal = shell::calculateRefusal(state, fileBox.toStdString());
+        const auto refusal = gui::shell::calculateRefusal(state, fileBox.toStdString());
         QCOMPARE(QString::fromStdString(refusal.value_or("")), message);
     }
 
     void readAndCalculateNeedsAName()
     {
-        QCOMPARE(shell::readAndCalculateRefusal(" "),
+        QCOMPARE(gui::shell::readAndCalculateRefusal(" "),
                  std::optional<std::string>("ﾌｧｲﾙ名が定義されていません"));
-        QVERIFY(!shell::readAndCalculateRefusal("a.txt"));
+        QVERIFY(!gui::shell::readAndCalculateRefusal("a.txt"));
     }
 
     void nameColoursOnLoad_data()
@@ -73,12 +73,13 @@ private slots:
         QFETCH(int, folder);
         QFETCH(int, file);
 
-        state::AppState state;
-        state.dataLoaded = static_cast<state::Flag>(dataLoaded);
+        core::state::AppState state;
+        state.dataLoaded = static_cast<core::state::Flag>(dataLoaded);
         state.tableFileName = "a.txt";
-        const shell::NameBoxColours colours = shell::coloursOnLoad(state, fileBox.toStdString());
-        QCOMPARE(shell::paletteNumber(colours.folder), folder);
-        QCOMPARE(shell::paletteNumber(colours.file), file);
+        const gui::shell::NameBoxColours colours =
+            gui::shell::coloursOnLoad(state, fileBox.toStdString());
+        QCOMPARE(gui::shell::paletteNumber(colours.folder), folder);
+        QCOMPARE(gui::shell::paletteNumber(colours.file), file);
     }
 };
 

@@ -1,8 +1,8 @@
 // Picture files for the digitiser: every kind it reads, and every kind of bad file it must turn
 // away with a message instead of a crash or a broken picture.
 
+#include "gui/ui/picture_files.h"
 #include "gui_test_main.h"
-#include "ui/picture_files.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -165,7 +165,7 @@ private slots:
         file.write(bytes);
         file.close();
 
-        const ui::PictureResult result = ui::loadPicture(path);
+        const gui::ui::PictureResult result = gui::ui::loadPicture(path);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(result.error, QString());
         QCOMPARE(result.image.size(), size);
@@ -184,7 +184,7 @@ private slots:
     void showsTheDrawingWhereItIs()
     {
         QFETCH(QString, name);
-        const ui::PictureResult result = ui::loadPicture(kPictures + name);
+        const gui::ui::PictureResult result = gui::ui::loadPicture(kPictures + name);
         QVERIFY2(result.ok(), qPrintable(result.error));
         const QImage &image = result.image;
         const double scale = 1.0;
@@ -204,7 +204,7 @@ private slots:
     // where what it draws covers only part of the page.
     void drawsAMetafilePageTrueToScale()
     {
-        const ui::PictureResult result = ui::pictureFromData(emfWithOneDot());
+        const gui::ui::PictureResult result = gui::ui::pictureFromData(emfWithOneDot());
         QVERIFY2(result.ok(), qPrintable(result.error));
         const QImage &image = result.image;
         QCOMPARE(image.size(), QSize(192, 96));
@@ -257,7 +257,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        const ui::PictureResult result = ui::pictureFromData(bytes);
+        const gui::ui::PictureResult result = gui::ui::pictureFromData(bytes);
         QVERIFY(!result.ok());
         QCOMPARE(result.error, message);
     }
@@ -265,9 +265,9 @@ private slots:
     void refusesWhatIsNoFile()
     {
         QTemporaryDir folder;
-        QCOMPARE(ui::loadPicture(folder.filePath("missing.bmp")).error,
+        QCOMPARE(gui::ui::loadPicture(folder.filePath("missing.bmp")).error,
                  QStringLiteral("ファイルが見つかりません。"));
-        QCOMPARE(ui::loadPicture(folder.path()).error,
+        QCOMPARE(gui::ui::loadPicture(folder.path()).error,
                  QStringLiteral("ファイルが見つかりません。"));
     }
 
@@ -275,18 +275,18 @@ private slots:
     {
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setImage(testImage());
-        QCOMPARE(ui::clipboardPicture().size(), QSize(64, 48));
+        QCOMPARE(gui::ui::clipboardPicture().size(), QSize(64, 48));
 
         // A metafile offered under its own type.
         auto *mime = new QMimeData;
         mime->setData("image/x-wmf", readFile(kPictures + "graph.wmf"));
         clipboard->setMimeData(mime);
-        QCOMPARE(ui::clipboardPicture().size(), QSize(240, 200));
+        QCOMPARE(gui::ui::clipboardPicture().size(), QSize(240, 200));
 
         clipboard->setText("1,2");
-        QVERIFY(ui::clipboardPicture().isNull());
+        QVERIFY(gui::ui::clipboardPicture().isNull());
         clipboard->clear();
-        QVERIFY(ui::clipboardPicture().isNull());
+        QVERIFY(gui::ui::clipboardPicture().isNull());
     }
 };
 

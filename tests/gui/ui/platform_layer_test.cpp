@@ -1,13 +1,13 @@
 // The platform layer: the window clock and its timers, twips, window slots, return navigation.
 
+#include "gui/shell/exit_window.h"
+#include "gui/shell/name_boxes.h"
+#include "gui/ui/colours.h"
+#include "gui/ui/twips.h"
+#include "gui/ui/window_clock.h"
+#include "gui/ui/window_timer.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
-#include "shell/exit_window.h"
-#include "shell/name_boxes.h"
-#include "ui/colours.h"
-#include "ui/twips.h"
-#include "ui/window_clock.h"
-#include "ui/window_timer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +19,11 @@ class PlatformLayerTest : public QObject
 private slots:
     void manualClockFiresTimersOnlyWhenAdvanced()
     {
-        ui::WindowClock clock(ui::WindowClock::Mode::Manual);
+        gui::ui::WindowClock clock(gui::ui::WindowClock::Mode::Manual);
         QObject owner;
-        ui::WindowTimer timer(clock, 5000, &owner);
+        gui::ui::WindowTimer timer(clock, 5000, &owner);
         int ticks = 0;
-        connect(&timer, &ui::WindowTimer::timeout, &owner, [&] { ++ticks; });
+        connect(&timer, &gui::ui::WindowTimer::timeout, &owner, [&] { ++ticks; });
 
         clock.advance(60000);
         QCOMPARE(ticks, 0);  // a timer that was never enabled stays quiet
@@ -46,16 +46,16 @@ private slots:
 
     void timersFireInTheOrderTheyFallDue()
     {
-        ui::WindowClock clock(ui::WindowClock::Mode::Manual);
+        gui::ui::WindowClock clock(gui::ui::WindowClock::Mode::Manual);
         QObject owner;
-        ui::WindowTimer slow(clock, 3000, &owner);
-        ui::WindowTimer fast(clock, 1000, &owner);
+        gui::ui::WindowTimer slow(clock, 3000, &owner);
+        gui::ui::WindowTimer fast(clock, 1000, &owner);
         QStringList order;
-        connect(&slow, &ui::WindowTimer::timeout, &owner, [&] {
+        connect(&slow, &gui::ui::WindowTimer::timeout, &owner, [&] {
             order << "slow";
             slow.stop();
         });
-        connect(&fast, &ui::WindowTimer::timeout, &owner, [&] {
+        connect(&fast, &gui::ui::WindowTimer::timeout, &owner, [&] {
             order << "fast";
             if (order.count("fast") == 2)
                 fast.stop();  // a tick may stop its own timer
@@ -68,11 +68,11 @@ private slots:
 
     void realClockAlsoJumpsWhenAdvanced()
     {
-        ui::WindowClock clock(ui::WindowClock::Mode::Real);
+        gui::ui::WindowClock clock(gui::ui::WindowClock::Mode::Real);
         QObject owner;
-        ui::WindowTimer timer(clock, 30000, &owner);
+        gui::ui::WindowTimer timer(clock, 30000, &owner);
         int ticks = 0;
-        connect(&timer, &ui::WindowTimer::timeout, &owner, [&] { ++ticks; });
+        connect(&timer, &gui::ui::WindowTimer::timeout, &owner, [&] { ++ticks; });
         timer.start();
         const qint64 before = clock.now();
         clock.advance(30000);
@@ -82,9 +82,9 @@ private slots:
 
     void aDeletedTimerLeavesTheClock()
     {
-        ui::WindowClock clock(ui::WindowClock::Mode::Manual);
+        gui::ui::WindowClock clock(gui::ui::WindowClock::Mode::Manual);
         auto *owner = new QObject;
-        auto *timer = new ui::WindowTimer(clock, 1000, owner);
+        auto *timer = new gui::ui::WindowTimer(clock, 1000, owner);
         timer->start();
         delete owner;
         clock.advance(5000);  // must not touch the deleted timer
@@ -92,22 +92,22 @@ private slots:
 
     void twipsAreFifteenToAPixel()
     {
-        QCOMPARE(ui::toPixels(1440), 96);
-        QCOMPARE(ui::toPixels(2205), 147);
-        QCOMPARE(ui::toPixels(2212), 147);
-        QCOMPARE(ui::toTwips(147), 2205);
+        QCOMPARE(gui::ui::toPixels(1440), 96);
+        QCOMPARE(gui::ui::toPixels(2205), 147);
+        QCOMPARE(gui::ui::toPixels(2212), 147);
+        QCOMPARE(gui::ui::toTwips(147), 2205);
         QWidget parent;
         QLabel label(&parent);
-        ui::placeTwips(&label, 615, 6210, 3600, 300);
+        gui::ui::placeTwips(&label, 615, 6210, 3600, 300);
         QCOMPARE(label.geometry(), QRect(41, 414, 240, 20));
     }
 
     void coloursFollowThePaletteAndByteOrder()
     {
-        QCOMPARE(ui::paletteColour(13), QColor(255, 0, 255));
-        QCOMPARE(ui::paletteColour(4), QColor(128, 0, 0));
-        QCOMPARE(ui::paletteColour(99), QColor(0, 0, 0));
-        QCOMPARE(ui::bgrColour(0x00BDFFDD), QColor(0xDD, 0xFF, 0xBD));
+        QCOMPARE(gui::ui::paletteColour(13), QColor(255, 0, 255));
+        QCOMPARE(gui::ui::paletteColour(4), QColor(128, 0, 0));
+        QCOMPARE(gui::ui::paletteColour(99), QColor(0, 0, 0));
+        QCOMPARE(gui::ui::bgrColour(0x00BDFFDD), QColor(0xDD, 0xFF, 0xBD));
     }
 
     void positionsAreKeptAsTwipsTextsPerSlot()
@@ -138,11 +138,11 @@ private slots:
         QWidget *exitWindow = windows.form(gui::Form::Exit);
         QVERIFY(exitWindow && !exitWindow->isVisible());
         QCOMPARE(windows.form(gui::Form::Exit), exitWindow);  // loaded once
-        QCOMPARE(windows.form<shell::ExitWindow>(), exitWindow);
+        QCOMPARE(windows.form<gui::shell::ExitWindow>(), exitWindow);
         windows.close(gui::Form::Exit);
         QVERIFY(!windows.loaded(gui::Form::Exit));
         QVERIFY(windows.form(gui::Form::Exit) != nullptr);
-        QVERIFY(!static_cast<ui::WindowManager &>(windows).form("Form99"));  // no such form
+        QVERIFY(!static_cast<gui::ui::WindowManager &>(windows).form("Form99"));  // no such form
         QVERIFY(!windows.loadedForm("Form99"));
 
         windows.loaded(gui::Form::Main)->hide();
@@ -241,19 +241,19 @@ private slots:
         QFETCH(QString, putBack);
         QFETCH(bool, changed);
 
-        state::AppState state;
+        core::state::AppState state;
         state.lastGoodFileName = lastGood.toStdString();
-        shell::LeaveOutcome outcome;
+        gui::shell::LeaveOutcome outcome;
         if (box == "file") {
             state.dataFolder = "/f";
             state.dataFileName = before.toStdString();
-            outcome = shell::leaveFileNameBox(state, typed.toStdString());
+            outcome = gui::shell::leaveFileNameBox(state, typed.toStdString());
             QCOMPARE(QString::fromStdString(state.dataFileName), after);
             QCOMPARE(QString::fromStdString(state.dataFilePath), "/f/" + after);
         } else {
             state.dataFileName = "x.txt";
             state.dataFolder = before.toStdString();
-            outcome = shell::leaveFolderBox(state, typed.toStdString());
+            outcome = gui::shell::leaveFolderBox(state, typed.toStdString());
             QCOMPARE(QString::fromStdString(state.dataFolder), after);
             QCOMPARE(QString::fromStdString(state.dataFilePath), after + "/x.txt");
         }

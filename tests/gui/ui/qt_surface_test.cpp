@@ -1,9 +1,9 @@
 // The painter surface: where the user scale lands on the device, text measured in user units,
 // pens and fonts sized for the device's resolution, and a whole set of axes drawn on an image.
 
+#include "core/plot/draw_axes.h"
+#include "gui/ui/qt_surface.h"
 #include "gui_test_main.h"
-#include "plot/draw_axes.h"
-#include "ui/qt_surface.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr plot::Colour kRed{255, 0, 0};
+constexpr core::plot::Colour kRed{255, 0, 0};
 
 QImage whiteImage(int width, int height, double dotsPerInch = 96.0)
 {
@@ -37,9 +37,9 @@ int inkedColumns(const QImage &image, int y)
     return count;
 }
 
-ui::QtSurface::Layout sharpLayout()
+gui::ui::QtSurface::Layout sharpLayout()
 {
-    ui::QtSurface::Layout layout;
+    gui::ui::QtSurface::Layout layout;
     layout.smooth = false;
     return layout;
 }
@@ -76,7 +76,7 @@ private slots:
         QImage image = whiteImage(width, height);
         {
             QPainter painter(&image);
-            ui::QtSurface surface(painter, sharpLayout());
+            gui::ui::QtSurface surface(painter, sharpLayout());
             surface.setScale(left, top, userWidth, userHeight);
             surface.line(left, top, left + userWidth, top + userHeight, kRed);
             QCOMPARE(surface.currentX(), left + userWidth);
@@ -96,7 +96,7 @@ private slots:
         QImage image = whiteImage(400, 200);
         image.setDevicePixelRatio(2.0);
         QPainter painter(&image);
-        ui::QtSurface surface(painter, sharpLayout());
+        gui::ui::QtSurface surface(painter, sharpLayout());
         QCOMPARE(surface.pictureRect(), QRectF(0, 0, 200, 100));
         QCOMPARE(surface.pictureSize().width, 200 * 15.0);
         surface.setScale(0, 0, 10, 10);
@@ -113,7 +113,7 @@ private slots:
     {
         QImage image = whiteImage(401, 201);
         QPainter painter(&image);
-        ui::QtSurface surface(painter, sharpLayout());
+        gui::ui::QtSurface surface(painter, sharpLayout());
         surface.setScale(0, 0, 200, 400);  // 2 dots per unit across, half a dot down
         surface.setFontName("ＭＳ ゴシック");
         surface.setFontSize(9);
@@ -161,7 +161,7 @@ private slots:
         const auto draw = [&](const char *text) {
             QImage image = whiteImage(40, 40);
             QPainter painter(&image);
-            ui::QtSurface surface(painter, sharpLayout());
+            gui::ui::QtSurface surface(painter, sharpLayout());
             surface.setScale(0, 0, 39, 39);
             surface.setFontName(name.toStdString());
             surface.setFontSize(14);
@@ -184,7 +184,7 @@ private slots:
         const auto inkBox = [](const char *face) {
             QImage image = whiteImage(60, 60);
             QPainter painter(&image);
-            ui::QtSurface surface(painter, sharpLayout());
+            gui::ui::QtSurface surface(painter, sharpLayout());
             surface.setScale(0, 0, 59, 59);
             surface.setFontName(face);
             surface.setFontSize(24);
@@ -214,9 +214,9 @@ private slots:
         QImage page = whiteImage(400, 50, 1200.0);
         {
             QPainter painter(&page);
-            ui::QtSurface surface(painter, sharpLayout());
+            gui::ui::QtSurface surface(painter, sharpLayout());
             surface.setScale(0, 0, 400, 50);
-            surface.line(0, 25, 400, 25, plot::kBlack);
+            surface.line(0, 25, 400, 25, core::plot::kBlack);
             QCOMPARE(surface.pictureSize().width, 400 * 1440.0 / 1200.0);
         }
         int inkedRows = 0;
@@ -227,7 +227,7 @@ private slots:
         // A 9 point font is the same size on paper at 1200 dpi as on the screen at 96 dpi.
         const auto labelHeightInInches = [](QImage &device, double dotsPerInch) {
             QPainter painter(&device);
-            ui::QtSurface surface(painter, sharpLayout());
+            gui::ui::QtSurface surface(painter, sharpLayout());
             surface.setScale(0, 0, device.width() - 1, device.height() - 1);  // a unit a dot
             surface.setFontSize(9);
             return surface.textHeight("2") / dotsPerInch;
@@ -241,9 +241,9 @@ private slots:
         QImage image = whiteImage(201, 101);
         {
             QPainter painter(&image);
-            ui::QtSurface surface(painter, sharpLayout());
+            gui::ui::QtSurface surface(painter, sharpLayout());
             surface.setScale(0, 0, 100, 400);  // 2 dots per unit across, 0.25 down
-            surface.circle(50, 200, 20, plot::kBlack);
+            surface.circle(50, 200, 20, core::plot::kBlack);
         }
         // Radius 20 units along X: 40 dots both ways from the centre (100.5, 50.5).
         QVERIFY(!isWhite(image, 60, 50) || !isWhite(image, 61, 50));
@@ -255,16 +255,16 @@ private slots:
     {
         QImage image = whiteImage(150, 100);
         QPainter painter(&image);
-        ui::QtSurface::Layout layout;
+        gui::ui::QtSurface::Layout layout;
         layout.picture = QRectF(10, 10, 120, 80);
-        ui::QtSurface surface(painter, layout);
+        gui::ui::QtSurface surface(painter, layout);
         QCOMPARE(surface.pictureSize().width, 1800.0);
         QCOMPARE(surface.pictureSize().height, 1200.0);
         QCOMPARE(surface.windowSize().width, 1800.0);
         layout.window = {9000.0, 6000.0};
         double placedWidth = 0.0;
         layout.placePicture = [&](double, double, double width, double) { placedWidth = width; };
-        ui::QtSurface inWindow(painter, layout);
+        gui::ui::QtSurface inWindow(painter, layout);
         QCOMPARE(inWindow.windowSize().height, 6000.0);
         inWindow.placePicture(1, 2, 3000, 4);
         QCOMPARE(placedWidth, 3000.0);
@@ -275,8 +275,8 @@ private slots:
     // where the scale puts it, and labels and captions leave ink outside the frame.
     void drawsAxesOnAnImage()
     {
-        state::AppState state;
-        state::applyStartValues(state);
+        core::state::AppState state;
+        core::state::applyStartValues(state);
         state.plotXMin = 0.0f;
         state.plotXMax = 7.0f;
         state.calcYMin = 0.13f;
@@ -289,10 +289,10 @@ private slots:
         QPointF corner;
         {
             QPainter painter(&image);
-            ui::QtSurface::Layout layout = sharpLayout();
+            gui::ui::QtSurface::Layout layout = sharpLayout();
             layout.background = QColor(217, 255, 251);
-            ui::QtSurface surface(painter, layout);
-            plot::drawAxes(state, surface);
+            gui::ui::QtSurface surface(painter, layout);
+            core::plot::drawAxes(state, surface);
             origin = surface.toDevice(0, 0);
             corner = surface.toDevice(600, -600);
         }
