@@ -19,6 +19,7 @@
 #include "gui/results/results_window.h"
 #include "gui/shell/exit_window.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/program_services.h"
 
 #include <algorithm>
 
@@ -67,6 +68,17 @@ const FormRow &formRow(Form form)
                          [form](const FormRow &row) { return row.form == form; });
 }
 
+std::optional<Form> formOfReturnNumber(int returnNumber)
+{
+    if (returnNumber == 0)
+        return std::nullopt;
+    for (const FormRow &row : kForms) {
+        if (row.returnNumber == returnNumber)
+            return row.form;
+    }
+    return std::nullopt;
+}
+
 Windows::Windows(core::state::AppState &state, ui::Folders folders, ui::WindowClock::Mode clockMode)
     : ui::WindowManager(state, std::move(folders), clockMode)
 {
@@ -89,6 +101,7 @@ Windows::Windows(core::state::AppState &state, ui::Folders folders, ui::WindowCl
     registerForm(Form::ValueEntry, [this] { return new plot::ValueEntryWindow(*this); });
     registerForm(Form::TitleEntry, [this] { return new plot::TitleWindow(*this); });
     registerForm(Form::DigitiserSave, [this] { return new digitiser::DigitiserSaveWindow(*this); });
+    setServices(shell::programServices(*this));
 }
 
 void Windows::registerForm(Form form, Factory factory)
@@ -121,6 +134,66 @@ void Windows::storePosition(Form form)
 void Windows::close(Form form)
 {
     closeForm(nameOf(form));
+}
+
+void Windows::markShown(Form form)
+{
+    const int slot = formRow(form).shownSlot;
+    if (slot > 0 && slot < core::state::kWindowSlots)
+        state().windowShown[static_cast<std::size_t>(slot)] = 1;
+}
+
+QWidget *Windows::handOver(Form from, Form to)
+{
+    storePosition(from);
+    markShown(from);
+    if (QWidget *leaving = loaded(from))
+        leaving->hide();
+    return show(to);
+}
+
+QWidget *Windows::arrive(Form form, Arrival arrival)
+{
+    QWidget *window = this->form(form);
+    if (auto *arriving = dynamic_cast<ArrivingWindow *>(window)) {
+        arriving->arrive(arrival);
+        return window;
+    }
+    return window ? show(form) : nullptr;
+}
+
+NameBoxes *Windows::nameBoxes() const
+{
+    return dynamic_cast<NameBoxes *>(loaded(Form::Main));
+}
+
+void Windows::setServices(Services services)
+{
+    m_services = std::move(services);
+}
+
+void Windows::calculate(core::engine::CalculationOrigin origin)
+{
+    if (m_services.calculate)
+        m_services.calculate(origin);
+}
+
+void Windows::openDigitiser()
+{
+    if (m_services.openDigitiser)
+        m_services.openDigitiser();
+}
+
+void Windows::nameUnsavedRows()
+{
+    if (m_services.nameUnsavedRows)
+        m_services.nameUnsavedRows();
+}
+
+void Windows::showEntryWindowOfMode()
+{
+    if (m_services.showEntryWindowOfMode)
+        m_services.showEntryWindowOfMode();
 }
 
 }  // namespace gui

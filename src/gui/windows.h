@@ -1,14 +1,23 @@
 #pragma once
 
-// The program's windows, by type. One table names every form once: its form name, its position
+// The program's windows, by form. One table names every form once: its form name, its position
 // slot, its shown slot and the returnWindow number that leads back to it. Windows reach each
-// other through this class: `show(Form::GroupSelection)`, or a typed method of another live
-// window through `loaded<MainWindow>()` / `form<GroupSelectionWindow>()`. The program, the window
-// tests and the scenario runner all build their windows here.
+// other only through this class, never through another window folder's header: they show a form
+// (`show(Form::GroupSelection)`), hand over to one (`handOver(kForm, Form::Printing)`), go back
+// to the one `returnWindow` names (`showReturnWindow()`), arrive at one with a reason
+// (`arrive(Form::Results, Arrival::BackFromPrinting)`), reach the main window's name boxes
+// (`nameBoxes()`) and start the services the main window's folder answers (`calculate`,
+// `openDigitiser`, ...). The program, the window tests and the scenario runner all build their
+// windows here.
 
+#include "core/engine/calculation.h"
+#include "gui/ui/name_colours.h"
 #include "gui/ui/window_manager.h"
 
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace gui {
 
@@ -47,6 +56,63 @@ struct FormRow
 // Every form of the program, one row each.
 std::span<const FormRow> formTable();
 const FormRow &formRow(Form form);
+// The form that the returnWindow number `returnNumber` leads back to, if any.
+std::optional<Form> formOfReturnNumber(int returnNumber);
+
+// Why a window is shown, for the windows that do more than show themselves when another window
+// returns to them or opens them for a purpose.
+enum class Arrival
+{
+    BackFromPlot,        // results: the plot's "戻る" clears the choice and opens on the summary
+    BackFromPrinting,    // results: the printing window is done
+    ForChosenEquation,   // plot: draw the equation the results window chose
+    ForPrinterSettings,  // printing: opened for the printer settings, with its print button
+};
+
+// A window that takes an Arrival. `Windows::arrive` calls it; the window does what the arrival
+// asks, showing itself where that is part of it.
+class ArrivingWindow
+{
+public:
+    virtual void arrive(Arrival arrival) = 0;
+
+protected:
+    ~ArrivingWindow() = default;
+};
+
+// The main window's drive (folder) box and file-name box, as the entry, file and results windows
+// read and set them. Only while the main window is loaded: `Windows::nameBoxes()`.
+class NameBoxes
+{
+public:
+    virtual std::string folderBoxText() const = 0;
+    virtual std::string fileNameBoxText() const = 0;
+    virtual void setFolderBoxText(const std::string &text) = 0;
+    virtual void setFileNameBoxText(const std::string &text) = 0;
+    // Puts dataFolder and dataFileName into the two boxes.
+    virtual void showDataNames() = 0;
+    virtual void setNameColours(ui::NameBoxColours colours) = 0;
+    virtual void setFileNameColour(ui::NameColour colour) = 0;
+
+protected:
+    ~NameBoxes() = default;
+};
+
+// What several windows start and the main window's folder carries out; registered once, when the
+// windows are built, so that a window starts a service without knowing who answers it.
+struct Services
+{
+    // "計算開始" of an entry window once its own checks passed.
+    std::function<void(core::engine::CalculationOrigin)> calculate;
+    // Opens the digitiser; the caller has stored its position, left the screen and set
+    // openedFromEntryWindow.
+    std::function<void()> openDigitiser;
+    // Rows that came in without a file fill the table: they take the name of data without a
+    // file and the entry windows show it.
+    std::function<void()> nameUnsavedRows;
+    // Shows the X/Y or X/Y/Z entry window, by the mode, at its place and enabled.
+    std::function<void()> showEntryWindowOfMode;
+};
 
 class Windows final : public ui::WindowManager
 {
@@ -66,6 +132,24 @@ public:
     // Stores the loaded window's position in its slot.
     void storePosition(Form form);
     void close(Form form);
+    // Marks the form's shown slot, as a window does when it hands over.
+    void markShown(Form form);
+
+    // The usual hand-over: `from` stores its position, is marked shown and hides; `to` is shown
+    // at its slot. Returns the window shown, nullptr when the program has none.
+    QWidget *handOver(Form from, Form to);
+    // Builds the window when needed and gives it the arrival; a window that takes none is shown.
+    QWidget *arrive(Form form, Arrival arrival);
+
+    // The main window's name boxes while the main window is loaded, else nullptr.
+    NameBoxes *nameBoxes() const;
+
+    // The services; each does nothing until it is registered.
+    void setServices(Services services);
+    void calculate(core::engine::CalculationOrigin origin);
+    void openDigitiser();
+    void nameUnsavedRows();
+    void showEntryWindowOfMode();
 
     // The same, by the window's class; every window class names its row as `kForm`.
     template <class Window> Window *form() { return qobject_cast<Window *>(form(Window::kForm)); }
@@ -78,6 +162,8 @@ public:
 
 private:
     void registerForm(Form form, Factory factory);
+
+    Services m_services;
 };
 
 }  // namespace gui

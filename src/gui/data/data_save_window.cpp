@@ -2,10 +2,9 @@
 
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
+#include "core/data/load_rules.h"
+#include "core/data/save_rules.h"
 #include "gui/data/entry_windows.h"
-#include "gui/data/load_rules.h"
-#include "gui/data/save_rules.h"
-#include "gui/shell/main_window.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/file_chooser.h"
@@ -131,7 +130,7 @@ void DataSaveWindow::showEvent(QShowEvent *event)
     if (!m_state.dataFilePath.empty()) {
         setPathBox(ui::fromState(m_state.dataFilePath));
     } else if (m_path->text().isEmpty()) {
-        if (auto *main = m_windows.loaded<shell::MainWindow>())
+        if (auto *main = m_windows.nameBoxes())
             setPathBox(ui::fromState(main->folderBoxText()));
     }
     if (m_state.programmaticUpdate != 1)
@@ -225,7 +224,7 @@ void DataSaveWindow::fileClicked(const QString &name)
     const std::string folder = ui::toState(m_chooser->folder());
     const std::string path = core::data::joinPath(folder, ui::toState(name));
     setPathBox(ui::fromState(path));
-    const std::optional<bool> head = firstLineIsData(path);
+    const std::optional<bool> head = core::data::firstLineIsData(path);
     if (!head || !*head) {
         showLine(kNotDataFile, true);
         return;
@@ -245,12 +244,12 @@ void DataSaveWindow::fileDoubleClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
     const std::string path = core::data::joinPath(folder, ui::toState(name));
-    const std::optional<std::vector<std::string>> lines = firstLines(path, 1);
+    const std::optional<std::vector<std::string>> lines = core::data::firstLines(path, 1);
     if (!lines)
         return;
     const std::string line = lines->empty() ? std::string() : lines->front();
-    showView(ui::fromState(firstLineViewText(line)));
-    if (!*firstLineIsData(path)) {
+    showView(ui::fromState(core::data::firstLineViewText(line)));
+    if (!*core::data::firstLineIsData(path)) {
         m_state.dataFilePath.clear();
         m_state.dataFolder.clear();
         m_state.dataFileName.clear();
@@ -275,16 +274,16 @@ void DataSaveWindow::checkAndAsk()
     m_viewBox->hide();
     m_line->hide();
     m_save->hide();
-    const SaveCheck check = checkSavePath(ui::toState(m_path->text()));
-    if (check.question == SaveQuestion::BadName) {
+    const core::data::SaveCheck check = core::data::checkSavePath(ui::toState(m_path->text()));
+    if (check.question == core::data::SaveQuestion::BadName) {
         showLine(QStringLiteral("ﾌｧｲﾙ名が不適当"), true);
         m_save->show();
         return;
     }
-    showView(ui::fromState(questionViewText(check)));
-    if (check.question == SaveQuestion::ExistingData && m_state.rejectedFileFlag == 1)
+    showView(ui::fromState(core::data::questionViewText(check)));
+    if (check.question == core::data::SaveQuestion::ExistingData && m_state.rejectedFileFlag == 1)
         m_state.rejectedFileFlag = 0;
-    else if (check.question != SaveQuestion::NewFile)
+    else if (check.question != core::data::SaveQuestion::NewFile)
         showLine(kAskOk, false);
     offerConfirmation(true);
 }
@@ -295,7 +294,7 @@ void DataSaveWindow::write()
     // The message stands while the file is written, however short that is.
     showLine(QStringLiteral("保存中"), true);
     m_line->repaint();
-    const bool written = writeTable(m_state, path);
+    const bool written = core::data::writeTable(m_state, path);
     m_state.savedThisVisit = 1;
     if (!written) {
         // The old file is whole (the write goes through a temporary file) and the names stay
@@ -307,14 +306,14 @@ void DataSaveWindow::write()
     m_line->hide();
     showPathInEntryWindows(m_windows, path);
     if (core::data::namesAFile(path)) {
-        namesFollowSavedFile(m_state, path);
+        core::data::namesFollowSavedFile(m_state, path);
         m_viewBox->hide();
         m_chooser->refresh();
         setPathBox(ui::fromState(path));
         m_chooser->selectFile(ui::fromState(m_state.dataFileName));
         showNamesInMainWindow();
-        if (auto *main = m_windows.loaded<shell::MainWindow>())
-            main->setNameColours({shell::NameColour::TableData, shell::NameColour::TableData});
+        if (auto *main = m_windows.nameBoxes())
+            main->setNameColours({ui::NameColour::TableData, ui::NameColour::TableData});
         showPathInEntryWindows(m_windows, m_state.dataFilePath);
     }
     offerConfirmation(false);
@@ -331,8 +330,8 @@ void DataSaveWindow::decline()
 void DataSaveWindow::view()
 {
     const std::string path = ui::toState(m_path->text());
-    const std::optional<std::vector<std::string>> lines = firstLines(path, 10);
-    showView(ui::fromState(viewText(lines)));
+    const std::optional<std::vector<std::string>> lines = core::data::firstLines(path, 10);
+    showView(ui::fromState(core::data::viewText(lines)));
     m_viewTimer->restart();
     if (lines) {
         showLine(QStringLiteral("Ｖeiw画面内ｸﾘｯｸでView表示取消し"), false);
@@ -364,7 +363,7 @@ void DataSaveWindow::goBack()
 {
     m_windows.storePosition(kForm);
     m_windows.close(kForm);
-    namesBackToTable(m_state);
+    core::data::namesBackToTable(m_state);
     showEntryWindowOfMode(m_windows);
 }
 
@@ -393,7 +392,7 @@ void DataSaveWindow::showView(const QString &text)
 
 void DataSaveWindow::showNamesInMainWindow()
 {
-    if (auto *main = m_windows.loaded<shell::MainWindow>())
+    if (auto *main = m_windows.nameBoxes())
         main->showDataNames();
 }
 

@@ -1,5 +1,6 @@
 #include "gui/data/entry_names.h"
 
+#include "core/data/data_file_path.h"
 #include "core/data/entry_layout.h"
 #include "core/data/number_text.h"
 #include "gui/ui/paths.h"
@@ -8,7 +9,7 @@ namespace gui::data {
 
 namespace {
 
-using shell::NameColour;
+using ui::NameColour;
 
 const std::string kTemp = core::state::kTempFileName;
 
@@ -51,7 +52,7 @@ bool namesOnClearAll(core::state::AppState &state, MainNames &names)
     state.lastGoodFileName = state.tableFileName;
     state.dataFolder = state.tableFolder;
     state.dataFileName = state.tableFileName;
-    shell::rebuildDataFilePath(state);
+    core::data::rebuildDataFilePath(state);
     names.folderColour = NameColour::Plain;
     names.fileColour = NameColour::Plain;
     return core::data::needsTwoLineNames(state.tableFolder, state.tableFileName, 28);
@@ -83,7 +84,7 @@ bool namesBeforeReturnTidy(core::state::AppState &state, MainNames &names, bool 
         state.dataFolder = names.folder;
         names.file = kTemp;
         state.dataFileName = kTemp;
-        shell::rebuildDataFilePath(state);
+        core::data::rebuildDataFilePath(state);
         names.fileColour = NameColour::TableData;
     }
     return showTemp;

@@ -6,7 +6,7 @@
 // copy of the two boxes; the window reads the boxes, runs a rule and writes the boxes back.
 
 #include "core/state/app_state.h"
-#include "gui/shell/name_boxes.h"
+#include "gui/ui/name_colours.h"
 
 #include <optional>
 #include <string>
@@ -18,8 +18,8 @@ struct MainNames
 {
     std::string folder;
     std::string file;
-    std::optional<shell::NameColour> folderColour;  // repaint the folder box when set
-    std::optional<shell::NameColour> fileColour;    // repaint the file-name box when set
+    std::optional<ui::NameColour> folderColour;  // repaint the folder box when set
+    std::optional<ui::NameColour> fileColour;    // repaint the file-name box when set
 };
 
 // Whether a text is empty or only blanks.

@@ -1,6 +1,5 @@
 #include "gui/data/entry_window_parts.h"
 
-#include "gui/shell/main_window.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/controls.h"
 #include "gui/ui/paths.h"
@@ -117,7 +116,7 @@ void paintCellChecked(QLineEdit *cell, bool valid)
 MainNames readMainNames(gui::Windows &windows)
 {
     MainNames names;
-    if (const auto *main = windows.loaded<shell::MainWindow>()) {
+    if (const auto *main = windows.nameBoxes()) {
         names.folder = main->folderBoxText();
         names.file = main->fileNameBoxText();
     }
@@ -126,7 +125,7 @@ MainNames readMainNames(gui::Windows &windows)
 
 void writeMainNames(gui::Windows &windows, const MainNames &names)
 {
-    auto *main = windows.loaded<shell::MainWindow>();
+    auto *main = windows.nameBoxes();
     if (!main)
         return;
     if (main->folderBoxText() != names.folder)

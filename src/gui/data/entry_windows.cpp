@@ -2,7 +2,6 @@
 
 #include "gui/data/xy_entry_window.h"
 #include "gui/data/xyz_entry_window.h"
-#include "gui/shell/main_window.h"
 #include "gui/ui/paths.h"
 #include "gui/windows.h"
 
@@ -30,8 +29,8 @@ void nameUnsavedData(gui::Windows &windows)
 {
     core::state::AppState &state = windows.state();
     state.data.wideEntryLayout = state.data.dataCount < 21 ? 1 : -1;
-    if (auto *main = windows.loaded<shell::MainWindow>()) {
-        main->setNameColours({shell::NameColour::Unsaved, shell::NameColour::Unsaved});
+    if (auto *main = windows.nameBoxes()) {
+        main->setNameColours({ui::NameColour::Unsaved, ui::NameColour::Unsaved});
         state.dataFolder = main->folderBoxText();
     }
     state.pastedDataUnsaved = 1;

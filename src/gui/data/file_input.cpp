@@ -1,9 +1,9 @@
 #include "gui/data/file_input.h"
 
 #include "core/data/file_path.h"
+#include "core/data/load_rules.h"
 #include "core/data/number_text.h"
 #include "core/data/table_load.h"
-#include "gui/data/load_rules.h"
 
 namespace gui::data {
 
@@ -25,7 +25,7 @@ std::optional<std::string> readNamedFile(core::state::AppState &state, const std
         state.dataLoaded = 0;
         if (load.failure == core::data::ReadFailure::NotDataFile ||
             load.failure == core::data::ReadFailure::BadLine)
-            return loadMessageText(LoadMessage::NotDataFile);
+            return core::data::loadMessageText(core::data::LoadMessage::NotDataFile);
         return std::string("指定ファイルがありません。");
     }
     if (!folder.empty())

@@ -3,7 +3,6 @@
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
 #include "gui/data/entry_windows.h"
-#include "gui/shell/main_window.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/file_chooser.h"
@@ -107,7 +106,7 @@ void LoadWindow::connectSignals()
     connect(m_chooser, &ui::FileChooser::fileClicked, this, &LoadWindow::fileClicked);
     connect(m_chooser, &ui::FileChooser::fileDoubleClicked, this, &LoadWindow::fileDoubleClicked);
     connect(m_chooser, &ui::FileChooser::driveNotReady, this,
-            [this] { showMessage(LoadMessage::DriveNotReady); });
+            [this] { showMessage(core::data::LoadMessage::DriveNotReady); });
     ui::keepChoices(m_chooser, m_pattern, m_state.filePatterns[1], m_state.lastDrive);
     connect(m_path, &QLineEdit::textEdited, this, &LoadWindow::pathEdited);
     m_path->installEventFilter(this);
@@ -124,7 +123,7 @@ void LoadWindow::showEvent(QShowEvent *event)
 {
     ui::setImeMode(m_path, ui::ImeMode::Off);
     m_window.deleteArmed = 0;
-    m_window.restore = currentNames(m_state);
+    m_window.restore = core::data::currentNames(m_state);
     if (!m_state.dataFilePath.empty())
         m_path->setText(ui::fromState(m_state.dataFilePath));
     m_state.pathAtWindowOpen = m_state.dataFilePath;
@@ -159,8 +158,8 @@ void LoadWindow::folderChanged(const QString &folder)
 void LoadWindow::fileClicked(const QString &name)
 {
     m_message->hide();
-    const std::string path =
-        clickFile(m_state, m_window, ui::toState(m_chooser->folder()), ui::toState(name));
+    const std::string path = core::data::clickFile(
+        m_state, m_window, ui::toState(m_chooser->folder()), ui::toState(name));
     m_path->setText(ui::fromState(path));
 }
 
@@ -169,14 +168,14 @@ void LoadWindow::fileDoubleClicked(const QString &name)
     const std::string path =
         core::data::joinPath(ui::toState(m_chooser->folder()), ui::toState(name));
     m_path->setText(ui::fromState(path));
-    const std::optional<bool> head = firstLineIsData(path);
+    const std::optional<bool> head = core::data::firstLineIsData(path);
     if (!head || !*head) {
-        restoreNames(m_state, m_window.restore);
+        core::data::restoreNames(m_state, m_window.restore);
         showPathInEntryWindows(m_windows, m_state.dataFilePath);
-        showMessage(LoadMessage::NotDataFileQuick);
+        showMessage(core::data::LoadMessage::NotDataFileQuick);
         return;
     }
-    clickFile(m_state, m_window, ui::toState(m_chooser->folder()), ui::toState(name));
+    core::data::clickFile(m_state, m_window, ui::toState(m_chooser->folder()), ui::toState(name));
     showNamesInMainWindow(false);
     showPathInEntryWindows(m_windows, m_state.dataFilePath);
     decide();
@@ -186,7 +185,7 @@ void LoadWindow::pathEdited(const QString &text)
 {
     if (!core::data::namesAFile(ui::toState(text)))
         return;
-    typePath(m_state, ui::toState(text));
+    core::data::typePath(m_state, ui::toState(text));
     m_message->hide();
 }
 
@@ -194,8 +193,9 @@ void LoadWindow::leavePathBox()
 {
     if (!isVisible())
         return;
-    const LoadMessage message = leavePath(m_state, m_window, ui::toState(m_path->text()));
-    if (message != LoadMessage::None)
+    const core::data::LoadMessage message =
+        leavePath(m_state, m_window, ui::toState(m_path->text()));
+    if (message != core::data::LoadMessage::None)
         showMessage(message);
 }
 
@@ -209,17 +209,18 @@ void LoadWindow::loadPath(const QString &path)
 
 void LoadWindow::decide()
 {
-    const LoadOutcome outcome = decideLoad(m_state, m_window, ui::toState(m_path->text()));
+    const core::data::LoadOutcome outcome =
+        decideLoad(m_state, m_window, ui::toState(m_path->text()));
     switch (outcome.step) {
-    case LoadStep::Refused:
+    case core::data::LoadStep::Refused:
         showPathInEntryWindows(m_windows, m_state.dataFilePath);
         showMessage(outcome.message, outcome.movedMessage);
         return;
-    case LoadStep::Stopped:
+    case core::data::LoadStep::Stopped:
         if (m_window.badNameFlag == 0)
             m_message->hide();
         return;
-    case LoadStep::Loaded:
+    case core::data::LoadStep::Loaded:
         handOver();
         return;
     }
@@ -239,7 +240,7 @@ void LoadWindow::handOver()
 void LoadWindow::goBack()
 {
     m_message->hide();
-    returnWithoutLoading(m_state);
+    core::data::returnWithoutLoading(m_state);
     showPathInEntryWindows(m_windows, m_state.dataFilePath);
     m_windows.storePosition(kForm);
     m_windows.close(kForm);
@@ -258,7 +259,7 @@ void LoadWindow::askDelete()
 {
     showMainButtons(false);
     m_message->hide();
-    const std::optional<bool> head = firstLineIsData(ui::toState(m_path->text()));
+    const std::optional<bool> head = core::data::firstLineIsData(ui::toState(m_path->text()));
     if (!head) {
         m_confirm->setText(QStringLiteral("消すことが出来ません"));
         m_cancelDelete->show();
@@ -313,23 +314,23 @@ void LoadWindow::closeRefusal()
     showMainButtons(true);
 }
 
-void LoadWindow::showMessage(LoadMessage message, bool moved)
+void LoadWindow::showMessage(core::data::LoadMessage message, bool moved)
 {
-    if (message == LoadMessage::None)
+    if (message == core::data::LoadMessage::None)
         return;
     if (moved)
         ui::moveTwips(m_message, 3375, 1260);
-    m_message->showText(ui::fromState(loadMessageText(message)));
+    m_message->showText(ui::fromState(core::data::loadMessageText(message)));
 }
 
 void LoadWindow::showNamesInMainWindow(bool tableColours)
 {
-    auto *main = m_windows.loaded<shell::MainWindow>();
+    auto *main = m_windows.nameBoxes();
     if (!main)
         return;
     main->showDataNames();
     if (tableColours)
-        main->setNameColours({shell::NameColour::TableData, shell::NameColour::TableData});
+        main->setNameColours({ui::NameColour::TableData, ui::NameColour::TableData});
 }
 
 }  // namespace gui::data

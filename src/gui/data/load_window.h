@@ -5,8 +5,8 @@
 // mode, "戻る", and deleting a data file after a confirmation. The entry windows open it; a file
 // dropped on a window goes through it too (loadPath).
 
+#include "core/data/load_rules.h"
 #include "core/state/app_state.h"
-#include "gui/data/load_rules.h"
 #include "gui/windows.h"
 
 #include <QWidget>
@@ -56,14 +56,14 @@ private:
     void closeRefusal();
     void showMainButtons(bool shown);
 
-    void showMessage(LoadMessage message, bool moved = false);
+    void showMessage(core::data::LoadMessage message, bool moved = false);
     // The main window's name boxes show the names (magenta when they are the table's).
     void showNamesInMainWindow(bool tableColours);
     void handOver();
 
     gui::Windows &m_windows;
     core::state::AppState &m_state;
-    LoadWindowState m_window;
+    core::data::LoadWindowState m_window;
 
     ui::FileChooser *m_chooser = nullptr;
     QLineEdit *m_path = nullptr;            // Text1

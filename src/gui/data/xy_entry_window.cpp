@@ -3,8 +3,6 @@
 #include "core/data/entry_paging.h"
 #include "core/data/number_text.h"
 #include "gui/data/data_file_drop.h"
-#include "gui/digitiser/opening.h"
-#include "gui/shell/calculation_commands.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/controls.h"
@@ -563,7 +561,7 @@ void XyEntryWindow::openDigitiser()
     handOver();
     m_state.digitiser.openedFromEntryWindow = 1;
     m_windows.close(kForm);
-    digitiser::openDigitiser(m_windows);
+    m_windows.openDigitiser();
 }
 
 void XyEntryWindow::goBack()
@@ -604,8 +602,7 @@ void XyEntryWindow::startCalculation()
     handOver();
     tidy();
     m_windows.close(kForm);
-    shell::CalculationCommands(m_windows).calculateFromEntry(
-        core::engine::CalculationOrigin::XyEntry);
+    m_windows.calculate(core::engine::CalculationOrigin::XyEntry);
 }
 
 void XyEntryWindow::showBadRow(int row)

@@ -2,7 +2,6 @@
 
 #include "core/data/number_text.h"
 #include "gui/data/data_file_drop.h"
-#include "gui/shell/calculation_commands.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/controls.h"
@@ -332,8 +331,8 @@ void XyzEntryWindow::clearAll()
     m_state.dataFilePath.clear();
     focusCell(0, Column::X);
     MainNames names = readMainNames(m_windows);
-    names.folderColour = shell::NameColour::Plain;
-    names.fileColour = shell::NameColour::Plain;
+    names.folderColour = ui::NameColour::Plain;
+    names.fileColour = ui::NameColour::Plain;
     writeMainNames(m_windows, names);
 }
 
@@ -415,8 +414,7 @@ void XyzEntryWindow::startCalculation()
     handOver();
     tidy(core::data::KeepRule::XAndY);
     m_windows.close(kForm);
-    shell::CalculationCommands(m_windows).calculateFromEntry(
-        core::engine::CalculationOrigin::XyzEntry);
+    m_windows.calculate(core::engine::CalculationOrigin::XyzEntry);
 }
 
 void XyzEntryWindow::showBadRow(int row)

@@ -4,7 +4,6 @@
 #include "core/data/row_check.h"
 #include "core/data/table_rows.h"
 #include "core/digitiser/point_list.h"
-#include "gui/data/entry_windows.h"
 #include "gui/digitiser/digitiser_frame.h"
 #include "gui/digitiser/help_text.h"
 #include "gui/ui/colours.h"
@@ -302,14 +301,13 @@ void ControlWindow::handOver()
         m_state.data.zText[row].clear();
     }
     core::data::fillTable(m_state.data, std::move(pasted.rows));
-    data::nameUnsavedData(m_windows);
-    data::showPathInEntryWindows(m_windows, m_state.dataFilePath);
+    m_windows.nameUnsavedRows();
 
     closeDigitiser();
     d.shownOnce = 0;
     m_state.dataLoaded = 1;
     // The entry window fills its cells from the table as it becomes active.
-    data::showEntryWindowOfMode(m_windows);
+    m_windows.showEntryWindowOfMode();
 }
 
 void ControlWindow::openSaveWindow()

@@ -2,10 +2,10 @@
 
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
+#include "core/data/load_rules.h"
+#include "core/data/save_rules.h"
 #include "core/data/text_file.h"
 #include "core/digitiser/point_list.h"
-#include "gui/data/load_rules.h"
-#include "gui/data/save_rules.h"
 #include "gui/digitiser/control_window.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
@@ -164,7 +164,7 @@ void DigitiserSaveWindow::fileClicked(const QString &name)
     const std::string folder = ui::toState(m_chooser->folder());
     const std::string path = core::data::joinPath(folder, ui::toState(name));
     setPathBox(ui::fromState(path));
-    const std::optional<bool> head = data::firstLineIsData(path);
+    const std::optional<bool> head = core::data::firstLineIsData(path);
     if (!head || !*head) {
         showLine(kNotDataFile, true);
         return;
@@ -180,7 +180,7 @@ void DigitiserSaveWindow::fileDoubleClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
     const std::string path = core::data::joinPath(folder, ui::toState(name));
-    const std::optional<bool> head = data::firstLineIsData(path);
+    const std::optional<bool> head = core::data::firstLineIsData(path);
     if (!head)
         return;  // a file that cannot be read changes nothing
     setPathBox(ui::fromState(path));
@@ -204,8 +204,8 @@ void DigitiserSaveWindow::checkAndAsk()
 {
     m_line->hide();
     m_save->hide();
-    const data::SaveCheck check = data::checkSavePath(ui::toState(m_path->text()));
-    if (check.question == data::SaveQuestion::BadName) {
+    const core::data::SaveCheck check = core::data::checkSavePath(ui::toState(m_path->text()));
+    if (check.question == core::data::SaveQuestion::BadName) {
         showLine(QStringLiteral("ﾌｧｲﾙ名が不適当"), true);
         m_save->show();
         return;

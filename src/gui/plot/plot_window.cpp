@@ -2,7 +2,6 @@
 
 #include "core/plot/draw_plot.h"
 #include "gui/plot/graph_picture.h"
-#include "gui/results/results_rules.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/desktop.h"
 #include "gui/ui/fonts.h"
@@ -279,7 +278,7 @@ void PlotWindow::layOut()
     const double k = r * std::pow(s, 0.5);
     const int offset = m_state.layoutOffsetY;
 
-    const QFont font = ui::programFont(ui::Face::ProportionalGothic, results::buttonFontSize(s));
+    const QFont font = ui::programFont(ui::Face::ProportionalGothic, ui::buttonFontSize(s));
     for (QPushButton *control : m_buttons) {
         if (control)
             control->setFont(font);

@@ -48,7 +48,7 @@ enum class PlotButton
     Clipboard = 14,      // "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"
 };
 
-class PlotWindow final : public QMainWindow
+class PlotWindow final : public QMainWindow, public gui::ArrivingWindow
 {
     Q_OBJECT
 public:
@@ -65,6 +65,8 @@ public:
     // The results window opens the plot of the chosen equation: the window's size (the stored
     // one when restorePlotSize is set), the drawing, then the window shown and given the focus.
     void openForEquation();
+    // Opened by the results window for its chosen equation.
+    void arrive(gui::Arrival arrival) override;
 
     // Draws the whole graph again from AppState; the extension boxes then show their values.
     void redraw();

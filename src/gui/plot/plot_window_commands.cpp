@@ -5,12 +5,9 @@
 #include "gui/plot/plot_window.h"
 #include "gui/plot/title_window.h"
 #include "gui/plot/value_entry_window.h"
-#include "gui/print/hard_copy.h"
-#include "gui/print/printing_window.h"
-#include "gui/results/results_window.h"
-#include "gui/shell/main_window.h"
 #include "gui/ui/desktop.h"
 #include "gui/ui/fonts.h"
+#include "gui/ui/hard_copy.h"
 #include "gui/ui/input_method.h"
 #include "gui/ui/notice_box.h"
 #include "gui/ui/state_text.h"
@@ -332,7 +329,7 @@ void PlotWindow::hardCopy()
     resize(ui::toPixels(static_cast<int>(paper.width) - kFrameWidth),
            ui::toPixels(static_cast<int>(paper.height) - kFrameHeight));
     const ui::QtPrinter::Outcome printed =
-        print::printHardCopy(this, ui::fromState(m_state.dataFilePath), m_windows.folders().home);
+        ui::printHardCopy(this, ui::fromState(m_state.dataFilePath), m_windows.folders().home);
     resize(remembered);
     m_background = QColor(217, 255, 251);
     m_state.restorePlotSize = 1;
@@ -368,7 +365,7 @@ void PlotWindow::openPrinting(bool printerSettings)
     setEnabled(false);
     QWidget *printing = m_windows.show(gui::Form::Printing);
     if (printing && printerSettings)
-        m_windows.form<print::PrintingWindow>()->showPrintButton();
+        m_windows.arrive(gui::Form::Printing, gui::Arrival::ForPrinterSettings);
     if (!printing) {
         // Without the printing window the plot window must not stay disabled.
         setEnabled(true);
@@ -397,11 +394,8 @@ void PlotWindow::openValueEntry(bool xAxis, int target)
 
 void PlotWindow::switchHints()
 {
-    m_state.programmaticUpdate = 1;
+    // The main window's switch shows the new setting when the main window is shown again.
     m_state.hintsOff = m_state.hintsOff == 1 ? 0 : 1;
-    if (auto *main = m_windows.loaded<shell::MainWindow>())
-        main->showHintsSwitch();
-    m_state.programmaticUpdate = 0;
 }
 
 void PlotWindow::goBack()
@@ -422,11 +416,7 @@ void PlotWindow::leave(gui::Form target)
     m_windows.storePosition(kForm);
     hide();
     if (target == gui::Form::Results) {
-        if (auto *results = m_windows.form<results::ResultsWindow>()) {
-            results->clearChoice();
-            results->openOnSummary();
-        }
-        m_windows.show(gui::Form::Results);
+        m_windows.arrive(gui::Form::Results, gui::Arrival::BackFromPlot);
         return;
     }
     if (QWidget *entry = m_windows.show(target)) {
@@ -443,6 +433,14 @@ void PlotWindow::askToEnd()
         return;
     m_windows.storePosition(kForm);
     hide();
+}
+
+void PlotWindow::arrive(gui::Arrival arrival)
+{
+    if (arrival == gui::Arrival::ForChosenEquation)
+        openForEquation();
+    else
+        m_windows.show(kForm);
 }
 
 }  // namespace gui::plot

@@ -8,7 +8,6 @@
 #include "gui/print/graph_page.h"
 #include "gui/print/printing_rules.h"
 #include "gui/print/printing_window_parts.h"
-#include "gui/results/results_window.h"
 #include "gui/ui/desktop.h"
 #include "gui/ui/notice_box.h"
 #include "gui/ui/state_text.h"
@@ -276,7 +275,7 @@ void PrintingWindow::returnToOpener()
         break;
     case 4:
         m_state.returnWindow = m_state.previousReturnWindow;
-        m_windows.form<results::ResultsWindow>()->returnFromPrinting();
+        m_windows.arrive(gui::Form::Results, gui::Arrival::BackFromPrinting);
         break;
     case 8:
         break;
@@ -288,6 +287,14 @@ void PrintingWindow::returnToOpener()
         focus(m_windows.show(gui::Form::Main));
         break;
     }
+}
+
+void PrintingWindow::arrive(gui::Arrival arrival)
+{
+    if (arrival == gui::Arrival::ForPrinterSettings)
+        showPrintButton();
+    else
+        m_windows.show(kForm);
 }
 
 }  // namespace gui::print

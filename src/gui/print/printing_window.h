@@ -29,7 +29,7 @@ namespace gui::print {
 
 struct Preset;
 
-class PrintingWindow final : public QWidget
+class PrintingWindow final : public QWidget, public gui::ArrivingWindow
 {
     Q_OBJECT
 public:
@@ -42,6 +42,8 @@ public:
 
     // Makes "プリント実行" visible (the plot window's "プリンタ設定").
     void showPrintButton();
+    // Opened by the plot window for the printer settings: the print button is shown.
+    void arrive(gui::Arrival arrival) override;
 
     // Controls' actions, also for tests and scenarios.
     void printNow();

@@ -1,7 +1,6 @@
 #include "gui/results/group_selection_window.h"
 
 #include "core/engine/catalogue.h"
-#include "gui/shell/main_window.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/controls.h"
@@ -245,7 +244,7 @@ void GroupSelectionWindow::goBack()
         return;  // the window cannot be left without a group
     m_state.groupSwitch = *switches;
 
-    if (auto *main = m_windows.loaded<shell::MainWindow>())
+    if (auto *main = m_windows.nameBoxes())
         main->showDataNames();
     m_windows.storePosition(kForm);
     m_windows.close(kForm);

@@ -45,13 +45,6 @@ int promptLeft(int widthTwips)
     return static_cast<int>(std::lround(8600.0 * std::pow(scale, 1.5)));
 }
 
-double buttonFontSize(double widthScale)
-{
-    const double s = widthScale;
-    const double size = 266.66 * s * s * s - 666.66 * s * s + 559.3 * s - 150.33;
-    return std::clamp(size, 4.0, 9.5);
-}
-
 int hintHeight(int designedHeight, double heightScale)
 {
     if (heightScale >= 1.0 || heightScale <= 0.0)

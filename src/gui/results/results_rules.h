@@ -27,9 +27,6 @@ double heightScaleOf(int heightTwips);
 // Left edge (twips) of the drawing prompt: 8600 × s^1.5, with s = 1 when the scale is below 0.1.
 int promptLeft(int widthTwips);
 
-// The buttons' font size (points) for a width scale, kept between 4 and 9.5.
-double buttonFontSize(double widthScale);
-
 // A button hint's height (twips) in a window of the given height scale: a window lower than
 // designed makes its hints lower too, by the scale to the power 0.3; a taller one keeps them.
 int hintHeight(int designedHeight, double heightScale);

@@ -3,9 +3,7 @@
 #include "core/data/number_text.h"
 #include "core/engine/listing_choice.h"
 #include "core/print/text_pages.h"
-#include "gui/plot/plot_window.h"
 #include "gui/results/results_rules.h"
-#include "gui/shell/main_window.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/controls.h"
@@ -424,14 +422,13 @@ void ResultsWindow::plotChosen(bool fromDoubleClick)
         m_state.returnWindow = 4;
     }
     m_state.plotOpening = 1;
-    auto *plotWindow = m_windows.form<plot::PlotWindow>();
-    if (!plotWindow)
+    if (!m_windows.form(gui::Form::Plot))
         return;
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     hide();
     QCoreApplication::processEvents();
-    plotWindow->openForEquation();
+    m_windows.arrive(gui::Form::Plot, gui::Arrival::ForChosenEquation);
 }
 
 void ResultsWindow::printListing(bool summary)
@@ -527,7 +524,7 @@ void ResultsWindow::goBack()
 {
     m_state.windowShown[8] = 0;
     m_state.saveFromResults = 0;
-    if (auto *main = m_windows.loaded<shell::MainWindow>()) {
+    if (auto *main = m_windows.nameBoxes()) {
         main->setFolderBoxText(m_state.dataFolder);
         main->setFileNameBoxText(m_state.dataFileName);
     }
@@ -561,7 +558,7 @@ void ResultsWindow::layOut(int widthTwips, int heightTwips)
         return;
     ui::placeTwips(m_list, 45, 45, static_cast<int>(11985 * s), kListHeight + offset);
 
-    const double points = buttonFontSize(s);
+    const double points = ui::buttonFontSize(s);
     for (const ButtonRow &row : kButtonRows) {
         QPushButton *control = button(row.which);
         control->setFont(ui::programFont(ui::Face::ProportionalGothic, points));
@@ -603,6 +600,23 @@ bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ResultsWindow::arrive(gui::Arrival arrival)
+{
+    switch (arrival) {
+    case gui::Arrival::BackFromPlot:
+        clearChoice();
+        openOnSummary();
+        m_windows.show(kForm);
+        break;
+    case gui::Arrival::BackFromPrinting:
+        returnFromPrinting();
+        break;
+    default:
+        m_windows.show(kForm);
+        break;
+    }
 }
 
 }  // namespace gui::results

@@ -40,7 +40,7 @@ enum class Button
     Plot = 7,          // "グラフ描画"
 };
 
-class ResultsWindow final : public QWidget
+class ResultsWindow final : public QWidget, public gui::ArrivingWindow
 {
     Q_OBJECT
 public:
@@ -76,6 +76,8 @@ public:
     // The printing window was left: the view shown again with its print and save buttons, the
     // window enabled and focused.
     void returnFromPrinting();
+    // Back from the plot window (the choice cleared, on the summary) or from printing.
+    void arrive(gui::Arrival arrival) override;
 
     // Controls' actions, also for tests and scenarios.
     void switchView();

@@ -1,14 +1,15 @@
 #include "gui/shell/calculation_commands.h"
 
 #include "core/data/clock_text.h"
+#include "core/data/data_file_path.h"
 #include "core/data/file_path.h"
 #include "core/data/number_text.h"
 #include "gui/data/file_input.h"
 #include "gui/data/xy_entry_window.h"
 #include "gui/data/xyz_entry_window.h"
-#include "gui/results/calculation_view.h"
 #include "gui/results/results_rules.h"
 #include "gui/results/results_window.h"
+#include "gui/shell/calculation_view.h"
 #include "gui/shell/name_boxes.h"
 #include "gui/ui/twips.h"
 #include "gui/windows.h"
@@ -74,7 +75,7 @@ bool CalculationCommands::runCore(core::engine::CalculationOrigin origin)
     if (calculationRunning)
         return false;
     calculationRunning = true;
-    results::CalculationView view(m_windows);
+    CalculationView view(m_windows);
     core::engine::runCalculation(m_state, origin, view, core::data::reportDateTimeText());
     calculationRunning = false;
     return true;
@@ -95,7 +96,7 @@ void CalculationCommands::calculateFromMain(const std::string &folderBoxText,
         return;
     m_state.dataFolder = folderBoxText;
     m_state.dataFileName = fileBoxText;
-    rebuildDataFilePath(m_state);
+    core::data::rebuildDataFilePath(m_state);
     m_state.tableFolder = m_state.dataFolder;
     m_state.tableFileName = m_state.dataFileName;
     m_state.returnWindow = 1;

@@ -27,7 +27,7 @@ class WindowTimer;
 
 namespace gui::shell {
 
-class MainWindow final : public QWidget
+class MainWindow final : public QWidget, public gui::NameBoxes
 {
     Q_OBJECT
 public:
@@ -42,25 +42,27 @@ public:
 
     // Puts dataFolder and dataFileName into the drive and file-name boxes, as windows do when
     // they hand back to the main window.
-    void showDataNames();
+    void showDataNames() override;
 
     // The drive (folder) box and the file-name box, for windows whose rules read or set them.
-    std::string folderBoxText() const;
-    std::string fileNameBoxText() const;
-    void setFolderBoxText(const std::string &text);
-    void setFileNameBoxText(const std::string &text);
+    std::string folderBoxText() const override;
+    std::string fileNameBoxText() const override;
+    void setFolderBoxText(const std::string &text) override;
+    void setFileNameBoxText(const std::string &text) override;
 
     // Colours the drive and file-name boxes.
-    void setNameColours(NameBoxColours colours);
+    void setNameColours(ui::NameBoxColours colours) override;
     // Colours the file-name box alone.
-    void setFileNameColour(NameColour colour);
+    void setFileNameColour(ui::NameColour colour) override;
     // A calculation's message for the message line (X-Y-Z data it cannot fit).
     void showCalculationMessage(const std::string &text);
-    // The hint switch's caption after hintsOff was changed elsewhere (the plot window's menu).
+    // The hint switch's caption from hintsOff, which the plot window's menu changes too; the
+    // window shows it whenever it is shown.
     void showHintsSwitch();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "gui/shell/main_window.h"
 
+#include "core/data/data_file_path.h"
 #include "gui/data/entry_windows.h"
 #include "gui/data/file_input.h"
 #include "gui/digitiser/opening.h"
@@ -42,7 +43,7 @@ void MainWindow::calculate()
         return;
     }
     m_message->hide();
-    setNameColours({NameColour::TableData, NameColour::TableData});
+    setNameColours({ui::NameColour::TableData, ui::NameColour::TableData});
     m_commands.calculateFromMain(ui::toState(m_folderBox->text()),
                                  ui::toState(m_fileNameBox->text()));
     ui::setPointer(this, ui::Pointer::Arrow);
@@ -73,7 +74,7 @@ void MainWindow::readAndCalculate()
         if (failure) {
             showReadAndCalculateFailure(*failure);
         } else {
-            setNameColours({NameColour::TableData, NameColour::TableData});
+            setNameColours({ui::NameColour::TableData, ui::NameColour::TableData});
             m_messageTimer->start();
             m_message->clear();
             m_progress->resize(ui::toPixels(1635), m_progress->height());
@@ -97,7 +98,7 @@ void MainWindow::showReadAndCalculateFailure(const std::string &message)
     }
     // The file was refused: the boxes no longer name data in the table.
     m_messageTimer->stop();
-    setNameColours({NameColour::Plain, NameColour::Plain});
+    setNameColours({ui::NameColour::Plain, ui::NameColour::Plain});
 }
 
 void MainWindow::showCalculationMessage(const std::string &text)
@@ -131,7 +132,7 @@ void MainWindow::openDirectInput()
     m_state.tableFileName = m_state.dataFileName;
     m_state.lastGoodFolder = m_state.dataFolder;
     m_state.lastGoodFileName = m_state.dataFileName;
-    rebuildDataFilePath(m_state);
+    core::data::rebuildDataFilePath(m_state);
     m_windows.storePosition(kForm);
     m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
     hide();
@@ -147,7 +148,7 @@ void MainWindow::openGroupSelection()
 {
     m_state.dataFolder = ui::toState(m_folderBox->text());
     m_state.dataFileName = ui::toState(m_fileNameBox->text());
-    rebuildDataFilePath(m_state);
+    core::data::rebuildDataFilePath(m_state);
     m_state.returnWindow = 1;
     m_state.previousReturnWindow = 1;
     m_windows.storePosition(kForm);
@@ -207,7 +208,7 @@ void MainWindow::readNamedFile()
         showTimedMessage(ui::fromState(*refusal));
         return;
     }
-    setNameColours({NameColour::TableData, NameColour::TableData});
+    setNameColours({ui::NameColour::TableData, ui::NameColour::TableData});
     data::showPathInEntryWindows(m_windows, m_state.dataFilePath);
     m_windows.storePosition(kForm);
     m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;

@@ -3,6 +3,7 @@
 
 #include "gui/shell/main_window.h"
 
+#include "core/data/data_file_path.h"
 #include "gui/data/xy_entry_window.h"
 #include "gui/results/group_selection_window.h"
 #include "gui/results/group_ticks.h"
@@ -75,15 +76,15 @@ void MainWindow::setFileNameBoxText(const std::string &text)
     m_fileNameBox->setText(ui::fromState(text));
 }
 
-void MainWindow::setNameColours(NameBoxColours colours)
+void MainWindow::setNameColours(ui::NameBoxColours colours)
 {
-    ui::setTextColour(m_folderBox, ui::paletteColour(paletteNumber(colours.folder)));
-    ui::setTextColour(m_fileNameBox, ui::paletteColour(paletteNumber(colours.file)));
+    ui::setTextColour(m_folderBox, ui::paletteColour(ui::paletteNumber(colours.folder)));
+    ui::setTextColour(m_fileNameBox, ui::paletteColour(ui::paletteNumber(colours.file)));
 }
 
-void MainWindow::setFileNameColour(NameColour colour)
+void MainWindow::setFileNameColour(ui::NameColour colour)
 {
-    ui::setTextColour(m_fileNameBox, ui::paletteColour(paletteNumber(colour)));
+    ui::setTextColour(m_fileNameBox, ui::paletteColour(ui::paletteNumber(colour)));
 }
 
 void MainWindow::chooseXyMode()
@@ -115,7 +116,7 @@ void MainWindow::chooseXyzMode()
             m_fileNameBox->setText(QString::fromLatin1(core::state::kTempFileName));
         m_state.dataFileName = ui::toState(m_fileNameBox->text());
         m_state.tableFileName = m_state.dataFileName;
-        rebuildDataFilePath(m_state);
+        core::data::rebuildDataFilePath(m_state);
         tickGroupBox(results::kXyzBox);
     }
     m_digitiser->setEnabled(false);
@@ -133,7 +134,7 @@ void MainWindow::tickGroupBox(int box)
 
 void MainWindow::nameBoxChanged(QLineEdit *box)
 {
-    ui::setTextColour(box, ui::paletteColour(paletteNumber(NameColour::Plain)));
+    ui::setTextColour(box, ui::paletteColour(ui::paletteNumber(ui::NameColour::Plain)));
     namesNeedProcessing();
 }
 

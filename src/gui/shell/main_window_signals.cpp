@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 namespace gui::shell {
 
@@ -148,6 +149,12 @@ void MainWindow::toggleHints()
 {
     m_state.hintsOff = m_state.hintsOff == 1 ? 0 : 1;
     showHintsSwitch();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    showHintsSwitch();
+    QWidget::showEvent(event);
 }
 
 void MainWindow::showHintsSwitch()

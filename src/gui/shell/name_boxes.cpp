@@ -1,6 +1,6 @@
 #include "gui/shell/name_boxes.h"
 
-#include "gui/ui/paths.h"
+#include "core/data/data_file_path.h"
 
 namespace gui::shell {
 
@@ -16,7 +16,7 @@ LeaveOutcome leaveFileNameBox(core::state::AppState &state, const std::string &b
         // The name of the last good file typed again: the box shows the current name instead.
         outcome.boxText = state.dataFileName;
     }
-    rebuildDataFilePath(state);
+    core::data::rebuildDataFilePath(state);
     return outcome;
 }
 
@@ -31,34 +31,16 @@ LeaveOutcome leaveFolderBox(core::state::AppState &state, const std::string &box
     } else {
         outcome.boxText = state.dataFolder;  // an emptied drive box is filled again
     }
-    rebuildDataFilePath(state);
+    core::data::rebuildDataFilePath(state);
     return outcome;
 }
 
-void rebuildDataFilePath(core::state::AppState &state)
-{
-    state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
-}
-
-int paletteNumber(NameColour colour)
-{
-    switch (colour) {
-    case NameColour::Plain:
-        return 0;
-    case NameColour::TableData:
-        return 13;
-    case NameColour::Unsaved:
-        return 4;
-    }
-    return 0;
-}
-
-NameBoxColours coloursOnLoad(const core::state::AppState &state, const std::string &fileBoxText)
+ui::NameBoxColours coloursOnLoad(const core::state::AppState &state, const std::string &fileBoxText)
 {
     if (state.dataLoaded != 1)
         return {};
-    return {NameColour::TableData,
-            fileBoxText == state.tableFileName ? NameColour::TableData : NameColour::Plain};
+    return {ui::NameColour::TableData,
+            fileBoxText == state.tableFileName ? ui::NameColour::TableData : ui::NameColour::Plain};
 }
 
 }  // namespace gui::shell

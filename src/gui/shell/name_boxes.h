@@ -5,6 +5,7 @@
 // back, and dataFilePath rebuilt from the two.
 
 #include "core/state/app_state.h"
+#include "gui/ui/name_colours.h"
 
 #include <optional>
 #include <string>
@@ -23,28 +24,9 @@ LeaveOutcome leaveFileNameBox(core::state::AppState &state, const std::string &b
 // Leaving the drive box with `boxText` in it.
 LeaveOutcome leaveFolderBox(core::state::AppState &state, const std::string &boxText);
 
-// dataFilePath = dataFolder, separator, dataFileName.
-void rebuildDataFilePath(core::state::AppState &state);
-
-// What the colour of a name box says about its name.
-enum class NameColour
-{
-    Plain,      // black: a name typed or shown
-    TableData,  // light magenta: the name of the data in the table
-    Unsaved,    // dark red: data pasted or handed over by the digitiser, not saved yet
-};
-
-// The standard palette number of the colour: 0, 13 or 4.
-int paletteNumber(NameColour colour);
-
-struct NameBoxColours
-{
-    NameColour folder = NameColour::Plain;
-    NameColour file = NameColour::Plain;
-};
-
 // The colours of the main window's load: with data from a file in the table, the drive box is
 // the table's, and the file-name box too when it names the table's file.
-NameBoxColours coloursOnLoad(const core::state::AppState &state, const std::string &fileBoxText);
+ui::NameBoxColours coloursOnLoad(const core::state::AppState &state,
+                                 const std::string &fileBoxText);
 
 }  // namespace gui::shell

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <mutex>
 
 namespace gui::ui {
@@ -52,6 +54,13 @@ QFont programFont(Face face, double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+double buttonFontSize(double widthScale)
+{
+    const double s = widthScale;
+    const double size = 266.66 * s * s * s - 666.66 * s * s + 559.3 * s - 150.33;
+    return std::clamp(size, 4.0, 9.5);
 }
 
 }  // namespace gui::ui

@@ -31,4 +31,8 @@ void installProgramFonts();
 // A font of the face at `points`, bold when asked.
 QFont programFont(Face face, double points, bool bold = false);
 
+// The buttons' font size (points) in a window stretched by `widthScale` over its designed width,
+// kept between 4 and 9.5: the results and plot windows size their buttons' captions by it.
+double buttonFontSize(double widthScale);
+
 }  // namespace gui::ui

@@ -1,8 +1,8 @@
 // The file windows' rules without widgets: what "決定" does with each kind of file, and what the
 // save button asks about the file that is there.
 
-#include "gui/data/load_rules.h"
-#include "gui/data/save_rules.h"
+#include "core/data/load_rules.h"
+#include "core/data/save_rules.h"
 #include "gui_test_main.h"
 
 #include <QDir>
@@ -35,8 +35,8 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("layout");
-        using gui::data::LoadMessage;
-        using gui::data::LoadStep;
+        using core::data::LoadMessage;
+        using core::data::LoadStep;
         QByteArray rows21;
         for (int i = 0; i < 21; ++i)
             rows21 += "1,2\r\n";
@@ -67,19 +67,19 @@ private slots:
         state.data.dataCount = 1;
         state.data.xText[0] = "7";
         state.tableFileName = "old.txt";
-        gui::data::LoadWindowState window;
+        core::data::LoadWindowState window;
         window.restore.fileName = "before.txt";
 
         const std::string typed =
             relative ? QDir::current().relativeFilePath(path).toStdString() : path.toStdString();
-        const gui::data::LoadOutcome outcome = gui::data::decideLoad(state, window, typed);
+        const core::data::LoadOutcome outcome = core::data::decideLoad(state, window, typed);
         QCOMPARE(int(outcome.step), step);
         QCOMPARE(int(outcome.message), message);
         QCOMPARE(state.data.dataCount, rows);
         QCOMPARE(state.data.wideEntryLayout, layout);
-        const bool loaded = step == int(gui::data::LoadStep::Loaded);
+        const bool loaded = step == int(core::data::LoadStep::Loaded);
         QCOMPARE(state.tableFileName, std::string(loaded ? "run.txt" : "old.txt"));
-        if (message == int(gui::data::LoadMessage::NotDataFile) && rows == 1 &&
+        if (message == int(core::data::LoadMessage::NotDataFile) && rows == 1 &&
             bytes.startsWith("X"))
             QCOMPARE(state.dataFileName, std::string("before.txt"));  // names put back
     }
@@ -89,15 +89,15 @@ private slots:
         QTemporaryDir folder;
         const QString path = writeFile(folder, "run.txt", "1,2\r\n");
         core::state::AppState state;
-        gui::data::LoadWindowState window;
-        QCOMPARE(gui::data::leavePath(state, window, "ab"), gui::data::LoadMessage::BadName);
-        QCOMPARE(gui::data::decideLoad(state, window, path.toStdString()).step,
-                 gui::data::LoadStep::Stopped);
-        QCOMPARE(gui::data::leavePath(state, window, path.toStdString()),
-                 gui::data::LoadMessage::None);
+        core::data::LoadWindowState window;
+        QCOMPARE(core::data::leavePath(state, window, "ab"), core::data::LoadMessage::BadName);
+        QCOMPARE(core::data::decideLoad(state, window, path.toStdString()).step,
+                 core::data::LoadStep::Stopped);
+        QCOMPARE(core::data::leavePath(state, window, path.toStdString()),
+                 core::data::LoadMessage::None);
         QCOMPARE(state.dataFileName, std::string("run.txt"));
-        QCOMPARE(gui::data::decideLoad(state, window, path.toStdString()).step,
-                 gui::data::LoadStep::Loaded);
+        QCOMPARE(core::data::decideLoad(state, window, path.toStdString()).step,
+                 core::data::LoadStep::Loaded);
     }
 
     void saveQuestion_data()
@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");  // empty: no file there
         QTest::addColumn<int>("question");
         QTest::addColumn<QString>("view");
-        using gui::data::SaveQuestion;
+        using core::data::SaveQuestion;
         QTest::newRow("ab.d") << "ab.d" << QByteArray() << int(SaveQuestion::BadName) << "";
         QTest::newRow("x.da new") << "x.da" << QByteArray() << int(SaveQuestion::NewFile)
                                   << "新規ﾌｧｲﾙです。\n保存ﾌｧｲﾙ名はこれでＯＫ？";
@@ -126,9 +126,9 @@ private slots:
         QTemporaryDir folder;
         const QString path =
             bytes.isEmpty() ? folder.filePath(name) : writeFile(folder, name, bytes);
-        const gui::data::SaveCheck check = gui::data::checkSavePath(path.toStdString());
+        const core::data::SaveCheck check = core::data::checkSavePath(path.toStdString());
         QCOMPARE(int(check.question), question);
-        QCOMPARE(QString::fromStdString(gui::data::questionViewText(check)), view);
+        QCOMPARE(QString::fromStdString(core::data::questionViewText(check)), view);
     }
 
     void viewShowsTenLinesOrNothing()
@@ -138,13 +138,13 @@ private slots:
         for (int i = 1; i <= 12; ++i)
             twelve += QByteArray::number(i) + ",0\r\n";
         const QString path = writeFile(folder, "a.txt", twelve);
-        const auto lines = gui::data::firstLines(path.toStdString(), 10);
+        const auto lines = core::data::firstLines(path.toStdString(), 10);
         QVERIFY(lines);
         QCOMPARE(lines->size(), std::size_t(10));
         QCOMPARE(QString::fromStdString(
-                     gui::data::viewText(gui::data::firstLines(path.toStdString(), 2))),
+                     core::data::viewText(core::data::firstLines(path.toStdString(), 2))),
                  QString("ﾌｧｲﾙ内容：\n   1,0\n   2,0\n\n"));
-        QCOMPARE(QString::fromStdString(gui::data::viewText(std::nullopt)),
+        QCOMPARE(QString::fromStdString(core::data::viewText(std::nullopt)),
                  QString("ﾌｧｲﾙ内容：\n<表示内容なし>\n"));
     }
 };

@@ -3,11 +3,11 @@
 
 #include "core/engine/calculation.h"
 #include "core/print/text_pages.h"
-#include "gui/print/hard_copy.h"
 #include "gui/print/printing_rules.h"
 #include "gui/print/printing_window.h"
 #include "gui/results/results_window.h"
 #include "gui/ui/colours.h"
+#include "gui/ui/hard_copy.h"
 #include "gui/ui/print_destination.h"
 #include "gui/ui/twips.h"
 #include "gui_fixture.h"
@@ -330,7 +330,7 @@ private slots:
         GuiFixture fixture;
         QWidget *main = fixture.startProgram();
         const gui::ui::QtPrinter::Outcome outcome =
-            gui::print::printHardCopy(main, "/data/cooling.dat", fixture.homeFolder());
+            gui::ui::printHardCopy(main, "/data/cooling.dat", fixture.homeFolder());
         QCOMPARE(outcome.kind, gui::ui::QtPrinter::Outcome::Kind::WrittenToPdf);
         QCOMPARE(outcome.path, printedPath("cooling_hardcopy_1.pdf"));
         QProcess info;

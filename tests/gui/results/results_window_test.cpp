@@ -1,8 +1,8 @@
 // The results window: its rules without widgets, and the listing a calculation from the main
 // window shows, line for line the report of the batch tool.
 
-#include "gui/results/calculation_view.h"
 #include "gui/results/results_rules.h"
+#include "gui/shell/calculation_view.h"
 #include "gui/ui/twips.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
@@ -44,9 +44,9 @@ private slots:
         QCOMPARE(gui::results::promptLeft(0), 8600);  // a scale below 0.1 counts as 1
         QCOMPARE(gui::results::promptLeft(12090 * 4), 8600 * 8);
         // The font formula near the designed width, and its limits on either side.
-        QVERIFY(qAbs(gui::results::buttonFontSize(1.0) - 8.97) < 1e-9);
-        QCOMPARE(gui::results::buttonFontSize(0.5), 4.0);
-        QCOMPARE(gui::results::buttonFontSize(2.0), 9.5);
+        QVERIFY(qAbs(gui::ui::buttonFontSize(1.0) - 8.97) < 1e-9);
+        QCOMPARE(gui::ui::buttonFontSize(0.5), 4.0);
+        QCOMPARE(gui::ui::buttonFontSize(2.0), 9.5);
     }
 
     // In a window lower than designed the button hints move up with the buttons and lose height
@@ -83,7 +83,7 @@ private slots:
         GuiFixture fixture;
         fixture.startProgram();
         QWidget *results = fixture.windows().form(gui::Form::Results);
-        gui::results::CalculationView view(fixture.windows());
+        gui::shell::CalculationView view(fixture.windows());
 
         view.progressText(" STEP 0 /STEP 4", "");
         QWidget *progress = fixture.form(gui::Form::Progress);

@@ -76,10 +76,10 @@ private slots:
         core::state::AppState state;
         state.dataLoaded = static_cast<core::state::Flag>(dataLoaded);
         state.tableFileName = "a.txt";
-        const gui::shell::NameBoxColours colours =
+        const gui::ui::NameBoxColours colours =
             gui::shell::coloursOnLoad(state, fileBox.toStdString());
-        QCOMPARE(gui::shell::paletteNumber(colours.folder), folder);
-        QCOMPARE(gui::shell::paletteNumber(colours.file), file);
+        QCOMPARE(gui::ui::paletteNumber(colours.folder), folder);
+        QCOMPARE(gui::ui::paletteNumber(colours.file), file);
     }
 };
 

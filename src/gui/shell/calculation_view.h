@@ -11,7 +11,7 @@ namespace gui {
 class Windows;
 }
 
-namespace gui::results {
+namespace gui::shell {
 
 class CalculationView final : public core::engine::CalculationObserver
 {
@@ -32,4 +32,4 @@ private:
     gui::Windows &m_windows;
 };
 
-}  // namespace gui::results
+}  // namespace gui::shell

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace gui::data {
+namespace core::data {
 
 // The names as they were before the user last clicked a file; a failed load puts them back.
 struct RestoreNames
@@ -85,4 +85,4 @@ LoadOutcome decideLoad(core::state::AppState &state, LoadWindowState &window,
 // "戻る": the names go back to those of the data in the table.
 void returnWithoutLoading(core::state::AppState &state);
 
-}  // namespace gui::data
+}  // namespace core::data

@@ -1,4 +1,4 @@
-#include "gui/print/hard_copy.h"
+#include "gui/ui/hard_copy.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-namespace gui::print {
+namespace gui::ui {
 
-ui::QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePath,
-                                     const QString &homeFolder)
+QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePath,
+                                 const QString &homeFolder)
 {
     if (!window)
         return {};
@@ -22,10 +22,10 @@ ui::QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePat
         std::memcpy(image.pixels.data() + static_cast<std::size_t>(row) * image.width,
                     picture.constScanLine(row), static_cast<std::size_t>(image.width) * 4);
     }
-    ui::QtPrinter printer;
+    QtPrinter printer;
     printer.prepareJob(dataFilePath, QStringLiteral("hardcopy"), homeFolder);
     printer.printWindowImage(image);
     return printer.lastOutcome();
 }
 
-}  // namespace gui::print
+}  // namespace gui::ui

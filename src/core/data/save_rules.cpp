@@ -1,14 +1,13 @@
-#include "gui/data/save_rules.h"
+#include "core/data/save_rules.h"
 
 #include "core/data/data_file.h"
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
 #include "core/data/text_file.h"
-#include "gui/ui/paths.h"
 
 #include <algorithm>
 
-namespace gui::data {
+namespace core::data {
 
 SaveCheck checkSavePath(const std::string &path)
 {
@@ -100,7 +99,7 @@ void namesBackToTable(core::state::AppState &state)
 {
     state.dataFolder = state.tableFolder;
     state.dataFileName = state.tableFileName;
-    state.dataFilePath = ui::joinFolderAndName(state.dataFolder, state.dataFileName);
+    state.dataFilePath = joinPath(state.dataFolder, state.dataFileName);
 }
 
-}  // namespace gui::data
+}  // namespace core::data

@@ -1,4 +1,4 @@
-#include "gui/data/load_rules.h"
+#include "core/data/load_rules.h"
 
 #include "core/data/data_file.h"
 #include "core/data/file_names.h"
@@ -7,7 +7,7 @@
 #include "core/data/table_load.h"
 #include "core/data/text_file.h"
 
-namespace gui::data {
+namespace core::data {
 
 namespace {
 
@@ -146,4 +146,4 @@ void returnWithoutLoading(core::state::AppState &state)
     state.dataFileName = state.tableFileName;
 }
 
-}  // namespace gui::data
+}  // namespace core::data

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace gui::data {
+namespace core::data {
 
 // What the save button finds at the path of the path box.
 enum class SaveQuestion
@@ -54,4 +54,4 @@ void namesFollowSavedFile(core::state::AppState &state, const std::string &path)
 // "戻 る": the names go back to those of the data in the table.
 void namesBackToTable(core::state::AppState &state);
 
-}  // namespace gui::data
+}  // namespace core::data

@@ -8,12 +8,12 @@
 
 class QWidget;
 
-namespace gui::print {
+namespace gui::ui {
 
 // Prints `window` through a printer of its own, so the printing window's settings stay as they
 // are. `dataFilePath` names the PDF file when there is no system printer; `homeFolder` takes it
 // when the data file's folder cannot be written.
-ui::QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePath,
-                                     const QString &homeFolder);
+QtPrinter::Outcome printHardCopy(QWidget *window, const QString &dataFilePath,
+                                 const QString &homeFolder);
 
-}  // namespace gui::print
+}  // namespace gui::ui
