@@ -22,21 +22,6 @@ float whole(float value)
     return std::nearbyint(value);
 }
 
-bool placed(const state::DigitiserState &d, Reference box)
-{
-    switch (box) {
-    case Reference::Xmin:
-        return d.xMinPlaced == 1;
-    case Reference::Xmax:
-        return d.xMaxPlaced == 1;
-    case Reference::Ymin:
-        return d.yMinPlaced == 1;
-    case Reference::Ymax:
-        return d.yMaxPlaced == 1;
-    }
-    return false;
-}
-
 Mark marker(float x, float y)
 {
     return {Mark::Kind::Marker, x, y};
@@ -176,6 +161,14 @@ Placement placeYmax(state::DigitiserState &d, float x, float y, const ReferenceT
 
 }  // namespace
 
+int tickedCount(const ReferenceTicks &ticks)
+{
+    int count = 0;
+    for (const bool ticked : ticks)
+        count += ticked ? 1 : 0;
+    return count;
+}
+
 const char *referenceTag(Reference box)
 {
     switch (box) {
@@ -189,6 +182,21 @@ const char *referenceTag(Reference box)
         return "Ymax";
     }
     return "";
+}
+
+bool referencePlaced(const state::DigitiserState &d, Reference box)
+{
+    switch (box) {
+    case Reference::Xmin:
+        return d.xMinPlaced == 1;
+    case Reference::Xmax:
+        return d.xMaxPlaced == 1;
+    case Reference::Ymin:
+        return d.yMinPlaced == 1;
+    case Reference::Ymax:
+        return d.yMaxPlaced == 1;
+    }
+    return false;
 }
 
 std::optional<Reference> untickReference(state::DigitiserState &d, Reference box)
@@ -231,7 +239,7 @@ std::vector<Reference> tickReference(state::DigitiserState &d, Reference box,
     if (box != Reference::Xmin) {
         for (int other = 0; other < kReferenceCount; ++other) {
             const auto otherBox = static_cast<Reference>(other);
-            if (otherBox != box && ticks[index(otherBox)] && !placed(d, otherBox))
+            if (otherBox != box && ticks[index(otherBox)] && !referencePlaced(d, otherBox))
                 untick.push_back(otherBox);
         }
     }
@@ -304,16 +312,19 @@ std::optional<std::string> confirmationRefusal(int tickedCount,
     return std::nullopt;
 }
 
-bool calibrationReady(const state::DigitiserState &d, int tickedCount,
-                      const std::array<std::string, 4> &valueTexts)
+bool valuesReady(const state::DigitiserState &d, const std::array<std::string, 4> &valueTexts)
 {
-    if (tickedCount != kReferenceCount)
-        return false;
     for (const std::string &text : valueTexts) {
         if (text.empty())
             return false;
     }
     return d.valueXmax > d.valueXmin && d.valueYmax > d.valueYmin;
+}
+
+bool calibrationReady(const state::DigitiserState &d, int tickedCount,
+                      const std::array<std::string, 4> &valueTexts)
+{
+    return tickedCount == kReferenceCount && valuesReady(d, valueTexts);
 }
 
 }  // namespace core::digitiser

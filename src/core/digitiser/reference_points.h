@@ -32,8 +32,13 @@ inline std::size_t index(Reference box)
     return static_cast<std::size_t>(box);
 }
 
+int tickedCount(const ReferenceTicks &ticks);
+
 // The cursor tag while the point is picked: "Xmin", "Xmax", "Ymin", "Ymax".
 const char *referenceTag(Reference box);
+
+// Whether the box's point has been placed by a click on the picture.
+bool referencePlaced(const state::DigitiserState &digitiser, Reference box);
 
 // Unticking a box clears its point and flags. Returns the box unticked with it (the origin's
 // other box), if any.
@@ -86,8 +91,11 @@ std::vector<Mark> referenceMarks(const state::DigitiserState &digitiser,
 std::optional<std::string> confirmationRefusal(int tickedCount,
                                                const std::array<std::string, 4> &valueTexts);
 
-// The read-out timer's test for calibrating by itself: four boxes ticked, four values typed,
-// and the stored values in order.
+// Four values typed, and the stored values in order (Xmin < Xmax, Ymin < Ymax).
+bool valuesReady(const state::DigitiserState &digitiser,
+                 const std::array<std::string, 4> &valueTexts);
+
+// The read-out timer's test for calibrating by itself: four boxes ticked and the values ready.
 bool calibrationReady(const state::DigitiserState &digitiser, int tickedCount,
                       const std::array<std::string, 4> &valueTexts);
 

@@ -3,6 +3,7 @@
 #include "core/data/pasted_text.h"
 #include "core/data/row_check.h"
 #include "core/data/table_rows.h"
+#include "core/digitiser/confirmation_steps.h"
 #include "core/digitiser/point_list.h"
 #include "gui/digitiser/digitiser_frame.h"
 #include "gui/digitiser/help_text.h"
@@ -80,42 +81,34 @@ void ControlWindow::closeEvent(QCloseEvent *event)
 
 void ControlWindow::becomeActive()
 {
-    core::state::DigitiserState &d = m_state.digitiser;
     connectFrame();
     refreshFramePosition();
-    if (m_confirm->isEnabled())
+    const core::digitiser::Activation activation =
+        core::digitiser::activate(m_state.digitiser, m_state.hintsOff == 1, m_confirm->isEnabled(),
+                                  scaleOf(core::digitiser::Axis::X).has_value(), valueTexts());
+    if (activation.startDisabled)
         m_start->setEnabled(false);
-    if (d.shownOnce == 0) {
-        if (m_state.hintsOff != 1 && d.imageLoaded != 1) {
-            m_largeHint->setFont(ui::programFont(ui::Face::ProportionalGothic, 20, false));
-            m_largeHint->setStyleSheet(QStringLiteral("font-style: italic;"));
-            ui::placeTwips(m_largeHint, 210, 2160, 2190, 900);
-            m_largeHint->showText(QStringLiteral("まず、画像の読込み "));
-            m_largeHint->raise();
-            m_messageTimer->restart();
-        }
+    if (activation.largeHint) {
+        m_largeHint->setFont(ui::programFont(ui::Face::ProportionalGothic, 20, false));
+        m_largeHint->setStyleSheet(QStringLiteral("font-style: italic;"));
+        ui::placeTwips(m_largeHint, 210, 2160, 2190, 900);
+        m_largeHint->showText(QString::fromStdString(*activation.largeHint));
+        m_largeHint->raise();
+        m_messageTimer->restart();
+    }
+    if (activation.scalesLinear) {
         setScale(core::digitiser::Axis::X, core::digitiser::Scale::Linear);
         setScale(core::digitiser::Axis::Y, core::digitiser::Scale::Linear);
+    }
+    if (activation.firstShow) {
         for (QCheckBox *box : m_midBoxes)
             box->setChecked(false);
         setIntermediateEnabled(false);
     }
-    if (!scaleOf(core::digitiser::Axis::X)) {
-        setScale(core::digitiser::Axis::X, core::digitiser::Scale::Linear);
-        setScale(core::digitiser::Axis::Y, core::digitiser::Scale::Linear);
-    }
-    d.shownOnce = 1;
     if (DigitiserFrame *f = frame())
         f->setTagVisible(false);
-
-    // The confirm button follows the values typed, unless the user has confirmed by hand.
-    if (d.manuallyConfirmed != 1) {
-        bool filled = true;
-        for (const std::string &text : valueTexts())
-            filled = filled && !text.empty();
-        const bool inOrder = d.valueXmax > d.valueXmin && d.valueYmax > d.valueYmin;
-        m_confirm->setEnabled(!(filled && inOrder));
-    }
+    if (activation.confirmEnabled)
+        m_confirm->setEnabled(*activation.confirmEnabled);
 }
 
 void ControlWindow::refreshFramePosition()

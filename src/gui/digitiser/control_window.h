@@ -7,10 +7,15 @@
 // point list. The list goes to the entry window ("ﾃﾞｰﾀ展開") or to a file ("ﾌｧｲﾙ保存").
 //
 // The frame (MDIForm20) shows the picture and reports the pointer; this window reacts to its
-// signals and draws its marks through it. The rules without widgets live in core/digitiser.
+// signals and draws its marks through it. What each step does to the calibration and the capture
+// is decided by core/digitiser's steps; this window reads its controls into them and shows what
+// they return.
 
+#include "core/digitiser/calibration_controls.h"
 #include "core/digitiser/conversion.h"
+#include "core/digitiser/intermediate_steps.h"
 #include "core/digitiser/reference_points.h"
+#include "core/digitiser/value_box_steps.h"
 #include "core/state/app_state.h"
 #include "gui/windows.h"
 
@@ -21,6 +26,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -102,30 +108,29 @@ private:
     void redrawReferences();
     void redrawIntermediate();
     void drawMarks(const std::vector<core::digitiser::Mark> &marks);
-    void drawMidMarker(float x, float y);
+    void drawMidMarker(const core::digitiser::MidMarker &marker);
+    void showPicking(const std::string &tag);
     void valueChanged(core::digitiser::Reference box);
-    void storeValue(core::digitiser::Reference box);
     void leaveValue(core::digitiser::Reference box);
     void scaleChosen(core::digitiser::Axis axis, core::digitiser::Scale scale);
+    void showScaleFallback(const std::optional<core::digitiser::ScaleFallback> &fallback);
     void exponentToggled(bool ticked);
     void midToggled(core::digitiser::Axis axis, bool ticked);
     void confirmByHand();
     QString confirmHintText();
     void readoutTick();
-    void enterCalibrated();
-    void leaveCalibrated();
     void clearCalibration();
     void resetAll();
     void doubleClickedPicture();
 
     // Capture (control_window_capture.cpp).
     void picturePressed(double x, double y);
-    void placeMidPoint(float x, float y);
     void captureStep(bool beep);
-    std::optional<std::string> updateSamplingBoxes();
     void startCapture();
     void cancelCapture();
     void clearList();
+    void showEmptyList();
+    void showCapturing(bool capturing);
     void listChanged();
     void normaliseListBox();
     void switchListPlace();
@@ -135,17 +140,19 @@ private:
     // Small helpers.
     DigitiserFrame *frame() const;
     core::digitiser::ReferenceTicks referenceTicks() const;
-    int tickedCount() const;
+    std::string valueText(core::digitiser::Reference box) const;
     std::array<std::string, 4> valueTexts() const;
+    std::array<std::string, 2> samplingTexts() const;
     std::optional<core::digitiser::Scale> scaleOf(core::digitiser::Axis axis) const;
+    std::array<std::optional<core::digitiser::Scale>, 2> scales() const;
     void setScale(core::digitiser::Axis axis, core::digitiser::Scale scale);
     void setBox(core::digitiser::Reference box, bool ticked);
     void showMessage(const QString &text, int top);
     void showHint(const QString &text, int left, int top, int width, int height);
+    void showControls(const core::digitiser::CalibrationControls &controls);
     void setIntermediateEnabled(bool enabled);
-    void colourValueBoxes(const QColor &colour);
+    void colourValueBoxes(core::digitiser::ValueColour colour);
     void setSamplingVisible(bool visible);
-    void reformatSamplingBoxes();
 
     gui::Windows &m_windows;
     core::state::AppState &m_state;

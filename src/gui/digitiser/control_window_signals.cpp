@@ -3,7 +3,6 @@
 
 #include "gui/digitiser/control_window.h"
 
-#include "core/data/number_text.h"
 #include "gui/digitiser/digitiser_frame.h"
 #include "gui/ui/hint_board.h"
 #include "gui/ui/notice_box.h"
@@ -68,14 +67,14 @@ void ControlWindow::connectSignals()
         connect(m_midBoxes[at], &QCheckBox::toggled, this,
                 [this, axis](bool ticked) { midToggled(axis, ticked); });
         QLineEdit *midValue = m_midValues[at];
-        connect(midValue, &QLineEdit::textChanged, this, [this, at, midValue] {
-            if (m_midBoxes[at]->isChecked())
-                (at == 0 ? m_state.digitiser.valueXmid : m_state.digitiser.valueYmid) =
-                    static_cast<float>(core::data::textValue(midValue->text().toStdString()));
+        connect(midValue, &QLineEdit::textChanged, this, [this, axis, at, midValue] {
+            core::digitiser::typeIntermediateValue(m_state.digitiser, axis,
+                                                   midValue->text().toStdString(),
+                                                   m_midBoxes[at]->isChecked());
         });
-        connect(midValue, &QLineEdit::editingFinished, this, [this, at, midValue] {
-            (at == 0 ? m_state.digitiser.valueXmid : m_state.digitiser.valueYmid) =
-                static_cast<float>(core::data::textValue(midValue->text().toStdString()));
+        connect(midValue, &QLineEdit::editingFinished, this, [this, axis, midValue] {
+            core::digitiser::leaveIntermediateValue(m_state.digitiser, axis,
+                                                    midValue->text().toStdString());
         });
         connect(midValue, &QLineEdit::returnPressed, this,
                 [this, at] { m_midValues[1 - at]->setFocus(); });
@@ -138,7 +137,8 @@ bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (watched == m_valueBoxes[index(core::digitiser::Reference::Xmin)] &&
         type == QEvent::MouseButtonPress) {
-        storeValue(core::digitiser::Reference::Xmin);
+        core::digitiser::storeReferenceValue(m_state.digitiser, core::digitiser::Reference::Xmin,
+                                             valueText(core::digitiser::Reference::Xmin));
     } else if (watched == m_list || watched == m_list->viewport()) {
         if (type == QEvent::MouseButtonDblClick)
             switchListPlace();
