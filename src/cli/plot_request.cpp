@@ -1,9 +1,10 @@
 #include "plot_request.h"
 
-#include "core/data/number_text.h"
+#include "core/data/value_range.h"
 #include "core/plot/curve.h"
 
 #include <algorithm>
+#include <span>
 
 namespace cli {
 
@@ -31,14 +32,12 @@ std::string equationList(const std::vector<int> &equations)
 void openPlot(core::state::AppState &state, const BatchOptions &options)
 {
     state.selectedEquationNo = options.plotEquation.value_or(0);
-    state.plotXMax = -1000000.0f;
-    state.plotXMin = 1000000.0f;
-    for (int i = 0; i < state.data.dataCount; ++i) {
-        const auto x = static_cast<float>(
-            core::data::textValue(state.data.xText[static_cast<std::size_t>(i)]));
-        state.plotXMin = std::min(state.plotXMin, x);
-        state.plotXMax = std::max(state.plotXMax, x);
-    }
+    const auto rows = std::min(static_cast<std::size_t>(std::max(state.data.dataCount, 0)),
+                               state.data.xText.size());
+    const core::data::ValueRange xRange =
+        core::data::textValueRange(std::span(state.data.xText).first(rows));
+    state.plotXMin = xRange.min;
+    state.plotXMax = xRange.max;
     state.baseXMin = state.plotXMin;
     state.baseXMax = state.plotXMax;
     state.lowerExtension = 0.0f;

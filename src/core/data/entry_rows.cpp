@@ -1,11 +1,10 @@
 #include "core/data/entry_rows.h"
 
 #include "core/data/number_text.h"
+#include "core/data/shortest_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace core::data {
@@ -87,25 +86,6 @@ std::string textAfterSort(double value, const std::string &original)
     return std::isfinite(value) ? generalText(value) : original;
 }
 
-// The digits of the shortest text that reads back as `value`, and its decimal exponent: value =
-// 0.d1d2d3... x 10^(exponent + 1), i.e. d1.d2d3... x 10^exponent.
-void shortestDigits(double value, std::string &digits, int &exponent)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    digits.clear();
-    for (char c : text.substr(0, e)) {
-        if (c != '.')
-            digits += c;
-    }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-}
-
 }  // namespace
 
 EntryCells::EntryCells(int rows, bool withZ) : x(at(rows)), y(at(rows)), z(withZ ? at(rows) : 0) {}
@@ -155,36 +135,6 @@ void sortRows(EntryCells &cells, int count)
         cells.x[at(i - 1)] = textAfterSort(row.x, row.xText);
         cells.y[at(i - 1)] = textAfterSort(row.y, row.yText);
     }
-}
-
-std::string generalText(double value)
-{
-    if (value == 0.0 || !std::isfinite(value))
-        return "0";
-    std::string digits;
-    int exponent = 0;
-    shortestDigits(value, digits, exponent);
-    std::string text = value < 0 ? "-" : "";
-    const int length = static_cast<int>(digits.size());
-    if (exponent >= -5 && exponent < 15) {
-        if (exponent < 0) {
-            text += "0." + std::string(at(-exponent - 1), '0') + digits;
-        } else if (length <= exponent + 1) {
-            text += digits + std::string(at(exponent + 1 - length), '0');
-        } else {
-            text += digits.substr(0, at(exponent + 1)) + "." + digits.substr(at(exponent + 1));
-        }
-        return text;
-    }
-    text += digits.substr(0, 1);
-    if (length > 1)
-        text += "." + digits.substr(1);
-    const int magnitude = std::abs(exponent);
-    text += exponent < 0 ? "E-" : "E+";
-    if (magnitude < 10)
-        text += '0';
-    text += std::to_string(magnitude);
-    return text;
 }
 
 void deleteRow(EntryCells &cells, int row, int count)

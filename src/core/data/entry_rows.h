@@ -42,11 +42,6 @@ int tidyRows(EntryCells &cells, KeepRule rule);
 // change their order). A cell whose value cannot be written as a finite number keeps its text.
 void sortRows(EntryCells &cells, int count);
 
-// The shortest text of the value that reads back as the same value with textValue: plain
-// decimals for magnitudes from 1E-05 up to below 1E+15, exponent form ("1.5E-07", "2E+20")
-// outside them, and "0" for zero. Meant for finite values.
-std::string generalText(double value);
-
 // Deletes row `row` by moving up the rows below it, up to the first row whose X or Y cell is
 // empty or the end of the data (`count` rows); the last row moved up is cleared, and rows past
 // a gap stay where they are. The caller tidies afterwards.

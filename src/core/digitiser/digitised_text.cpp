@@ -1,6 +1,6 @@
 #include "core/digitiser/digitised_text.h"
 
-#include "core/data/entry_rows.h"
+#include "core/data/shortest_text.h"
 
 #include <charconv>
 #include <cstdio>

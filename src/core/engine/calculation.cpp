@@ -1,5 +1,6 @@
 #include "core/engine/calculation.h"
 
+#include "core/data/value_range.h"
 #include "core/engine/fit_hyperbolic.h"
 #include "core/engine/fit_multi_term.h"
 #include "core/engine/fit_polynomial.h"
@@ -9,8 +10,6 @@
 #include "core/engine/fit_xyz_power.h"
 #include "core/engine/report.h"
 #include "core/engine/summary.h"
-
-#include <algorithm>
 
 namespace core::engine {
 
@@ -73,18 +72,12 @@ void computeDataExtent(state::AppState &state, const data::TableValues &values,
 {
     if (origin == CalculationOrigin::XyzEntry)
         return;
-    state.plotXMax = -1000000.0f;
-    state.plotYMax = -1000000.0f;
-    state.plotXMin = 1000000.0f;
-    state.plotYMin = 1000000.0f;
-    for (int i = 0; i < values.count(); ++i) {
-        const auto x = static_cast<float>(values.x[static_cast<std::size_t>(i)]);
-        const auto y = static_cast<float>(values.y[static_cast<std::size_t>(i)]);
-        state.plotXMax = std::max(state.plotXMax, x);
-        state.plotXMin = std::min(state.plotXMin, x);
-        state.plotYMax = std::max(state.plotYMax, y);
-        state.plotYMin = std::min(state.plotYMin, y);
-    }
+    const data::ValueRange xRange = data::valueRange(values.x);
+    const data::ValueRange yRange = data::valueRange(values.y);
+    state.plotXMin = xRange.min;
+    state.plotXMax = xRange.max;
+    state.plotYMin = yRange.min;
+    state.plotYMax = yRange.max;
     const double xFactor = origin == CalculationOrigin::XyEntry ? 0.1 : 0.15;
     state.plotXMargin =
         static_cast<float>(static_cast<double>(state.plotXMax - state.plotXMin) * xFactor);

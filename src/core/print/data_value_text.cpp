@@ -1,6 +1,7 @@
 #include "core/print/data_value_text.h"
 
-#include <charconv>
+#include "core/data/shortest_text.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -16,19 +17,10 @@ std::string dataValueText(double value)
     if (value == 0.0)
         return text + "0.00000E+00";
 
-    // Shortest round-trip form, e.g. "3e-01" or "1.234567e+00".
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific);
-    const std::string shortest(buffer, result.ptr);
-    const std::size_t e = shortest.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (shortest[i] != '.')
-            digits += shortest[i];
-    }
+    const data::ShortestDigits shortest = data::shortestDigits(value);
+    std::string digits = shortest.digits;
     digits.resize(6, '0');
-    const int exponent = std::atoi(shortest.c_str() + e + 1);
+    const int exponent = shortest.exponent;
 
     std::string exponentDigits = std::to_string(std::abs(exponent));
     if (exponentDigits.size() < 2)

@@ -2,6 +2,7 @@
 
 #include "core/data/entry_paging.h"
 #include "core/data/number_text.h"
+#include "core/data/value_range.h"
 #include "gui/data/data_file_drop.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
@@ -482,10 +483,12 @@ void XyEntryWindow::clearAll()
         paintCellChecked(m_xCells[at(row)], true);
         paintCellChecked(m_yCells[at(row)], true);
     }
-    m_state.plotXMax = -1000000.0f;
-    m_state.plotXMin = 1000000.0f;
-    m_state.axisXMax = -1000000.0f;
-    m_state.axisXMin = 1000000.0f;
+    // No rows left: the X ranges become those of no values.
+    const core::data::ValueRange noRows = core::data::valueRange({});
+    m_state.plotXMin = noRows.min;
+    m_state.plotXMax = noRows.max;
+    m_state.axisXMin = noRows.min;
+    m_state.axisXMax = noRows.max;
     MainNames names = readMainNames(m_windows);
     m_displays->useTwoLines(namesOnClearAll(m_state, names));
     writeMainNames(m_windows, names);

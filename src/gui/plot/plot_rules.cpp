@@ -1,13 +1,11 @@
 #include "gui/plot/plot_rules.h"
 
-#include "core/data/entry_rows.h"
 #include "core/data/number_text.h"
+#include "core/data/shortest_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace gui::plot {
@@ -73,24 +71,6 @@ float snappedToZero(float value)
     return std::fabs(value) < 1E-7f ? 0.0f : value;
 }
 
-// The shortest digits of a single value and its decimal exponent (d1.d2d3... × 10^exponent).
-void singleDigits(float value, std::string &digits, int &exponent)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific);
-    const std::string text(buffer, result.ptr);
-    const std::size_t e = text.find('e');
-    digits.clear();
-    for (char c : text.substr(0, e)) {
-        if (c != '.')
-            digits += c;
-    }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    exponent = std::atoi(text.c_str() + e + 1);
-}
-
 std::string withoutBlank(std::string text)
 {
     if (!text.empty() && text.front() == ' ')
@@ -109,26 +89,7 @@ std::string standardText(float value)
 {
     if (value == 0.0f || !std::isfinite(value))
         return " 0";
-    std::string digits;
-    int exponent = 0;
-    singleDigits(value, digits, exponent);
-    std::string text = value < 0 ? "-" : " ";
-    const int length = static_cast<int>(digits.size());
-    if (exponent >= -5 && exponent < 7) {
-        if (exponent < 0)
-            text += "0." + std::string(at(-exponent - 1), '0') + digits;
-        else if (length <= exponent + 1)
-            text += digits + std::string(at(exponent + 1 - length), '0');
-        else
-            text += digits.substr(0, at(exponent + 1)) + "." + digits.substr(at(exponent + 1));
-        return text;
-    }
-    text += digits.substr(0, 1);
-    if (length > 1)
-        text += "." + digits.substr(1);
-    char power[16];
-    std::snprintf(power, sizeof power, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return text + power;
+    return (value < 0 ? "" : " ") + core::data::generalTextOfSingle(value);
 }
 
 std::string standardText(double value)

@@ -19,10 +19,10 @@ inline constexpr int kDesignHeight = 9045;
 inline constexpr int kLeastWidth = 9360;
 inline constexpr int kLeastHeight = 6795;
 
-// A number's standard decimal text in single precision: the shortest digits that read back as
-// the same single value, plain for magnitudes from 1E-5 up to below 1E+7, else with an exponent
-// ("1.234568E+07", "2E-06"). A blank stands before a non-negative value, as the program's Str
-// writes it.
+// A number's standard decimal text in single precision (generalTextOfSingle): the shortest
+// digits that read back as the same single value, plain for magnitudes from 1E-5 up to below
+// 1E+7, else with an exponent ("1.2345678E+07", "2E-06"). A blank stands before a non-negative
+// value, as the program's Str writes it.
 std::string standardText(float value);
 
 // The same for a value of the data table (double precision: plain from 1E-5 up to below 1E+15).

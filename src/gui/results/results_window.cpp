@@ -1,6 +1,7 @@
 #include "gui/results/results_window.h"
 
 #include "core/data/number_text.h"
+#include "core/data/value_range.h"
 #include "core/engine/listing_choice.h"
 #include "core/print/text_pages.h"
 #include "gui/results/results_rules.h"
@@ -404,16 +405,15 @@ void ResultsWindow::plotChosen(bool fromDoubleClick)
     m_choice->clear();
     // The X range of the data, the plot's standard range.
     core::state::DataTable &table = m_state.data;
-    m_state.plotXMax = -1000000.0f;
-    m_state.plotXMin = 1000000.0f;
     const int rows = std::max(table.dataCount, 0);
     table.xValue.resize(std::max(table.xValue.size(), static_cast<std::size_t>(rows) + 1), 0.0);
-    for (int i = 1; i <= rows && static_cast<std::size_t>(i) <= table.xText.size(); ++i) {
-        const double x = core::data::textValue(table.xText[static_cast<std::size_t>(i - 1)]);
-        table.xValue[static_cast<std::size_t>(i)] = x;
-        m_state.plotXMax = std::max(m_state.plotXMax, static_cast<float>(x));
-        m_state.plotXMin = std::min(m_state.plotXMin, static_cast<float>(x));
-    }
+    const std::size_t known = std::min(static_cast<std::size_t>(rows), table.xText.size());
+    for (std::size_t i = 1; i <= known; ++i)
+        table.xValue[i] = core::data::textValue(table.xText[i - 1]);
+    const core::data::ValueRange xRange =
+        core::data::valueRange(std::span(table.xValue).subspan(1, known));
+    m_state.plotXMin = xRange.min;
+    m_state.plotXMax = xRange.max;
     m_state.baseXMin = m_state.plotXMin;
     m_state.baseXMax = m_state.plotXMax;
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 
 namespace {
@@ -113,42 +112,6 @@ TEST(EntrySort, KeepsTheTextOfAValueThatIsNoFiniteNumber)
     sortRows(cells, 2);
     EXPECT_EQ(cells.x[0], "5");
     EXPECT_EQ(cells.x[1], "1e400");
-}
-
-struct GeneralCase
-{
-    double value;
-    const char *text;
-};
-
-class GeneralTexts : public testing::TestWithParam<GeneralCase>
-{
-};
-
-TEST_P(GeneralTexts, AreShortAndReadBackTheSame)
-{
-    const GeneralCase &c = GetParam();
-    EXPECT_EQ(generalText(c.value), c.text);
-    EXPECT_EQ(textValue(generalText(c.value)), c.value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, GeneralTexts,
-                         testing::Values(GeneralCase{0.0, "0"}, GeneralCase{10.0, "10"},
-                                         GeneralCase{-3.5, "-3.5"}, GeneralCase{0.1, "0.1"},
-                                         GeneralCase{1e-5, "0.00001"},
-                                         GeneralCase{1.5e-6, "1.5E-06"},
-                                         GeneralCase{123456789012345.0, "123456789012345"},
-                                         GeneralCase{1e15, "1E+15"},
-                                         GeneralCase{-2.5e300, "-2.5E+300"},
-                                         GeneralCase{0.1 + 0.2, "0.30000000000000004"},
-                                         GeneralCase{1.0 / 3.0, "0.3333333333333333"}));
-
-TEST(GeneralText, ReadsBackForExtremeMagnitudes)
-{
-    for (const double value :
-         {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-          std::numeric_limits<double>::denorm_min(), -1.0 / 7.0, 6.02214076e23})
-        EXPECT_EQ(textValue(generalText(value)), value) << generalText(value);
 }
 
 TEST(EntryDelete, MovesTheRowsBelowUpToTheFirstGap)

@@ -1,11 +1,11 @@
 #include "core/engine/fit_multi_term.h"
 
 #include "core/engine/report.h"
-#include "core/engine/report_text.h"
 #include "fit_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -270,51 +270,67 @@ TEST(MultiTermFit, DegenerateTablesNeverPrintNonFiniteNumbers)
     }
 }
 
-}  // namespace
-
-namespace {
-
-// Ycal is the sum of coefficient times basis function, with 1/X and 1/X^2 as functions of their
-// own: b * (1/x), not b / x. On rows that lie on the fitted curve the two differ in the last bit,
-// and the difference column shows it (2.22E-16 here, of the other sign with b / x).
-TEST(MultiTermFit, CalculatesTheReciprocalTermsAsWritten)
+// Ycal is the sum of coefficient times basis function, with 1/X as a function of its own:
+// b * (1/x), not b / x. Data on Y = 7/X give every form of group A exactly 7 on 1/X and 0 for the
+// rest, so Ycal is 7 * (1/x) alone, and its last bit shows in the difference column:
+//   x = 10: 1/10 is 3602879701896397 * 2^-55; times 7 that is 25220157913274779 * 2^-55, which
+//           rounds up to 6305039478318695 * 2^-53. Yobs 0.7 is 6305039478318694 * 2^-53, so
+//           Ycal-Yobs = +2^-53 = 1.11022E-16, and 2^-53 / 0.7 = 1.58603E-16.
+//   x = 12: 1/12 is 6004799503160661 * 2^-56; times 7 that is 42033596522124627 * 2^-56, which
+//           rounds down to 5254199565265578 * 2^-53. Yobs 7/12 is 5254199565265579 * 2^-53, so
+//           Ycal-Yobs = -2^-53 = -1.11022E-16, and -2^-53 / (7/12) = -1.90324E-16.
+// 7 / x would give Yobs itself, a difference of 0 on both rows.
+TEST(MultiTermFit, CalculatesTheReciprocalTermAsWritten)
 {
-    core::state::AppState state = tableOf({{"2", "-0.5"}, {"3", "-1.66667"}, {"3", "-1.66667"}});
+    core::state::AppState state =
+        tableOf({{"1", "7"}, {"10", "0.7"}, {"12", "0.5833333333333334"}});
     core::engine::CalculationObserver silent;
     core::engine::fitMultiTermA(state, core::data::tableValues(state.data, true), silent);
-    const auto value = [](int form, const double *c, double x) {
-        switch (form) {
-        case 1:
-            return c[0] + c[1] * (1.0 / x) + c[2] * x;
-        case 2:
-            return c[0] + c[1] * (1.0 / x) + c[2] * (x * x);
-        case 3:
-            return c[0] * (x * x) + c[1] * x + c[2] * (1.0 / x);
-        default:
-            return c[0] * (x * x) + c[1] * x + c[2] * (1.0 / x) + c[3] * (1.0 / (x * x));
-        }
+    const std::vector<std::string> rows{
+        " 1.00000E+00    7.00000E+00    7.00000E+00     0.00000E+00     0.00000E+00",
+        " 1.00000E+01    7.00000E-01    7.00000E-01     1.11022E-16     1.58603E-16",
+        " 1.20000E+01    5.83333E-01    5.83333E-01    -1.11022E-16    -1.90324E-16",
     };
     for (int form = 1; form <= 4; ++form) {
         const int equationNo = 21 + form;
         const auto k = static_cast<std::size_t>(slotOf(state, equationNo));
         ASSERT_NE(k, 0u) << equationNo;
-        const double c[] = {state.fits.fitCoefA[k], state.fits.fitCoefB[k], state.fits.fitCoefC[k],
-                            state.fits.fitCoefD[k]};
+        const std::array<double, 4> coefficients{state.fits.fitCoefA[k], state.fits.fitCoefB[k],
+                                                 state.fits.fitCoefC[k], state.fits.fitCoefD[k]};
+        // 1/X is the second basis of forms 1 and 2, the third of forms 3 and 4.
+        const std::array<double, 4> exact =
+            form <= 2 ? std::array<double, 4>{0, 7, 0, 0} : std::array<double, 4>{0, 0, 7, 0};
+        ASSERT_EQ(coefficients, exact) << equationNo;
         const int header =
             lineOf(state, "<< A--" + std::to_string(form) + " >> " + std::to_string(equationNo));
-        for (int row = 0; row < 3; ++row) {
-            const double x = row == 0 ? 2.0 : 3.0;
-            const double y = row == 0 ? -0.5 : -1.66667;
-            const double yCal = value(form, c, x);
-            const std::string expected =
-                core::engine::formatSci(x) + "   " + core::engine::formatSci(y) + "   " +
-                core::engine::formatSci(yCal) + "    " + core::engine::formatSci(yCal - y) +
-                "    " + core::engine::formatSci((yCal - y) / y);
-            EXPECT_EQ(state.listing.reportLines[static_cast<std::size_t>(header + 2 + row)],
-                      expected)
-                << equationNo << " row " << row + 1;
-        }
+        EXPECT_EQ(linesFrom(state, header + 2, 3), rows) << equationNo;
     }
+}
+
+// The same for 1/X^2, which only equation 25 has: data on Y = 5/X^2 give d = 5 and 0 for the
+// rest, so Ycal is 5 * (1/(x*x)) alone.
+//   x = 7: 1/49 is 5882252574524729 * 2^-58; times 5 that is 29411262872623645 * 2^-58, which
+//          rounds down to 7352815718155911 * 2^-56. Yobs 5/49 is 7352815718155912 * 2^-56, so
+//          Ycal-Yobs = -2^-56 = -1.38778E-17, and -2^-56 / (5/49) = -1.36002E-16.
+// On the rows x = 1, 5 and 10 the product and the quotient round alike.
+TEST(MultiTermFit, CalculatesTheReciprocalSquareTermAsWritten)
+{
+    core::state::AppState state =
+        tableOf({{"1", "5"}, {"5", "0.2"}, {"7", "0.10204081632653061"}, {"10", "0.05"}});
+    core::engine::CalculationObserver silent;
+    core::engine::fitMultiTermA(state, core::data::tableValues(state.data, true), silent);
+    const auto k = static_cast<std::size_t>(slotOf(state, 25));
+    ASSERT_NE(k, 0u);
+    const std::array<double, 4> coefficients{state.fits.fitCoefA[k], state.fits.fitCoefB[k],
+                                             state.fits.fitCoefC[k], state.fits.fitCoefD[k]};
+    ASSERT_EQ(coefficients, (std::array<double, 4>{0, 0, 0, 5}));
+    const std::vector<std::string> rows{
+        " 1.00000E+00    5.00000E+00    5.00000E+00     0.00000E+00     0.00000E+00",
+        " 5.00000E+00    2.00000E-01    2.00000E-01     0.00000E+00     0.00000E+00",
+        " 7.00000E+00    1.02041E-01    1.02041E-01    -1.38778E-17    -1.36002E-16",
+        " 1.00000E+01    5.00000E-02    5.00000E-02     0.00000E+00     0.00000E+00",
+    };
+    EXPECT_EQ(linesFrom(state, lineOf(state, "<< A--4 >> 25") + 2, 4), rows);
 }
 
 }  // namespace
