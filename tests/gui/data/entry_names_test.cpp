@@ -14,7 +14,7 @@ namespace {
 
 using core::state::AppState;
 using gui::data::MainNames;
-using gui::shell::NameColour;
+using gui::ui::NameColour;
 
 // The names a rule starts from. dataFileName starts as tableFileName, dataFilePath empty.
 struct Start
