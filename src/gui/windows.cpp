@@ -136,11 +136,30 @@ void Windows::close(Form form)
     closeForm(nameOf(form));
 }
 
-void Windows::markShown(Form form)
+void Windows::markShown(Form form, bool shown)
 {
     const int slot = formRow(form).shownSlot;
     if (slot > 0 && slot < core::state::kWindowSlots)
-        state().windowShown[static_cast<std::size_t>(slot)] = 1;
+        state().windowShown[static_cast<std::size_t>(slot)] = shown ? 1 : 0;
+}
+
+void Windows::setReturnWindow(Form form)
+{
+    core::state::AppState &s = state();
+    s.previousReturnWindow = s.returnWindow;
+    s.returnWindow = formRow(form).returnNumber;
+}
+
+void Windows::startReturnsAt(Form form)
+{
+    core::state::AppState &s = state();
+    s.returnWindow = formRow(form).returnNumber;
+    s.previousReturnWindow = s.returnWindow;
+}
+
+std::optional<Form> Windows::returnForm() const
+{
+    return formOfReturnNumber(const_cast<Windows *>(this)->state().returnWindow);
 }
 
 QWidget *Windows::handOver(Form from, Form to)

@@ -132,8 +132,17 @@ public:
     // Stores the loaded window's position in its slot.
     void storePosition(Form form);
     void close(Form form);
-    // Marks the form's shown slot, as a window does when it hands over.
-    void markShown(Form form);
+    // Marks the form's shown slot (clears it with `shown` false), as a window does when it
+    // hands over.
+    void markShown(Form form, bool shown = true);
+
+    // returnWindow in forms; the numbers stay in AppState, converted here by the table.
+    // "戻る" of the next window leads to `form`; where it led before goes to previousReturnWindow.
+    void setReturnWindow(Form form);
+    // "戻る" leads to `form`, and so did the one before: a fresh start from that window.
+    void startReturnsAt(Form form);
+    // The form returnWindow names, if any.
+    std::optional<Form> returnForm() const;
 
     // The usual hand-over: `from` stores its position, is marked shown and hides; `to` is shown
     // at its slot. Returns the window shown, nullptr when the program has none.

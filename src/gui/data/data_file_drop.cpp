@@ -68,7 +68,7 @@ void DataFileDrop::load(const QString &path)
         return;
     m_windows.storePosition(m_form);
     if (m_form == gui::Form::Main) {
-        m_windows.state().windowShown[static_cast<std::size_t>(gui::formRow(m_form).shownSlot)] = 1;
+        m_windows.markShown(m_form);
         m_window->hide();
     } else {
         m_window->setEnabled(false);

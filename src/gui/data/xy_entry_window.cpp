@@ -505,8 +505,7 @@ void XyEntryWindow::switchLayout()
 
 void XyEntryWindow::handOver()
 {
-    m_state.previousReturnWindow = m_state.returnWindow;
-    m_state.returnWindow = gui::formRow(kForm).returnNumber;
+    m_windows.setReturnWindow(kForm);
     m_windows.storePosition(kForm);
 }
 

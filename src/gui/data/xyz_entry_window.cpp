@@ -344,8 +344,7 @@ void XyzEntryWindow::switchLayout()
 
 void XyzEntryWindow::handOver()
 {
-    m_state.previousReturnWindow = m_state.returnWindow;
-    m_state.returnWindow = gui::formRow(kForm).returnNumber;
+    m_windows.setReturnWindow(kForm);
     m_windows.storePosition(kForm);
 }
 

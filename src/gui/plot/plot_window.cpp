@@ -389,7 +389,7 @@ void PlotWindow::openForEquation()
     if (m_client->size() == client)
         layOut();
     redraw();
-    m_state.windowShown[8] = 0;
+    m_windows.markShown(gui::Form::Printing, false);
     m_windows.show(kForm);
     activateWindow();
     m_picture->setFocus();

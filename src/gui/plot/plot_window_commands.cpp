@@ -355,7 +355,7 @@ void PlotWindow::openPrinting(bool printerSettings)
         return;
     }
     m_state.printSource = 2;
-    m_state.returnWindow = 9;
+    m_state.returnWindow = gui::formRow(kForm).returnNumber;
     if (!printerSettings) {
         m_state.plotWindowScaleWidth = static_cast<float>(ui::toTwips(m_client->width()));
         m_state.plotWindowScaleHeight = static_cast<float>(ui::toTwips(m_client->height()));

@@ -239,7 +239,7 @@ void PrintingWindow::goBack()
     if (QWidget *results = m_windows.loaded(gui::Form::Results))
         ui::setPointer(results, ui::Pointer::Arrow);
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     hide();
 
     // The names the opener may have changed go back to those of the data in the table. An empty

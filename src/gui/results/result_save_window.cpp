@@ -372,7 +372,7 @@ void ResultSaveWindow::goBack()
     m_contents->hide();
     m_state.returnWindow = m_state.previousReturnWindow;
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     hide();
     if (auto *results = m_windows.loaded<ResultsWindow>())
         results->returnFromSaving();

@@ -396,7 +396,7 @@ void ResultsWindow::copySelection()
 
 void ResultsWindow::plotChosen(bool fromDoubleClick)
 {
-    m_state.windowShown[8] = 0;
+    m_windows.markShown(gui::Form::Printing, false);
     m_state.layoutOffsetY = 0;
     if (m_state.selectedEquationNo == 0) {
         m_choice->setText(QStringLiteral("方程式が未指定"));
@@ -418,8 +418,7 @@ void ResultsWindow::plotChosen(bool fromDoubleClick)
     m_state.baseXMax = m_state.plotXMax;
 
     if (!fromDoubleClick) {
-        m_state.previousReturnWindow = m_state.returnWindow;
-        m_state.returnWindow = 4;
+        m_windows.setReturnWindow(kForm);
     }
     m_state.plotOpening = 1;
     if (!m_windows.form(gui::Form::Plot))
@@ -435,8 +434,7 @@ void ResultsWindow::printListing(bool summary)
 {
     if (m_state.noPrinter == 1)
         return;
-    m_state.previousReturnWindow = m_state.returnWindow;
-    m_state.returnWindow = 4;
+    m_windows.setReturnWindow(kForm);
     m_state.listing.summaryOnly = summary ? 1 : 0;
     m_state.printSource = 0;
     openPrinting(true);
@@ -456,8 +454,7 @@ void ResultsWindow::printChosen()
     m_state.listing.selectedBlockLines = std::move(block);
     m_state.printSource = 1;
     m_state.listing.summaryOnly = 1;
-    m_state.previousReturnWindow = m_state.returnWindow;
-    m_state.returnWindow = 4;
+    m_windows.setReturnWindow(kForm);
     m_choice->clear();
     openPrinting(false);
 }
@@ -467,7 +464,7 @@ void ResultsWindow::openPrinting(bool markShown)
     m_windows.storePosition(kForm);
     m_buttonHint->hide();
     if (markShown)
-        m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+        m_windows.markShown(kForm);
     setEnabled(false);
     ui::setPointer(this, ui::Pointer::Hourglass);
     // Without the printing window the results window must not stay disabled.
@@ -481,11 +478,10 @@ void ResultsWindow::saveShown()
 {
     m_state.listing.summaryOnly = button(Button::ViewSwitch)->text() != kSummaryCaption ? 1 : 0;
     m_buttonHint->hide();
-    m_state.previousReturnWindow = m_state.returnWindow;
-    m_state.returnWindow = 4;
+    m_windows.setReturnWindow(kForm);
     m_state.saveFromResults = 1;
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     setEnabled(false);
     // Without the save window the results window must not stay disabled.
     if (!m_windows.show(gui::Form::ResultSave))
@@ -522,7 +518,7 @@ void ResultsWindow::returnFromPrinting()
 
 void ResultsWindow::goBack()
 {
-    m_state.windowShown[8] = 0;
+    m_windows.markShown(gui::Form::Printing, false);
     m_state.saveFromResults = 0;
     if (auto *main = m_windows.nameBoxes()) {
         main->setFolderBoxText(m_state.dataFolder);
@@ -615,6 +611,37 @@ void ResultsWindow::arrive(gui::Arrival arrival)
         break;
     default:
         m_windows.show(kForm);
+        break;
+    }
+}
+
+void ResultsWindow::showButtonSet(ButtonSet set)
+{
+    switch (set) {
+    case ButtonSet::CalculatingFromMain:
+        showButtons({Button::Back, Button::Print, Button::Save},
+                    {Button::SummaryPrint, Button::ViewSwitch, Button::ChosenPrint});
+        break;
+    case ButtonSet::CalculatingFromFile:
+        showButtons({Button::Print, Button::Save},
+                    {Button::Back, Button::SummaryPrint, Button::ViewSwitch, Button::ChosenPrint});
+        break;
+    case ButtonSet::CalculatingFromXyEntry:
+        showButtons({Button::Back, Button::SummaryPrint, Button::Print, Button::Save},
+                    {Button::ViewSwitch, Button::ChosenPrint});
+        break;
+    case ButtonSet::CalculatingFromXyzEntry:
+        showButtons({Button::Print, Button::Save},
+                    {Button::Back, Button::SummaryPrint, Button::ViewSwitch, Button::Plot});
+        break;
+    case ButtonSet::Calculated:
+        showButtons({Button::Back, Button::SummaryPrint, Button::ViewSwitch});
+        break;
+    case ButtonSet::BackOnly:
+        showButtons({Button::Back});
+        break;
+    case ButtonSet::Reading:
+        showButtons({Button::SummaryPrint, Button::Print, Button::Save, Button::ViewSwitch});
         break;
     }
 }

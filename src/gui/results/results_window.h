@@ -40,6 +40,18 @@ enum class Button
     Plot = 7,          // "グラフ描画"
 };
 
+// The buttons the window shows around a calculation and when the user reads the listing.
+enum class ButtonSet
+{
+    CalculatingFromMain,      // "計算開始" of the main window runs: back, print, save
+    CalculatingFromFile,      // "連続計算実行" runs: print and save only
+    CalculatingFromXyEntry,   // the X/Y entry window's calculation runs
+    CalculatingFromXyzEntry,  // the X/Y/Z entry window's calculation runs
+    Calculated,               // a calculation ended: back, summary print and the view switch
+    BackOnly,                 // "連続計算実行" ended, before the summary is shown
+    Reading,                  // reading the listing: summary print, print, save, view switch
+};
+
 class ResultsWindow final : public QWidget, public gui::ArrivingWindow
 {
     Q_OBJECT
@@ -50,6 +62,8 @@ public:
 
     void showButtons(std::initializer_list<Button> shown,
                      std::initializer_list<Button> hidden = {});
+    // Shows the set's buttons and hides those the set hides; others stay as they are.
+    void showButtonSet(ButtonSet set);
 
     // Before a calculation: an empty list, no prompts, the hourglass and, when asked, the
     // "計算実行中" banner centred over the list.

@@ -20,7 +20,7 @@
 
 namespace gui::shell {
 
-using results::Button;
+using results::ButtonSet;
 
 std::optional<std::string> calculateRefusal(const core::state::AppState &state,
                                             const std::string &fileBoxText)
@@ -84,7 +84,7 @@ bool CalculationCommands::runCore(core::engine::CalculationOrigin origin)
 void CalculationCommands::hideMainWindow()
 {
     m_windows.storePosition(gui::Form::Main);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(gui::Form::Main).shownSlot)] = 1;
+    m_windows.markShown(gui::Form::Main);
     if (QWidget *main = m_windows.loaded(gui::Form::Main))
         main->hide();
 }
@@ -99,13 +99,11 @@ void CalculationCommands::calculateFromMain(const std::string &folderBoxText,
     core::data::rebuildDataFilePath(m_state);
     m_state.tableFolder = m_state.dataFolder;
     m_state.tableFileName = m_state.dataFileName;
-    m_state.returnWindow = 1;
-    m_state.previousReturnWindow = 1;
+    m_windows.startReturnsAt(gui::Form::Main);
 
     m_windows.storePosition(gui::Form::Main);
     auto *resultsWindow = m_windows.form<results::ResultsWindow>();
-    resultsWindow->showButtons({Button::Back, Button::Print, Button::Save},
-                               {Button::SummaryPrint, Button::ViewSwitch, Button::ChosenPrint});
+    resultsWindow->showButtonSet(ButtonSet::CalculatingFromMain);
     resultsWindow->prepareForCalculation(true);
     QCoreApplication::processEvents();
 
@@ -113,14 +111,14 @@ void CalculationCommands::calculateFromMain(const std::string &folderBoxText,
 
     hideMainWindow();
     resultsWindow = m_windows.form<results::ResultsWindow>();
-    resultsWindow->showButtons({Button::Back, Button::SummaryPrint, Button::ViewSwitch});
+    resultsWindow->showButtonSet(ButtonSet::Calculated);
     m_windows.show(gui::Form::Results);
     resultsWindow->showDrawPrompt(QString::fromUtf8(kDrawPromptAfterMain),
                                   results::promptLeft(ui::toTwips(resultsWindow->width())));
     resultsWindow->endCalculation();
 }
 
-std::optional<std::string> CalculationCommands::readAndCalculate(const std::string &folderBoxText,
+std::optional<ReadRefusal> CalculationCommands::readAndCalculate(const std::string &folderBoxText,
                                                                  const std::string &fileBoxText)
 {
     if (calculationRunning)
@@ -129,8 +127,8 @@ std::optional<std::string> CalculationCommands::readAndCalculate(const std::stri
     // whole file, so it can never be fitted as a row of zeros.
     if (const auto refusal = data::readNamedFile(m_state, folderBoxText, fileBoxText)) {
         if (isEmptyFile(core::data::joinPath(folderBoxText, fileBoxText)))
-            return std::string("データが読み込まれていません。");
-        return refusal;
+            return ReadRefusal{ReadRefusal::Reason::NoRows, kNoRowsMessage};
+        return ReadRefusal{ReadRefusal::Reason::FileRefused, *refusal};
     }
     for (const gui::Form entry : {gui::Form::XyEntry, gui::Form::XyzEntry}) {
         if (auto *window = m_windows.loaded(entry)) {
@@ -141,30 +139,26 @@ std::optional<std::string> CalculationCommands::readAndCalculate(const std::stri
         }
     }
     if (m_state.data.dataCount == 0)
-        return std::string("データが読み込まれていません。");
+        return ReadRefusal{ReadRefusal::Reason::NoRows, kNoRowsMessage};
 
-    m_state.returnWindow = 1;
-    m_state.previousReturnWindow = 1;
+    m_windows.startReturnsAt(gui::Form::Main);
     m_windows.storePosition(gui::Form::Main);
     auto *resultsWindow = m_windows.form<results::ResultsWindow>();
-    resultsWindow->showButtons(
-        {Button::Print, Button::Save},
-        {Button::Back, Button::SummaryPrint, Button::ViewSwitch, Button::ChosenPrint});
+    resultsWindow->showButtonSet(ButtonSet::CalculatingFromFile);
     resultsWindow->prepareForCalculation(true);
     QCoreApplication::processEvents();
 
     runCore(core::engine::CalculationOrigin::Main);
 
     resultsWindow = m_windows.form<results::ResultsWindow>();
-    resultsWindow->showButtons({Button::Back});
+    resultsWindow->showButtonSet(ButtonSet::BackOnly);
     m_state.selectedEquationNo = 0;
     resultsWindow->clearChoice();
     hideMainWindow();
     m_windows.show(gui::Form::Results);
     resultsWindow->endCalculation();
     resultsWindow->openOnSummary();
-    resultsWindow->showButtons(
-        {Button::SummaryPrint, Button::Print, Button::Save, Button::ViewSwitch});
+    resultsWindow->showButtonSet(ButtonSet::Reading);
     resultsWindow->showDrawPrompt(QString::fromUtf8(kDrawPrompt),
                                   results::promptLeft(ui::toTwips(resultsWindow->width())));
     return std::nullopt;
@@ -177,13 +171,9 @@ void CalculationCommands::calculateFromEntry(core::engine::CalculationOrigin ori
     const bool xy = origin == core::engine::CalculationOrigin::XyEntry;
     auto *resultsWindow = m_windows.form<results::ResultsWindow>();
     if (xy) {
-        resultsWindow->showButtons(
-            {Button::Back, Button::SummaryPrint, Button::Print, Button::Save},
-            {Button::ViewSwitch, Button::ChosenPrint});
+        resultsWindow->showButtonSet(ButtonSet::CalculatingFromXyEntry);
     } else {
-        resultsWindow->showButtons(
-            {Button::Print, Button::Save},
-            {Button::Back, Button::SummaryPrint, Button::ViewSwitch, Button::Plot});
+        resultsWindow->showButtonSet(ButtonSet::CalculatingFromXyzEntry);
     }
     resultsWindow->prepareForCalculation(xy);
     m_windows.show(gui::Form::Results);
@@ -199,7 +189,7 @@ void CalculationCommands::calculateFromEntry(core::engine::CalculationOrigin ori
     if (!xy)
         return;
     resultsWindow->openOnSummary();
-    resultsWindow->showButtons({Button::Back, Button::SummaryPrint, Button::ViewSwitch});
+    resultsWindow->showButtonSet(ButtonSet::Calculated);
     m_state.listing.summaryOnly = 0;
     resultsWindow->showDrawPrompt(QString::fromUtf8(kDrawPrompt),
                                   results::promptLeft(ui::toTwips(resultsWindow->width())));

@@ -25,6 +25,20 @@ std::optional<std::string> calculateRefusal(const core::state::AppState &state,
 // The message that refuses "連続計算実行" before any file is opened: no file name.
 std::optional<std::string> readAndCalculateRefusal(const std::string &fileBoxText);
 
+// Why "連続計算実行" calculated nothing, and the message for the main window's message line.
+struct ReadRefusal
+{
+    enum class Reason
+    {
+        NoRows,       // the file is empty or gave no rows: the hints come back
+        FileRefused,  // the file failed its checks: its names no longer name the table's data
+    };
+    Reason reason = Reason::FileRefused;
+    std::string message;
+};
+
+inline constexpr const char *kNoRowsMessage = "データが読み込まれていません。";
+
 class CalculationCommands
 {
 public:
@@ -36,10 +50,10 @@ public:
     void calculateFromMain(const std::string &folderBoxText, const std::string &fileBoxText);
 
     // "連続計算実行" once the file name is there: reads the named file through the load
-    // window's line tests, calculates and opens the results on the summary. Returns the message
-    // for the main window's message line when the file was refused or held no rows; then
-    // nothing was calculated.
-    std::optional<std::string> readAndCalculate(const std::string &folderBoxText,
+    // window's line tests, calculates and opens the results on the summary. Returns why
+    // nothing was calculated (the file was refused or held no rows), with the message for the
+    // main window's message line.
+    std::optional<ReadRefusal> readAndCalculate(const std::string &folderBoxText,
                                                 const std::string &fileBoxText);
 
     // "計算開始" of an entry window once its rows passed and the window has closed: the rows in

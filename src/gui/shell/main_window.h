@@ -79,7 +79,7 @@ private:
     void openDigitiser();
     void calculate();
     void readAndCalculate();
-    void showReadAndCalculateFailure(const std::string &message);
+    void showReadAndCalculateFailure(const ReadRefusal &refusal);
     void openGroupSelection();
     void showResults();
     void openPrinting();

@@ -88,11 +88,11 @@ void MainWindow::readAndCalculate()
     ui::setPointer(this, ui::Pointer::Arrow);
 }
 
-void MainWindow::showReadAndCalculateFailure(const std::string &message)
+void MainWindow::showReadAndCalculateFailure(const ReadRefusal &refusal)
 {
     m_progress->hide();
-    ui::showMessage(m_message, ui::fromState(message), ui::Tone::Error);
-    if (message == "データが読み込まれていません。") {
+    ui::showMessage(m_message, ui::fromState(refusal.message), ui::Tone::Error);
+    if (refusal.reason == ReadRefusal::Reason::NoRows) {
         m_hintTimer->start();
         return;
     }
@@ -110,7 +110,7 @@ void MainWindow::openDigitiser()
 {
     m_state.digitiser.openedFromEntryWindow = 0;
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     hide();
     digitiser::openDigitiser(m_windows);
     // Without a digitiser to show, the main window stays in front.
@@ -134,10 +134,9 @@ void MainWindow::openDirectInput()
     m_state.lastGoodFileName = m_state.dataFileName;
     core::data::rebuildDataFilePath(m_state);
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     hide();
-    m_state.returnWindow = 1;
-    m_state.previousReturnWindow = 1;
+    m_windows.startReturnsAt(kForm);
     const gui::Form entry = m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry;
     // Without an entry window to show, the main window stays in front.
     if (!m_windows.show(entry))
@@ -149,12 +148,8 @@ void MainWindow::openGroupSelection()
     m_state.dataFolder = ui::toState(m_folderBox->text());
     m_state.dataFileName = ui::toState(m_fileNameBox->text());
     core::data::rebuildDataFilePath(m_state);
-    m_state.returnWindow = 1;
-    m_state.previousReturnWindow = 1;
-    m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
-    hide();
-    m_windows.show(gui::Form::GroupSelection);
+    m_windows.startReturnsAt(kForm);
+    m_windows.handOver(kForm, gui::Form::GroupSelection);
 }
 
 void MainWindow::showResults()
@@ -167,14 +162,12 @@ void MainWindow::showResults()
     m_state.selectedEquationNo = 0;
     auto *results = m_windows.form<results::ResultsWindow>();
     results->clearChoice();
-    m_state.returnWindow = 1;
-    m_state.previousReturnWindow = 1;
+    m_windows.startReturnsAt(kForm);
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     hide();
     results->showListing();
-    results->showButtons({results::Button::SummaryPrint, results::Button::Print,
-                          results::Button::Save, results::Button::ViewSwitch});
+    results->showButtonSet(results::ButtonSet::Reading);
     m_windows.show(gui::Form::Results);
     results->showDrawPrompt(QStringLiteral("描画する場合、計算式をマウスで選択して下さい｡"),
                             results::promptLeft(ui::toTwips(results->width())));
@@ -191,8 +184,7 @@ void MainWindow::openPrinting()
     m_message->clear();
     m_state.listing.summaryOnly = 1;
     m_state.printSource = 0;
-    m_state.returnWindow = 1;
-    m_state.previousReturnWindow = 1;
+    m_windows.startReturnsAt(kForm);
     m_windows.storePosition(kForm);
     // The main window stays in front when there is no printing window to show.
     if (m_windows.show(gui::Form::Printing))
@@ -211,7 +203,7 @@ void MainWindow::readNamedFile()
     setNameColours({ui::NameColour::TableData, ui::NameColour::TableData});
     data::showPathInEntryWindows(m_windows, m_state.dataFilePath);
     m_windows.storePosition(kForm);
-    m_state.windowShown[static_cast<std::size_t>(gui::formRow(kForm).shownSlot)] = 1;
+    m_windows.markShown(kForm);
     hide();
     data::showEntryWindowOfMode(m_windows);
 }
