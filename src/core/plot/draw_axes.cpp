@@ -198,15 +198,15 @@ void AxesDrawing::chooseYRange()
 void AxesDrawing::chooseSwitches()
 {
     auto &flags = m_state.axisFlags;
-    flags[1] = 1;
-    flags[2] = 1;
-    flags[3] = m_state.axisModeChoice[3];
-    flags[4] = m_state.axisModeChoice[4];
+    flags[state::kAxisClosedFrame] = 1;
+    flags[state::kAxisGrid] = 1;
+    flags[state::kAxisLogY] = m_state.axisModeChoice[state::kAxisLogY];
+    flags[state::kAxisLogX] = m_state.axisModeChoice[state::kAxisLogX];
     // A log axis over a range that reaches zero or below is drawn linear this time only.
     if (m_state.plotYMin <= 0.0f)
-        flags[3] = 0;
+        flags[state::kAxisLogY] = 0;
     if (m_state.plotXMin <= 0.0f)
-        flags[4] = 0;
+        flags[state::kAxisLogX] = 0;
 }
 
 void AxesDrawing::roundRanges()
@@ -214,11 +214,13 @@ void AxesDrawing::roundRanges()
     auto &s = m_state;
     s.axisXStep = niceStep(std::fabs(s.plotXMax - s.plotXMin));
     s.axisYStep = niceStep(std::fabs(s.plotYMax - s.plotYMin));
-    axisEnds(s.plotXMin, s.plotXMax, s.axisXStep, s.axisFlags[4] == 1, s.axisXMin, s.axisXMax);
+    axisEnds(s.plotXMin, s.plotXMax, s.axisXStep, s.axisFlags[state::kAxisLogX] == 1, s.axisXMin,
+             s.axisXMax);
     m_xIntervals = intervalCount((s.axisXMax - s.axisXMin) / s.axisXStep);
     const TwipSize picture = m_surface.pictureSize();
     m_pictureAspect = picture.width == 0.0 ? 0.62 : picture.height / picture.width;
-    axisEnds(s.plotYMin, s.plotYMax, s.axisYStep, s.axisFlags[3] == 1, s.axisYMin, s.axisYMax);
+    axisEnds(s.plotYMin, s.plotYMax, s.axisYStep, s.axisFlags[state::kAxisLogY] == 1, s.axisYMin,
+             s.axisYMax);
     m_yIntervals = (s.axisYMax - s.axisYMin) / s.axisYStep;
 }
 
@@ -242,7 +244,7 @@ void AxesDrawing::setScale()
     double bottom = m_printer ? 60.0 : 120.0;
     // Margins of a graph printout widen the picture on the screen too while the plot window
     // is open, so what is seen is what is printed.
-    if (m_state.printSource == 2) {
+    if (m_state.printSource == state::kPrintGraph) {
         const auto widening = [this](int side) {
             const double millimetres = data::textValue(m_state.printMargins[side]);
             const double units = std::floor(600.0 * millimetres / 300.0);
@@ -271,8 +273,8 @@ void AxesDrawing::computeLogScales()
         if (decades != 0.0f && std::isfinite(decades))
             scale = kPlotSize / decades;
     };
-    logScale(s.axisYMin, s.axisYMax, s.axisFlags[3], s.axisYLogScale);
-    logScale(s.axisXMin, s.axisXMax, s.axisFlags[4], s.axisXLogScale);
+    logScale(s.axisYMin, s.axisYMax, s.axisFlags[state::kAxisLogY], s.axisYLogScale);
+    logScale(s.axisXMin, s.axisXMax, s.axisFlags[state::kAxisLogX], s.axisXLogScale);
 }
 
 void AxesDrawing::drawFrame(bool closingSidesOnly)
@@ -328,7 +330,7 @@ void AxesDrawing::gridLine(double x1, double y1, double x2, double y2)
 void AxesDrawing::drawXLabelsAndTicks()
 {
     const std::string first = labelText(m_state.axisXMin, 1E-7f);
-    const bool logarithmic = m_state.axisFlags[4] == 1;
+    const bool logarithmic = m_state.axisFlags[state::kAxisLogX] == 1;
     const float decade = m_state.axisXLogScale * std::log(10.0f);
     if (!logarithmic || inPattern(labelPattern(decade), m_state.axisXMin))
         writeAt(m_surface, -characterCount(first) * m_cell.width / 2, m_cell.height, first);
@@ -418,7 +420,7 @@ void AxesDrawing::writeYLabel(const std::string &text, double q, bool written)
 
 void AxesDrawing::drawYLabelsAndTicks()
 {
-    const bool logarithmic = m_state.axisFlags[3] == 1;
+    const bool logarithmic = m_state.axisFlags[state::kAxisLogY] == 1;
     const std::string first = labelText(m_state.axisYMin, 0.0f);
     const float decade = m_state.axisYLogScale * std::log(10.0f);
     m_widestYLabel = 0;
