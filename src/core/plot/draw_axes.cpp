@@ -104,7 +104,7 @@ public:
         : m_state(state), m_surface(surface), m_printer(state.drawToPrinter == 1)
     {}
 
-    void draw();
+    AxisSteps draw();
 
 private:
     void chooseYRange();
@@ -143,6 +143,7 @@ private:
     state::AppState &m_state;
     Surface &m_surface;
     bool m_printer;
+    AxisSteps m_steps;
     long m_xIntervals = 0;
     float m_yIntervals = 0.0f;
     double m_pictureAspect = 0.62;  // height / width of the picture: Y tick lengths
@@ -153,7 +154,7 @@ private:
     int m_lastYLabelLength = 0;
 };
 
-void AxesDrawing::draw()
+AxisSteps AxesDrawing::draw()
 {
     chooseYRange();
     if (!m_printer)
@@ -175,6 +176,7 @@ void AxesDrawing::draw()
     drawYCaption();
     drawFrame(true);
     drawFormulaAndTitle();
+    return m_steps;
 }
 
 void AxesDrawing::chooseYRange()
@@ -212,25 +214,23 @@ void AxesDrawing::chooseSwitches()
 void AxesDrawing::roundRanges()
 {
     auto &s = m_state;
-    s.axisXStep = niceStep(std::fabs(s.plotXMax - s.plotXMin));
-    s.axisYStep = niceStep(std::fabs(s.plotYMax - s.plotYMin));
-    axisEnds(s.plotXMin, s.plotXMax, s.axisXStep, s.axisFlags[state::kAxisLogX] == 1, s.axisXMin,
+    m_steps.x = niceStep(std::fabs(s.plotXMax - s.plotXMin));
+    m_steps.y = niceStep(std::fabs(s.plotYMax - s.plotYMin));
+    axisEnds(s.plotXMin, s.plotXMax, m_steps.x, s.axisFlags[state::kAxisLogX] == 1, s.axisXMin,
              s.axisXMax);
-    m_xIntervals = intervalCount((s.axisXMax - s.axisXMin) / s.axisXStep);
+    m_xIntervals = intervalCount((s.axisXMax - s.axisXMin) / m_steps.x);
     const TwipSize picture = m_surface.pictureSize();
     m_pictureAspect = picture.width == 0.0 ? 0.62 : picture.height / picture.width;
-    axisEnds(s.plotYMin, s.plotYMax, s.axisYStep, s.axisFlags[state::kAxisLogY] == 1, s.axisYMin,
+    axisEnds(s.plotYMin, s.plotYMax, m_steps.y, s.axisFlags[state::kAxisLogY] == 1, s.axisYMin,
              s.axisYMax);
-    m_yIntervals = (s.axisYMax - s.axisYMin) / s.axisYStep;
+    m_yIntervals = (s.axisYMax - s.axisYMin) / m_steps.y;
 }
 
 void AxesDrawing::layOutWindow()
 {
-    const TwipSize window = m_surface.windowSize();
-    m_state.plotWindowScaleWidth = static_cast<float>(window.width);
-    m_state.plotWindowScaleHeight = static_cast<float>(window.height);
     if (m_printer)
         return;
+    const TwipSize window = m_surface.windowSize();
     const double width = window.width;
     m_surface.placePicture(0.0076 * width, 0.038 * width, width - 0.0152 * width,
                            window.height - 600.0 - 0.038 * width);
@@ -343,7 +343,7 @@ void AxesDrawing::drawXLabelsAndTicks()
 void AxesDrawing::drawLinearX()
 {
     const auto &s = m_state;
-    const float minor = s.axisXStep * s.axisXScale / 10.0f;
+    const float minor = m_steps.x * s.axisXScale / 10.0f;
     const double minorEnd = m_printer ? -8.0 / m_userAspect : -10.4;
     const double majorEnd = m_printer ? -10.4 / m_userAspect : -13.52;
     float p = 0.0f;
@@ -355,7 +355,7 @@ void AxesDrawing::drawLinearX()
         tick(p, 8, p, majorEnd);
         if (k != m_xIntervals)
             gridLine(p, 0, p, -kPlotSize);
-        const std::string text = labelText(tickValue(s.axisXMin, k, s.axisXStep), 0.0f);
+        const std::string text = labelText(tickValue(s.axisXMin, k, m_steps.x), 0.0f);
         writeAt(m_surface, p - characterCount(text) * m_cell.width / 2, m_cell.height, text);
     }
 }
@@ -436,7 +436,7 @@ void AxesDrawing::drawYLabelsAndTicks()
 void AxesDrawing::drawLinearY()
 {
     const auto &s = m_state;
-    const float minor = s.axisYStep * s.axisYScale / 10.0f;
+    const float minor = m_steps.y * s.axisYScale / 10.0f;
     const double a = m_pictureAspect;
     const long intervals = intervalCount(m_yIntervals);
     float q = 0.0f;
@@ -448,7 +448,7 @@ void AxesDrawing::drawLinearY()
         tick(-8.8 * a, -q, 10.4 * a, -q);
         if (static_cast<float>(k) != m_yIntervals)
             gridLine(0, -q, kPlotSize, -q);
-        writeYLabel(labelText(tickValue(s.axisYMin, k, s.axisYStep), 1E-7f), q, true);
+        writeYLabel(labelText(tickValue(s.axisYMin, k, m_steps.y), 1E-7f), q, true);
     }
 }
 
@@ -535,9 +535,9 @@ void AxesDrawing::drawFormulaAndTitle()
 
 }  // namespace
 
-void drawAxes(state::AppState &state, Surface &surface)
+AxisSteps drawAxes(state::AppState &state, Surface &surface)
 {
-    AxesDrawing(state, surface).draw();
+    return AxesDrawing(state, surface).draw();
 }
 
 }  // namespace core::plot

@@ -92,8 +92,6 @@ struct DrawnGraph
     float axisXMax = 0.0f;            // as axisXMin
     float axisYMin = 0.0f;            // Y axis ends, rounded outward to the ticks
     float axisYMax = 0.0f;            // as axisYMin
-    float axisXStep = 0.0f;           // distance of the X axis's major ticks
-    float axisYStep = 0.0f;           // distance of the Y axis's major ticks
     float axisXScale = 0.0f;          // plot units per X unit on a linear axis
     float axisYScale = 0.0f;          // plot units per Y unit on a linear axis
     float axisXLogScale = 0.0f;       // plot units per unit of ln X on a log axis
