@@ -43,8 +43,8 @@ void openPlot(core::state::AppState &state, const BatchOptions &options)
     state.lowerExtension = 0.0f;
     state.upperExtension = 0.0f;
     state.plotOpening = 1;
-    state.axisModeChoice[3] = options.logY ? 1 : 0;
-    state.axisModeChoice[4] = options.logX ? 1 : 0;
+    state.axisModeChoice[core::state::kAxisLogY] = options.logY ? 1 : 0;
+    state.axisModeChoice[core::state::kAxisLogX] = options.logX ? 1 : 0;
     if (options.title)
         state.graphTexts[0] = *options.title;
     if (options.xLabel)

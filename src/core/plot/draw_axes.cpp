@@ -104,7 +104,7 @@ public:
         : m_state(state), m_surface(surface), m_printer(state.drawToPrinter == 1)
     {}
 
-    void draw();
+    AxisSteps draw();
 
 private:
     void chooseYRange();
@@ -143,6 +143,7 @@ private:
     state::AppState &m_state;
     Surface &m_surface;
     bool m_printer;
+    AxisSteps m_steps;
     long m_xIntervals = 0;
     float m_yIntervals = 0.0f;
     double m_pictureAspect = 0.62;  // height / width of the picture: Y tick lengths
@@ -153,7 +154,7 @@ private:
     int m_lastYLabelLength = 0;
 };
 
-void AxesDrawing::draw()
+AxisSteps AxesDrawing::draw()
 {
     chooseYRange();
     if (!m_printer)
@@ -175,6 +176,7 @@ void AxesDrawing::draw()
     drawYCaption();
     drawFrame(true);
     drawFormulaAndTitle();
+    return m_steps;
 }
 
 void AxesDrawing::chooseYRange()
@@ -198,37 +200,37 @@ void AxesDrawing::chooseYRange()
 void AxesDrawing::chooseSwitches()
 {
     auto &flags = m_state.axisFlags;
-    flags[1] = 1;
-    flags[2] = 1;
-    flags[3] = m_state.axisModeChoice[3];
-    flags[4] = m_state.axisModeChoice[4];
+    flags[state::kAxisClosedFrame] = 1;
+    flags[state::kAxisGrid] = 1;
+    flags[state::kAxisLogY] = m_state.axisModeChoice[state::kAxisLogY];
+    flags[state::kAxisLogX] = m_state.axisModeChoice[state::kAxisLogX];
     // A log axis over a range that reaches zero or below is drawn linear this time only.
     if (m_state.plotYMin <= 0.0f)
-        flags[3] = 0;
+        flags[state::kAxisLogY] = 0;
     if (m_state.plotXMin <= 0.0f)
-        flags[4] = 0;
+        flags[state::kAxisLogX] = 0;
 }
 
 void AxesDrawing::roundRanges()
 {
     auto &s = m_state;
-    s.axisXStep = niceStep(std::fabs(s.plotXMax - s.plotXMin));
-    s.axisYStep = niceStep(std::fabs(s.plotYMax - s.plotYMin));
-    axisEnds(s.plotXMin, s.plotXMax, s.axisXStep, s.axisFlags[4] == 1, s.axisXMin, s.axisXMax);
-    m_xIntervals = intervalCount((s.axisXMax - s.axisXMin) / s.axisXStep);
+    m_steps.x = niceStep(std::fabs(s.plotXMax - s.plotXMin));
+    m_steps.y = niceStep(std::fabs(s.plotYMax - s.plotYMin));
+    axisEnds(s.plotXMin, s.plotXMax, m_steps.x, s.axisFlags[state::kAxisLogX] == 1, s.axisXMin,
+             s.axisXMax);
+    m_xIntervals = intervalCount((s.axisXMax - s.axisXMin) / m_steps.x);
     const TwipSize picture = m_surface.pictureSize();
     m_pictureAspect = picture.width == 0.0 ? 0.62 : picture.height / picture.width;
-    axisEnds(s.plotYMin, s.plotYMax, s.axisYStep, s.axisFlags[3] == 1, s.axisYMin, s.axisYMax);
-    m_yIntervals = (s.axisYMax - s.axisYMin) / s.axisYStep;
+    axisEnds(s.plotYMin, s.plotYMax, m_steps.y, s.axisFlags[state::kAxisLogY] == 1, s.axisYMin,
+             s.axisYMax);
+    m_yIntervals = (s.axisYMax - s.axisYMin) / m_steps.y;
 }
 
 void AxesDrawing::layOutWindow()
 {
-    const TwipSize window = m_surface.windowSize();
-    m_state.plotWindowScaleWidth = static_cast<float>(window.width);
-    m_state.plotWindowScaleHeight = static_cast<float>(window.height);
     if (m_printer)
         return;
+    const TwipSize window = m_surface.windowSize();
     const double width = window.width;
     m_surface.placePicture(0.0076 * width, 0.038 * width, width - 0.0152 * width,
                            window.height - 600.0 - 0.038 * width);
@@ -242,7 +244,7 @@ void AxesDrawing::setScale()
     double bottom = m_printer ? 60.0 : 120.0;
     // Margins of a graph printout widen the picture on the screen too while the plot window
     // is open, so what is seen is what is printed.
-    if (m_state.printSource == 2) {
+    if (m_state.printSource == state::kPrintGraph) {
         const auto widening = [this](int side) {
             const double millimetres = data::textValue(m_state.printMargins[side]);
             const double units = std::floor(600.0 * millimetres / 300.0);
@@ -271,8 +273,8 @@ void AxesDrawing::computeLogScales()
         if (decades != 0.0f && std::isfinite(decades))
             scale = kPlotSize / decades;
     };
-    logScale(s.axisYMin, s.axisYMax, s.axisFlags[3], s.axisYLogScale);
-    logScale(s.axisXMin, s.axisXMax, s.axisFlags[4], s.axisXLogScale);
+    logScale(s.axisYMin, s.axisYMax, s.axisFlags[state::kAxisLogY], s.axisYLogScale);
+    logScale(s.axisXMin, s.axisXMax, s.axisFlags[state::kAxisLogX], s.axisXLogScale);
 }
 
 void AxesDrawing::drawFrame(bool closingSidesOnly)
@@ -328,7 +330,7 @@ void AxesDrawing::gridLine(double x1, double y1, double x2, double y2)
 void AxesDrawing::drawXLabelsAndTicks()
 {
     const std::string first = labelText(m_state.axisXMin, 1E-7f);
-    const bool logarithmic = m_state.axisFlags[4] == 1;
+    const bool logarithmic = m_state.axisFlags[state::kAxisLogX] == 1;
     const float decade = m_state.axisXLogScale * std::log(10.0f);
     if (!logarithmic || inPattern(labelPattern(decade), m_state.axisXMin))
         writeAt(m_surface, -characterCount(first) * m_cell.width / 2, m_cell.height, first);
@@ -341,7 +343,7 @@ void AxesDrawing::drawXLabelsAndTicks()
 void AxesDrawing::drawLinearX()
 {
     const auto &s = m_state;
-    const float minor = s.axisXStep * s.axisXScale / 10.0f;
+    const float minor = m_steps.x * s.axisXScale / 10.0f;
     const double minorEnd = m_printer ? -8.0 / m_userAspect : -10.4;
     const double majorEnd = m_printer ? -10.4 / m_userAspect : -13.52;
     float p = 0.0f;
@@ -353,7 +355,7 @@ void AxesDrawing::drawLinearX()
         tick(p, 8, p, majorEnd);
         if (k != m_xIntervals)
             gridLine(p, 0, p, -kPlotSize);
-        const std::string text = labelText(tickValue(s.axisXMin, k, s.axisXStep), 0.0f);
+        const std::string text = labelText(tickValue(s.axisXMin, k, m_steps.x), 0.0f);
         writeAt(m_surface, p - characterCount(text) * m_cell.width / 2, m_cell.height, text);
     }
 }
@@ -418,7 +420,7 @@ void AxesDrawing::writeYLabel(const std::string &text, double q, bool written)
 
 void AxesDrawing::drawYLabelsAndTicks()
 {
-    const bool logarithmic = m_state.axisFlags[3] == 1;
+    const bool logarithmic = m_state.axisFlags[state::kAxisLogY] == 1;
     const std::string first = labelText(m_state.axisYMin, 0.0f);
     const float decade = m_state.axisYLogScale * std::log(10.0f);
     m_widestYLabel = 0;
@@ -434,7 +436,7 @@ void AxesDrawing::drawYLabelsAndTicks()
 void AxesDrawing::drawLinearY()
 {
     const auto &s = m_state;
-    const float minor = s.axisYStep * s.axisYScale / 10.0f;
+    const float minor = m_steps.y * s.axisYScale / 10.0f;
     const double a = m_pictureAspect;
     const long intervals = intervalCount(m_yIntervals);
     float q = 0.0f;
@@ -446,7 +448,7 @@ void AxesDrawing::drawLinearY()
         tick(-8.8 * a, -q, 10.4 * a, -q);
         if (static_cast<float>(k) != m_yIntervals)
             gridLine(0, -q, kPlotSize, -q);
-        writeYLabel(labelText(tickValue(s.axisYMin, k, s.axisYStep), 1E-7f), q, true);
+        writeYLabel(labelText(tickValue(s.axisYMin, k, m_steps.y), 1E-7f), q, true);
     }
 }
 
@@ -533,9 +535,9 @@ void AxesDrawing::drawFormulaAndTitle()
 
 }  // namespace
 
-void drawAxes(state::AppState &state, Surface &surface)
+AxisSteps drawAxes(state::AppState &state, Surface &surface)
 {
-    AxesDrawing(state, surface).draw();
+    return AxesDrawing(state, surface).draw();
 }
 
 }  // namespace core::plot

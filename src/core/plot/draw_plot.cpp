@@ -39,7 +39,7 @@ void settleXRange(state::AppState &s)
     }
     if (s.extensionUnit == 0.0f)
         s.extensionUnit = std::fabs(s.plotXMax - s.plotXMin) / 10.0f;
-    if (s.axisFlags[4] != 0) {
+    if (s.axisFlags[state::kAxisLogX] != 0) {
         s.plotXMin = s.baseXMin * std::exp(kLogExtensionStep * s.lowerExtension);
         s.plotXMax = s.baseXMax * std::exp(kLogExtensionStep * s.upperExtension);
     } else {
@@ -47,7 +47,7 @@ void settleXRange(state::AppState &s)
         s.plotXMax = s.baseXMax + s.upperExtension * s.extensionUnit;
     }
     if (s.plotXMin <= 0.0f)
-        s.axisFlags[4] = 0;
+        s.axisFlags[state::kAxisLogX] = 0;
 }
 
 // Observed Y range inside the X range; clears yAxisFromObserved when at most one row is in it.
@@ -108,7 +108,7 @@ void sampleCurve(state::AppState &s, int slot)
                          coefficient(s.fits.fitCoefC, slot), coefficient(s.fits.fitCoefD, slot),
                          coefficient(s.fits.fitCoefE, slot)};
     const int n = s.curveIntervals;
-    if (s.axisFlags[4] != 0) {
+    if (s.axisFlags[state::kAxisLogX] != 0) {
         const float decades = std::log(s.plotXMax / s.plotXMin);
         for (int i = 1; i <= n + 1; ++i) {
             const float x =
@@ -199,14 +199,14 @@ void drawObservedPoints(state::AppState &s, Surface &surface)
 
 float plotX(const state::AppState &s, float x)
 {
-    if (s.axisFlags[4] == 1)
+    if (s.axisFlags[state::kAxisLogX] == 1)
         return s.axisXLogScale * std::log(x / s.axisXMin);
     return (x - s.axisXMin) * s.axisXScale;
 }
 
 float plotY(const state::AppState &s, float y)
 {
-    if (s.axisFlags[3] == 1)
+    if (s.axisFlags[state::kAxisLogY] == 1)
         return s.axisYLogScale * std::log(y / s.axisYMin);
     return (y - s.axisYMin) * s.axisYScale;
 }
@@ -241,10 +241,12 @@ void drawPlot(state::AppState &s, Surface &surface)
 
     drawAxes(s, surface);
     surface.processEvents();
-    if ((s.plotStyle == 0 || s.plotStyle == 1) && s.curveX.size() >= 3)
+    const bool drawsCurve =
+        s.plotStyle == state::kPlotPointsAndCurve || s.plotStyle == state::kPlotCurve;
+    if (drawsCurve && s.curveX.size() >= 3)
         drawCurve(s, surface);
     refreshValues(s);
-    if (s.plotStyle == 0 || s.plotStyle == 2)
+    if (s.plotStyle == state::kPlotPointsAndCurve || s.plotStyle == state::kPlotPoints)
         drawObservedPoints(s, surface);
     if (s.drawToPrinter == 1) {
         surface.endDocument();

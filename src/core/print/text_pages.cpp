@@ -166,7 +166,7 @@ void printTextPages(const state::AppState &state, Printer &printer)
         writer.text(line);
     writer.blank();
 
-    if (state.printSource == 1) {
+    if (state.printSource == state::kPrintChosenBlock) {
         const auto &block = state.listing.selectedBlockLines;
         const int count =
             std::min(state.listing.selectedBlockLineCount, static_cast<int>(block.size()));

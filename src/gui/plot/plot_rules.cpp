@@ -2,6 +2,7 @@
 
 #include "core/data/number_text.h"
 #include "core/data/shortest_text.h"
+#include "core/print/paper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,7 @@ std::string extensionText(float value)
 
 float extendedEnd(const core::state::AppState &state, float base, float extension)
 {
-    if (state.axisFlags[4] != 0)
+    if (state.axisFlags[core::state::kAxisLogX] != 0)
         return base * std::exp(kLogStep * extension);
     return base + extension * state.extensionUnit;
 }
@@ -204,7 +205,7 @@ TypedExtension enterExtension(core::state::AppState &s, bool upper, const std::s
     const auto low = static_cast<float>(core::data::textValue(lowText));
     const auto high = static_cast<float>(core::data::textValue(highText));
     float width = 0.0f;
-    if (s.axisFlags[4] == 1)
+    if (s.axisFlags[core::state::kAxisLogX] == 1)
         width = s.baseXMax * std::exp(kLogStep * high) - s.baseXMin * std::exp(kLogStep * low);
     else
         width = s.baseXMax + high * s.extensionUnit - (s.baseXMin + low * s.extensionUnit);
@@ -311,14 +312,14 @@ std::vector<std::string> resultExcerpt(const core::state::ResultListing &listing
 
 float dataX(const core::state::AppState &s, double x)
 {
-    if (s.axisFlags[4] == 1)
+    if (s.axisFlags[core::state::kAxisLogX] == 1)
         return static_cast<float>(s.axisXMin * std::exp(x / s.axisXLogScale));
     return static_cast<float>(s.axisXMin + x / s.axisXScale);
 }
 
 float dataY(const core::state::AppState &s, double y)
 {
-    if (s.axisFlags[3] == 1)
+    if (s.axisFlags[core::state::kAxisLogY] == 1)
         return static_cast<float>(s.axisYMin * std::exp(-y / s.axisYLogScale));
     return static_cast<float>(s.axisYMin - y / s.axisYScale);
 }
@@ -346,7 +347,8 @@ std::string printHintText(int plotStyle)
 {
     static const char *const kContents[] = {"｢ﾎﾟｲﾝﾄと線の描画｣", "｢線の描画｣", "｢ﾎﾟｲﾝﾄの描画｣",
                                             "｢描画無し｣"};
-    const int style = std::clamp(plotStyle, 0, 3);
+    const int style =
+        std::clamp<int>(plotStyle, core::state::kPlotPointsAndCurve, core::state::kPlotNothing);
     return std::string("プリンターに") + kContents[style] + "を印刷";
 }
 
@@ -368,13 +370,13 @@ void resetOnLeaving(core::state::AppState &s)
 PaperWindowSize hardCopyWindowSize(int paperSizeCode)
 {
     switch (paperSizeCode) {
-    case 8:
+    case core::print::kPaperA3:
         return {13567.5, 13216.5};
-    case 9:
+    case core::print::kPaperA4:
         return {13567.5, 11654.55};
-    case 12:
+    case core::print::kPaperB4:
         return {10854, 12015};
-    case 13:
+    case core::print::kPaperB5:
         return {9045, 10212.75};
     default:
         return {10854, 11654.55};

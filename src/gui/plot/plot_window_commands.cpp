@@ -1,6 +1,7 @@
 // The plot window's commands: buttons, menus, the equation box, the mouse on the graph, and the
 // ways out of the window.
 
+#include "core/print/printer.h"
 #include "gui/plot/graph_picture.h"
 #include "gui/plot/plot_window.h"
 #include "gui/plot/title_window.h"
@@ -122,11 +123,12 @@ void PlotWindow::showYAxisSourceCaption()
 
 void PlotWindow::chooseAxes(bool logX, bool logY)
 {
-    const bool logInForce = m_state.axisFlags[3] == 1 || m_state.axisFlags[4] == 1;
+    const bool logInForce = m_state.axisFlags[core::state::kAxisLogY] == 1 ||
+                            m_state.axisFlags[core::state::kAxisLogX] == 1;
     const core::state::Flag x = logX ? 1 : 0;
     const core::state::Flag y = logY ? 1 : 0;
-    m_state.axisFlags[3] = m_state.axisModeChoice[3] = y;
-    m_state.axisFlags[4] = m_state.axisModeChoice[4] = x;
+    m_state.axisFlags[core::state::kAxisLogY] = m_state.axisModeChoice[core::state::kAxisLogY] = y;
+    m_state.axisFlags[core::state::kAxisLogX] = m_state.axisModeChoice[core::state::kAxisLogX] = x;
     if (!logX && !logY && logInForce &&
         (m_state.lowerExtension >= 7.0f || m_state.upperExtension <= -7.0f))
         backToBaseXRange();
@@ -321,7 +323,7 @@ void PlotWindow::hardCopy()
     if (m_state.noPrinter == 1)
         return;
     // The hard copy is printed on a landscape page (its own printout: nothing else is open).
-    m_state.printOrientation = 2;
+    m_state.printOrientation = core::print::kLandscape;
     const QSize remembered = size();
     m_background = Qt::white;
     redraw();
@@ -354,7 +356,7 @@ void PlotWindow::openPrinting(bool printerSettings)
         ui::setPointer(this, ui::Pointer::Arrow);
         return;
     }
-    m_state.printSource = 2;
+    m_state.printSource = core::state::kPrintGraph;
     m_state.returnWindow = gui::formRow(kForm).returnNumber;
     if (!printerSettings) {
         m_state.plotWindowScaleWidth = static_cast<float>(ui::toTwips(m_client->width()));
@@ -400,7 +402,7 @@ void PlotWindow::switchHints()
 
 void PlotWindow::goBack()
 {
-    m_state.printSource = 0;
+    m_state.printSource = core::state::kPrintListing;
     m_pressReadout->hide();
     m_releaseReadout->hide();
     m_state.userYRangeSet = 0;

@@ -59,10 +59,11 @@ void PlotWindow::buildMenus()
     item(values, QStringLiteral("RESET"), [this] { standardRange(); });
 
     QMenu *content = bar->addMenu(QStringLiteral("描画内容"));
-    item(content, QStringLiteral("ポイントと線"), [this] { chooseContent(0); });
-    item(content, QStringLiteral("線"), [this] { chooseContent(1); });
-    item(content, QStringLiteral("ポイント"), [this] { chooseContent(2); });
-    item(content, QStringLiteral("無し"), [this] { chooseContent(3); });
+    item(content, QStringLiteral("ポイントと線"),
+         [this] { chooseContent(core::state::kPlotPointsAndCurve); });
+    item(content, QStringLiteral("線"), [this] { chooseContent(core::state::kPlotCurve); });
+    item(content, QStringLiteral("ポイント"), [this] { chooseContent(core::state::kPlotPoints); });
+    item(content, QStringLiteral("無し"), [this] { chooseContent(core::state::kPlotNothing); });
 
     QMenu *move = bar->addMenu(QStringLiteral("画面移動"));
     item(move, QStringLiteral("X/Y入力画面"),

@@ -32,7 +32,7 @@ XEntryOutcome enterXEnd(core::state::AppState &s, int target, float value)
         return refused;
     double lower = 0.0;
     double upper = 0.0;
-    if (s.axisFlags[4] == 1) {
+    if (s.axisFlags[core::state::kAxisLogX] == 1) {
         const double lowRatio = value / static_cast<double>(s.baseXMin);
         const double highRatio = value / static_cast<double>(s.baseXMax);
         if (!(lowRatio > 0.0) || !(highRatio > 0.0))
@@ -58,7 +58,7 @@ XEntryOutcome enterXEnd(core::state::AppState &s, int target, float value)
 std::optional<std::string> enterYEnd(core::state::AppState &s, int target, const std::string &text)
 {
     const auto value = static_cast<float>(core::data::textValue(text));
-    if (target == 1 && s.axisFlags[3] == 1 && value <= 0.0f)
+    if (target == 1 && s.axisFlags[core::state::kAxisLogY] == 1 && value <= 0.0f)
         return std::string("対数座標では不適。");
     s.userYRangeSet = 1;
     if (target == 1) {

@@ -1,6 +1,7 @@
 #include "gui/print/printing_rules.h"
 
 #include "core/data/number_text.h"
+#include "core/state/print_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,18 +10,18 @@ namespace gui::print {
 
 QString modeText(int printSource, int summaryOnly)
 {
-    if (printSource == 1)
+    if (printSource == core::state::kPrintChosenBlock)
         return QStringLiteral("選択方程式出力");
-    if (printSource != 0)
+    if (printSource != core::state::kPrintListing)
         return QStringLiteral("グラフ出力");
     return summaryOnly == 1 ? QStringLiteral("サマリー出力") : QStringLiteral("全方程式出力");
 }
 
 QString printKindName(int printSource, int summaryOnly)
 {
-    if (printSource == 1)
+    if (printSource == core::state::kPrintChosenBlock)
         return QStringLiteral("block");
-    if (printSource != 0)
+    if (printSource != core::state::kPrintListing)
         return QStringLiteral("graph");
     return summaryOnly == 1 ? QStringLiteral("summary") : QStringLiteral("listing");
 }

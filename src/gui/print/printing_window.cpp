@@ -68,7 +68,7 @@ void PrintingWindow::loadSettings()
     m_sizeList->setCurrentRow(m_state.printFontSizeIndex - 1);
     m_printer.setFontSize(chosenSize());
 
-    const bool graph = m_state.printSource == detail::kGraphSource;
+    const bool graph = m_state.printSource == core::state::kPrintGraph;
     const char *defaults[4] = {"20", "15", "15", "15"};
     for (std::size_t i = 0; i < 4; ++i) {
         std::string &margin = m_state.printMargins[i + 1];
@@ -104,7 +104,7 @@ void PrintingWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_inputErrors.fill(false);
-    const bool graph = m_state.printSource == detail::kGraphSource;
+    const bool graph = m_state.printSource == core::state::kPrintGraph;
     for (QWidget *control : m_graphOnly)
         control->setVisible(graph);
     m_mode->setText(modeText(m_state.printSource, m_state.listing.summaryOnly));
@@ -185,7 +185,7 @@ void PrintingWindow::printNow()
     if (m_state.printPaperSize > 2)
         m_printer.setPaperSize(m_state.printPaperSize);
 
-    if (source == detail::kGraphSource) {
+    if (source == core::state::kPrintGraph) {
         printGraphPage(m_state, m_printer);
     } else {
         printTextPages(m_state, m_printer);
@@ -234,8 +234,8 @@ void PrintingWindow::goBack()
         m_printer.setPaperSize(core::print::kPaperA4);
     }
 
-    if (m_state.printSource == detail::kGraphSource)
-        m_state.printSource = 0;
+    if (m_state.printSource == core::state::kPrintGraph)
+        m_state.printSource = core::state::kPrintListing;
     if (QWidget *results = m_windows.loaded(gui::Form::Results))
         ui::setPointer(results, ui::Pointer::Arrow);
     m_windows.storePosition(kForm);

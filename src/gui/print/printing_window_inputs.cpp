@@ -30,7 +30,7 @@ void PrintingWindow::chooseFont(int row)
     m_state.printFontChoice = row + 1;
     // A proportional face puts the columns of the listing out of line.
     if (name.contains(QStringLiteral("Ｐ"))) {
-        if (m_state.printSource != detail::kGraphSource)
+        if (m_state.printSource != core::state::kPrintGraph)
             m_warning->setText(QStringLiteral("プロポーショナル印字は文字がずれます。"));
         m_warning->setTone(ui::Tone::Error);
         m_warning->show();

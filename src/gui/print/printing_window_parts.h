@@ -1,7 +1,7 @@
 #pragma once
 
-// What the printing window's files share: the print source of a graph, the flags of the margin
-// boxes, and the orientation's two names.
+// What the printing window's files share: the flags of the margin boxes and the orientation's two
+// names.
 
 #include "core/print/printer.h"
 
@@ -9,7 +9,6 @@
 
 namespace gui::print::detail {
 
-inline constexpr int kGraphSource = 2;
 inline constexpr int kMarginFlag = 5;  // flags 5..8 belong to the margin boxes
 
 // "縦" or "横" as the printer's orientation; 0 for any other text.

@@ -29,7 +29,7 @@ protected:
     {
         state.plotXMin = low;
         state.plotXMax = high;
-        core::plot::drawAxes(state, surface);
+        steps = core::plot::drawAxes(state, surface);
     }
 
     // Labels under the X axis (the caption is lower), left to right.
@@ -64,6 +64,7 @@ protected:
 
     core::state::AppState state;
     RecordingSurface surface;
+    core::plot::AxisSteps steps;  // as the last drawing chose them
 };
 
 bool isVerticalGridLine(const RecordingSurface::Line &line)
@@ -81,7 +82,7 @@ TEST_F(DrawAxes, RangeZeroToSevenHasIntegerLabelsWithTheirPoint)
     state.calcYMin = 0.0f;
     state.calcYMax = 1.0f;
     drawX(0.0f, 7.0f);
-    EXPECT_EQ(state.axisXStep, 1.0f);
+    EXPECT_EQ(steps.x, 1.0f);
     EXPECT_EQ(state.axisXMin, 0.0f);
     EXPECT_EQ(state.axisXMax, 7.0f);
     const std::vector<std::string> expected{".0", "1.", "2.", "3.", "4.", "5.", "6.", "7."};
@@ -131,7 +132,7 @@ TEST_F(DrawAxes, RangesRoundOutwardToTheirSteps)
         state.calcYMin = c.low;
         state.calcYMax = c.high;
         drawX(c.low, c.high);
-        EXPECT_FLOAT_EQ(state.axisXStep, c.step) << c.low;
+        EXPECT_FLOAT_EQ(steps.x, c.step) << c.low;
         EXPECT_FLOAT_EQ(state.axisXMin, c.axisLow) << c.low;
         EXPECT_FLOAT_EQ(state.axisXMax, c.axisHigh) << c.low;
         EXPECT_FLOAT_EQ(state.axisYMin, c.axisLow) << c.low;
@@ -147,7 +148,7 @@ TEST_F(DrawAxes, ZeroReachedAsASinglePrecisionResidue)
     state.calcYMin = -0.3f;
     state.calcYMax = 0.2f;
     drawX(-0.3f, 0.2f);
-    EXPECT_FLOAT_EQ(state.axisYStep, 0.1f);
+    EXPECT_FLOAT_EQ(steps.y, 0.1f);
     const std::vector<std::string> expectedY{"-.3", "-.2", "-.1", ".0", ".1", ".2"};
     EXPECT_EQ(yLabels(), expectedY);
     const std::vector<std::string> expectedX{"-.3", "-.2", "-.1", "-7.451E-9", ".1", ".2"};
@@ -237,7 +238,7 @@ TEST_F(DrawAxes, EmptyXRangeDrawsNoTicksAndKeepsTheScale)
     state.calcYMin = 0.0f;
     state.calcYMax = 1.0f;
     drawX(3.0f, 3.0f);
-    EXPECT_FLOAT_EQ(state.axisXStep, 1E-15f);
+    EXPECT_FLOAT_EQ(steps.x, 1E-15f);
     EXPECT_EQ(state.axisXScale, 42.0f);
     EXPECT_EQ(xLabels(), std::vector<std::string>{"3."});
     EXPECT_EQ(countLines(core::plot::kGrey, isVerticalGridLine), 0);
