@@ -36,7 +36,7 @@ constexpr FormRow kForms[] = {
     {Form::DataSave, "Form5", 4},
     {Form::XyzEntry, "Form6", 7, 6, 6},
     {Form::GroupSelection, "Form7", 9, 7},
-    {Form::Printing, "Form8", 8, 8},
+    {Form::Printing, "Form8", 8, 8, 8},
     {Form::Plot, "Form9", 6, 9, 9},
     {Form::Progress, "Form10"},
     {Form::ValueEntry, "Form12"},

@@ -3,6 +3,7 @@
 #include "core/data/number_text.h"
 #include "core/data/shortest_text.h"
 #include "core/print/paper.h"
+#include "gui/windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -354,7 +355,7 @@ std::string printHintText(int plotStyle)
 
 void resetOnLeaving(core::state::AppState &s)
 {
-    if (s.returnWindow == 4)
+    if (s.returnWindow == gui::formRow(gui::Form::Results).returnNumber)
         s.returnWindow = s.previousReturnWindow;
     s.lowerExtension = 0.0f;
     s.upperExtension = 0.0f;

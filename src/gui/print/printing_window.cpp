@@ -267,19 +267,19 @@ void PrintingWindow::returnToOpener()
     auto focusOrMain = [&](QWidget *window) {
         focus(window ? window : m_windows.show(gui::Form::Main));
     };
-    switch (m_state.returnWindow) {
-    case 2:
+    switch (m_windows.returnForm().value_or(gui::Form::Main)) {
+    case gui::Form::XyEntry:
         if (QWidget *main = m_windows.loaded(gui::Form::Main))
             main->setEnabled(true);
         focusOrMain(m_windows.show(gui::Form::XyEntry));
         break;
-    case 4:
+    case gui::Form::Results:
         m_state.returnWindow = m_state.previousReturnWindow;
         m_windows.arrive(gui::Form::Results, gui::Arrival::BackFromPrinting);
         break;
-    case 8:
-        break;
-    case 9:
+    case gui::Form::Printing:
+        break;  // it names this window itself: there is nothing to go back to
+    case gui::Form::Plot:
         m_state.plotOpening = 1;
         focusOrMain(m_windows.show(gui::Form::Plot));
         break;

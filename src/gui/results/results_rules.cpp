@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gui::results {
 
 gui::Form backTarget(int returnWindow)
 {
-    if (returnWindow == 1)
-        return gui::Form::Main;
-    if (returnWindow == 6)
-        return gui::Form::XyzEntry;
+    const std::optional<gui::Form> form = gui::formOfReturnNumber(returnWindow);
+    if (form == gui::Form::Main || form == gui::Form::XyzEntry)
+        return *form;
     return gui::Form::XyEntry;
 }
 
