@@ -13,8 +13,8 @@ namespace core::state {
 // How the calculation runs.
 // Owner: the calculation (core/engine). groupSwitch is the group selection window's choice
 // (repaired once by the start-up, set by the batch tool from its options); the X/Y entry window
-// also writes the sign flags. gridStepFraction keeps its start value. Read only by the
-// calculation and the group selection window.
+// also writes the sign flags. gridStepFraction keeps its start value. Read by the calculation;
+// the group selection window and the start-up also read groupSwitch.
 struct CalculationSettings
 {
     std::array<Flag, kGroupSwitches> groupSwitch{};  // 1 = fit the equations of that group

@@ -39,10 +39,11 @@ struct DataTable
 // the table's own name, the names to fall back on, and the result file.
 // Owner: the data file windows (load and save, gui/data) and the main window's name boxes
 // (gui/shell). Also written by the entry windows' name rules, the paste window, the start-up
-// (the names of the defaults file), the calculation commands, the digitiser's hand-over and save
-// window, the result save window, the printing window (which puts the names back as they were
-// when it opened) and the batch tool (dataFilePath). The calculation only reads dataFilePath
-// for the report's first line; printing and the hard copy only read it to place a PDF file.
+// (the names of the defaults file), the calculation commands, the digitiser's hand-over, image-open
+// and save windows, the result save window, the printing window (which puts the names back as
+// they were when it opened) and the batch tool (dataFilePath). Only read by the calculation
+// (dataFilePath, for the report's first line), the results window (to fill the main window's
+// boxes), and printing and the hard copy (dataFilePath, to place a PDF file).
 struct DataFileNames
 {
     std::string dataFolder;        // folder of the data file, as the main window's folder box

@@ -17,7 +17,8 @@ inline constexpr int kPrintGraph = 2;        // the graph
 // Owner: the printing window (gui/print). The main window's commands, the results window and the
 // plot window choose printSource as they open it; the plot window's hard copy asks for landscape;
 // the graph page raises drawToPrinter around drawPlot, which clears it. Read by drawAxes and
-// drawPlot (margins, widths and fonts of a printed graph) and by the text printouts.
+// drawPlot (margins, widths and fonts of a printed graph), by the text printouts, and by the plot
+// window's hard copy (the paper's size).
 // Paper and orientation codes are the printer's: kPaperA3..kPaperB5 in core/print/paper.h,
 // kPortrait and kLandscape in core/print/printer.h.
 struct PrintSettings
