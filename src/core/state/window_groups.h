@@ -14,9 +14,9 @@ namespace core::state {
 // Owner: the window manager (gui/ui/window_manager: positions and shown slots) and each window
 // as it hands over to another (returnWindow, previousReturnWindow, windowShown). The results and
 // plot windows write their sizes and layoutOffsetY; the main window's hint switch and the plot
-// window's menu write hintsOff, which every window with hints only reads; the save windows and
-// the plot window raise programmaticUpdate around their own changes, which the main and entry
-// windows only read.
+// window's menu write hintsOff, which every window with hints only reads; the save windows raise
+// programmaticUpdate, which the main and entry windows only read. Windows write the navigation
+// numbers through gui::Windows, which turns forms into them by its table of forms.
 struct Navigation
 {
     int returnWindow = 0;          // 1 main, 2 X/Y entry, 4 results, 6 X/Y/Z entry, 9 plot
