@@ -4,7 +4,7 @@
 // slot, its shown slot and the returnWindow number that leads back to it. Windows reach each
 // other only through this class, never through another window folder's header: they show a form
 // (`show(Form::GroupSelection)`), hand over to one (`handOver(kForm, Form::Printing)`), go back
-// to the one `returnWindow` names (`showReturnWindow()`), arrive at one with a reason
+// to the one `returnWindow` names (`returnForm()`), arrive at one with a reason
 // (`arrive(Form::Results, Arrival::BackFromPrinting)`), reach the main window's name boxes
 // (`nameBoxes()`) and start the services the main window's folder answers (`calculate`,
 // `openDigitiser`, ...). The program, the window tests and the scenario runner all build their
