@@ -159,16 +159,26 @@ void Windows::startReturnsAt(Form form)
 
 std::optional<Form> Windows::returnForm() const
 {
-    return formOfReturnNumber(const_cast<Windows *>(this)->state().returnWindow);
+    return formOfReturnNumber(state().returnWindow);
 }
 
 QWidget *Windows::handOver(Form from, Form to)
 {
     storePosition(from);
     markShown(from);
-    if (QWidget *leaving = loaded(from))
+    QWidget *leaving = loaded(from);
+    if (leaving)
         leaving->hide();
-    return show(to);
+    QWidget *shown = show(to);
+    if (!shown && leaving)
+        leaving->show();
+    return shown;
+}
+
+void Windows::storeAndClose(Form form)
+{
+    storePosition(form);
+    close(form);
 }
 
 QWidget *Windows::arrive(Form form, Arrival arrival)

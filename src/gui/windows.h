@@ -145,8 +145,11 @@ public:
     std::optional<Form> returnForm() const;
 
     // The usual hand-over: `from` stores its position, is marked shown and hides; `to` is shown
-    // at its slot. Returns the window shown, nullptr when the program has none.
+    // at its slot. Returns the window shown; when the program has none, `from` is shown again
+    // so that the user is never left without a window, and nullptr is returned.
     QWidget *handOver(Form from, Form to);
+    // The usual end of a dialog window: its position stored, the window closed.
+    void storeAndClose(Form form);
     // Builds the window when needed and gives it the arrival; a window that takes none is shown.
     QWidget *arrive(Form form, Arrival arrival);
 

@@ -167,16 +167,14 @@ void PasteWindow::handOver()
     if (auto *xy = m_windows.loaded<XyEntryWindow>())
         xy->showDataPath(m_state.dataFilePath);
 
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     // The entry window fills its cells from the table as it becomes active.
     showEntryWindowOfMode(m_windows);
 }
 
 void PasteWindow::goBack()
 {
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     if (QWidget *xyEntry = m_windows.show(gui::Form::XyEntry)) {
         xyEntry->setEnabled(true);
         xyEntry->activateWindow();

@@ -227,8 +227,7 @@ void ImageOpenWindow::cancel()
 void ImageOpenWindow::leave()
 {
     m_message->hide();
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     setDigitiserEnabled(true);
     if (auto *control = m_windows.loaded<ControlWindow>())
         control->returnFromDialog();

@@ -246,8 +246,7 @@ void GroupSelectionWindow::goBack()
 
     if (auto *main = m_windows.nameBoxes())
         main->showDataNames();
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     m_windows.show(gui::Form::Main);
 }
 

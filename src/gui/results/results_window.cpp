@@ -286,7 +286,7 @@ void ResultsWindow::endCalculation()
     // A window built anew while the calculation ran (it was left through "戻る") has missed the
     // lines written before; it shows the whole listing instead.
     if (m_list->count() == 0)
-        fillList(m_state.listing.summaryViewShown == 1);
+        showView(m_state.listing.summaryViewShown == 1);
 }
 
 void ResultsWindow::showDrawPrompt(const QString &text, int left)
@@ -298,14 +298,12 @@ void ResultsWindow::showDrawPrompt(const QString &text, int left)
 
 void ResultsWindow::showListing()
 {
-    fillList(false);
+    showView(false);
 }
 
 void ResultsWindow::openOnSummary()
 {
-    m_list->clear();
-    button(Button::ViewSwitch)->setText(kSummaryCaption);
-    switchView();
+    enterView(true);
 }
 
 void ResultsWindow::clearChoice()
@@ -326,22 +324,25 @@ void ResultsWindow::fillList(bool summary)
 
 void ResultsWindow::switchView()
 {
-    m_list->clear();
+    enterView(m_state.listing.summaryViewShown != 1);
+}
+
+void ResultsWindow::enterView(bool summary)
+{
     m_prompt->hide();
-    QPushButton *viewSwitch = button(Button::ViewSwitch);
     core::state::ResultListing &listing = m_state.listing;
-    if (viewSwitch->text() != kFullCaption) {
-        listing.summaryOnly = 1;
-        listing.reportLineCount = listing.summaryStartLine;
-        viewSwitch->setText(kFullCaption);
-        fillList(true);
-    } else {
-        listing.summaryOnly = 0;
-        listing.reportLineCount = 1;
-        viewSwitch->setText(kSummaryCaption);
-        fillList(false);
-    }
-    listing.summaryViewShown = viewSwitch->text() == kFullCaption ? 1 : 0;
+    listing.summaryOnly = summary ? 1 : 0;
+    listing.reportLineCount = summary ? listing.summaryStartLine : 1;
+    showView(summary);
+}
+
+// The list, the view button's caption and summaryViewShown always change together, so that
+// saving and printing take the view the user sees, also in a window built anew.
+void ResultsWindow::showView(bool summary)
+{
+    m_state.listing.summaryViewShown = summary ? 1 : 0;
+    button(Button::ViewSwitch)->setText(summary ? kFullCaption : kSummaryCaption);
+    fillList(summary);
 }
 
 void ResultsWindow::chooseLine(int row)
@@ -436,7 +437,7 @@ void ResultsWindow::printListing(bool summary)
         return;
     m_windows.setReturnWindow(kForm);
     m_state.listing.summaryOnly = summary ? 1 : 0;
-    m_state.printSource = 0;
+    m_state.printSource = core::state::kPrintListing;
     openPrinting(true);
 }
 
@@ -452,7 +453,7 @@ void ResultsWindow::printChosen()
         core::print::chosenBlock(m_state.listing, m_state.selectedEquationNo);
     m_state.listing.selectedBlockLineCount = static_cast<int>(block.size());
     m_state.listing.selectedBlockLines = std::move(block);
-    m_state.printSource = 1;
+    m_state.printSource = core::state::kPrintChosenBlock;
     m_state.listing.summaryOnly = 1;
     m_windows.setReturnWindow(kForm);
     m_choice->clear();
@@ -476,7 +477,7 @@ void ResultsWindow::openPrinting(bool markShown)
 
 void ResultsWindow::saveShown()
 {
-    m_state.listing.summaryOnly = button(Button::ViewSwitch)->text() != kSummaryCaption ? 1 : 0;
+    m_state.listing.summaryOnly = m_state.listing.summaryViewShown == 1 ? 1 : 0;
     m_buttonHint->hide();
     m_windows.setReturnWindow(kForm);
     m_state.saveFromResults = 1;
@@ -492,8 +493,7 @@ void ResultsWindow::returnFromSaving()
 {
     const bool summary = m_state.listing.summaryViewShown == 1;
     m_state.listing.reportLineCount = summary ? m_state.listing.summaryStartLine : 1;
-    fillList(summary);
-    button(Button::ViewSwitch)->setText(summary ? kFullCaption : kSummaryCaption);
+    showView(summary);
     button(Button::ChosenPrint)->hide();
     m_windows.show(kForm);
     setEnabled(true);
@@ -525,8 +525,7 @@ void ResultsWindow::goBack()
         main->setFileNameBoxText(m_state.dataFileName);
     }
     const gui::Form target = backTarget(m_state.returnWindow);
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     QWidget *shown = m_windows.show(target);
     // Without the window to return to, the main window is never left hidden.
     if (!shown)

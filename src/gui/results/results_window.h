@@ -110,6 +110,8 @@ private:
     void connectSignals();
     void connectHints();
     void fillList(bool summary);
+    void enterView(bool summary);
+    void showView(bool summary);
     void layOut(int widthTwips, int heightTwips);
     void printListing(bool summary);
     void printChosen();

@@ -133,14 +133,8 @@ void MainWindow::openDirectInput()
     m_state.lastGoodFolder = m_state.dataFolder;
     m_state.lastGoodFileName = m_state.dataFileName;
     core::data::rebuildDataFilePath(m_state);
-    m_windows.storePosition(kForm);
-    m_windows.markShown(kForm);
-    hide();
     m_windows.startReturnsAt(kForm);
-    const gui::Form entry = m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry;
-    // Without an entry window to show, the main window stays in front.
-    if (!m_windows.show(entry))
-        show();
+    m_windows.handOver(kForm, m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry);
 }
 
 void MainWindow::openGroupSelection()
@@ -163,12 +157,9 @@ void MainWindow::showResults()
     auto *results = m_windows.form<results::ResultsWindow>();
     results->clearChoice();
     m_windows.startReturnsAt(kForm);
-    m_windows.storePosition(kForm);
-    m_windows.markShown(kForm);
-    hide();
     results->showListing();
     results->showButtonSet(results::ButtonSet::Reading);
-    m_windows.show(gui::Form::Results);
+    m_windows.handOver(kForm, gui::Form::Results);
     results->showDrawPrompt(QStringLiteral("描画する場合、計算式をマウスで選択して下さい｡"),
                             results::promptLeft(ui::toTwips(results->width())));
 }
@@ -183,7 +174,7 @@ void MainWindow::openPrinting()
     }
     m_message->clear();
     m_state.listing.summaryOnly = 1;
-    m_state.printSource = 0;
+    m_state.printSource = core::state::kPrintListing;
     m_windows.startReturnsAt(kForm);
     m_windows.storePosition(kForm);
     // The main window stays in front when there is no printing window to show.

@@ -45,6 +45,7 @@ public:
     ~WindowManager() override;
 
     core::state::AppState &state() { return m_state; }
+    const core::state::AppState &state() const { return m_state; }
     WindowClock &clock() { return m_clock; }
     const Folders &folders() const { return m_folders; }
 
