@@ -55,6 +55,13 @@ bool hasDrive(const std::string &path)
     return fsPath(path).is_absolute();
 }
 
+std::string pathInFolder(const std::string &shownFolder, const std::string &typed)
+{
+    if (typed.empty() || hasDrive(typed))
+        return typed;
+    return joinPath(shownFolder, typed);
+}
+
 std::filesystem::path fsPath(const std::string &utf8)
 {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));

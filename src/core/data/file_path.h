@@ -33,6 +33,11 @@ std::string_view fileNamePart(std::string_view path);
 // Whether the path names its place fully (it "has a drive"): an absolute path.
 bool hasDrive(const std::string &path);
 
+// A path typed into a file window: one with a drive stands as typed; a bare name or a relative
+// path lies inside `shownFolder`, the folder the window's folder list shows, never in the
+// folder the program happened to be started from.
+std::string pathInFolder(const std::string &shownFolder, const std::string &typed);
+
 // A file-system path from a UTF-8 text.
 std::filesystem::path fsPath(const std::string &utf8);
 

@@ -199,6 +199,7 @@ void DataSaveWindow::leavePathBox()
     if (m_nameEdited != 1 || !isVisible())
         return;
     m_state.rejectedFileFlag = 0;
+    settleTypedPath();
     const std::string text = ui::toState(m_path->text());
     if (!core::data::namesAFile(text))
         return;
@@ -210,6 +211,15 @@ void DataSaveWindow::leavePathBox()
     m_state.dataFilePath = text;
     m_state.dataFolder = split.folder;
     m_state.dataFileName = split.name;
+}
+
+void DataSaveWindow::settleTypedPath()
+{
+    const QString path = ui::typedPathInShownFolder(m_chooser, m_path);
+    if (path == m_path->text())
+        return;
+    setPathBox(path);
+    m_state.dataFilePath = ui::toState(path);
 }
 
 void DataSaveWindow::folderChanged(const QString &folder)
@@ -274,6 +284,7 @@ void DataSaveWindow::checkAndAsk()
     m_viewBox->hide();
     m_line->hide();
     m_save->hide();
+    settleTypedPath();
     const core::data::SaveCheck check = core::data::checkSavePath(ui::toState(m_path->text()));
     if (check.question == core::data::SaveQuestion::BadName) {
         showLine(QStringLiteral("ﾌｧｲﾙ名が不適当"), true);
@@ -329,6 +340,7 @@ void DataSaveWindow::decline()
 
 void DataSaveWindow::view()
 {
+    settleTypedPath();
     const std::string path = ui::toState(m_path->text());
     const std::optional<std::vector<std::string>> lines = core::data::firstLines(path, 10);
     showView(ui::fromState(core::data::viewText(lines)));
@@ -361,8 +373,7 @@ void DataSaveWindow::closeView()
 
 void DataSaveWindow::goBack()
 {
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     core::data::namesBackToTable(m_state);
     showEntryWindowOfMode(m_windows);
 }

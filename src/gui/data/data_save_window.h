@@ -45,6 +45,7 @@ private:
     void setPathBox(const QString &text);  // as the program, not the user
     void pathEdited(const QString &text);
     void leavePathBox();
+    void settleTypedPath();  // a bare name typed is taken inside the folder shown
     void folderChanged(const QString &folder);
     void fileClicked(const QString &name);
     void fileDoubleClicked(const QString &name);

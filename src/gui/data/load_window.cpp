@@ -193,6 +193,7 @@ void LoadWindow::leavePathBox()
 {
     if (!isVisible())
         return;
+    settleTypedPath();
     const core::data::LoadMessage message =
         leavePath(m_state, m_window, ui::toState(m_path->text()));
     if (message != core::data::LoadMessage::None)
@@ -207,8 +208,18 @@ void LoadWindow::loadPath(const QString &path)
     decide();
 }
 
+void LoadWindow::settleTypedPath()
+{
+    const QString path = ui::typedPathInShownFolder(m_chooser, m_path);
+    if (path == m_path->text())
+        return;
+    m_path->setText(path);
+    core::data::typePath(m_state, ui::toState(path));
+}
+
 void LoadWindow::decide()
 {
+    settleTypedPath();
     const core::data::LoadOutcome outcome =
         decideLoad(m_state, m_window, ui::toState(m_path->text()));
     switch (outcome.step) {
@@ -232,8 +243,7 @@ void LoadWindow::handOver()
     m_path->setText(ui::fromState(m_state.dataFilePath));
     showNamesInMainWindow(true);
     showPathInEntryWindows(m_windows, m_state.dataFilePath);
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     showEntryWindowOfMode(m_windows);
 }
 
@@ -242,8 +252,7 @@ void LoadWindow::goBack()
     m_message->hide();
     core::data::returnWithoutLoading(m_state);
     showPathInEntryWindows(m_windows, m_state.dataFilePath);
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     showEntryWindowOfMode(m_windows);
 }
 

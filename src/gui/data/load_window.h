@@ -48,6 +48,7 @@ private:
     void fileDoubleClicked(const QString &name);
     void pathEdited(const QString &text);
     void leavePathBox();
+    void settleTypedPath();  // a bare name typed is taken inside the folder shown
     void decide();
     void goBack();
     void askDelete();

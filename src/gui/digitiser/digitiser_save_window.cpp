@@ -152,6 +152,15 @@ void DigitiserSaveWindow::pathEdited(const QString &text)
     m_state.programmaticUpdate = 0;
 }
 
+void DigitiserSaveWindow::settleTypedPath()
+{
+    const QString path = ui::typedPathInShownFolder(m_chooser, m_path);
+    if (path == m_path->text())
+        return;
+    setPathBox(path);
+    m_state.digitiser.digitiserPath = ui::toState(path);
+}
+
 void DigitiserSaveWindow::folderChanged(const QString &folder)
 {
     m_state.lastDirectory = ui::toState(folder);
@@ -204,6 +213,7 @@ void DigitiserSaveWindow::checkAndAsk()
 {
     m_line->hide();
     m_save->hide();
+    settleTypedPath();
     const core::data::SaveCheck check = core::data::checkSavePath(ui::toState(m_path->text()));
     if (check.question == core::data::SaveQuestion::BadName) {
         showLine(QStringLiteral("ﾌｧｲﾙ名が不適当"), true);
@@ -235,8 +245,7 @@ void DigitiserSaveWindow::write()
     m_line->hide();
     offerConfirmation(false);
     m_cancel->hide();
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     if (auto *control = m_windows.loaded<ControlWindow>())
         control->returnFromDialog();
 }
@@ -272,8 +281,7 @@ void DigitiserSaveWindow::cancel()
 
 void DigitiserSaveWindow::goBack()
 {
-    m_windows.storePosition(kForm);
-    m_windows.close(kForm);
+    m_windows.storeAndClose(kForm);
     if (auto *control = m_windows.loaded<ControlWindow>())
         control->returnFromDialog();
 }

@@ -37,6 +37,7 @@ private:
     void connectSignals();
 
     void setPathBox(const QString &text);  // as the program, not the user
+    void settleTypedPath();                // a bare name typed is taken inside the folder shown
     void pathEdited(const QString &text);
     void folderChanged(const QString &folder);
     void fileClicked(const QString &name);

@@ -38,8 +38,7 @@ std::string settlePicturePath(core::state::AppState &state, const std::string &t
                               const std::string &openFolder)
 {
     auto &digitiser = state.digitiser;
-    const std::string path =
-        core::data::hasDrive(text) ? text : core::data::joinPath(openFolder, text);
+    const std::string path = core::data::pathInFolder(openFolder, text);
     digitiser.digitiserPath = path;
     digitiser.digitiserFileName = core::data::splitPath(path).name;
     digitiser.imageFileName = digitiser.digitiserFileName;

@@ -134,7 +134,12 @@ void ResultSaveWindow::showEvent(QShowEvent *event)
     m_message->clear();
     m_contents->clear();
     m_contents->hide();
+    // Only a change of folder puts the folder into the path box; reopened on the same folder,
+    // the box stays empty for the name.
+    const QString folderBefore = m_chooser->folder();
     ui::openLastFolder(m_chooser, m_state.lastDrive, m_state.lastDirectory);
+    if (m_chooser->folder() == folderBefore)
+        m_path->clear();
     m_view->setText(m_state.listing.summaryOnly == 1 ? QStringLiteral("サマリー結果")
                                                      : QStringLiteral("全計算結果"));
     ui::showStoredPattern(m_chooser, m_pattern, m_state.filePatterns[kPatternSlot],
@@ -229,6 +234,7 @@ void ResultSaveWindow::leavePathBox()
     if (m_nameEdited != 1 || !isVisible())
         return;
     m_state.rejectedFileFlag = 0;
+    settleTypedPath();
     const std::string text = ui::toState(m_path->text());
     if (core::data::namesAFile(text)) {
         m_state.resultFilePath = text;
@@ -244,6 +250,15 @@ void ResultSaveWindow::leavePathBox()
     } else {
         m_nameCheckArmed = 1;
     }
+}
+
+void ResultSaveWindow::settleTypedPath()
+{
+    const QString path = ui::typedPathInShownFolder(m_chooser, m_path);
+    if (path == m_path->text())
+        return;
+    m_path->setText(path);
+    m_state.resultFilePath = ui::toState(path);
 }
 
 void ResultSaveWindow::showMessage(const QString &text, const QColor &colour)
@@ -273,6 +288,7 @@ void ResultSaveWindow::confirm()
     m_message->hide();
     m_contents->hide();
     m_confirm->hide();
+    settleTypedPath();
     const std::string name = ui::toState(m_path->text());
     if (const auto refusal = resultNameRefusal(name)) {
         showMessage(ui::fromState(*refusal), kRed);
@@ -343,6 +359,7 @@ void ResultSaveWindow::cancel()
 
 void ResultSaveWindow::preview()
 {
+    settleTypedPath();
     const std::string path = ui::toState(m_path->text());
     const auto lines = firstLinesOf(path, kPreviewLines);
     showContents(previewText(lines));

@@ -45,6 +45,7 @@ private:
     void fileDoubleClicked(const QString &name);
     void pathEdited(const QString &text);
     void leavePathBox();
+    void settleTypedPath();  // a bare name typed is taken inside the folder shown
     void confirm();
     void write();
     void cancel();

@@ -1,5 +1,7 @@
 #include "gui/ui/file_window_choices.h"
 
+#include "core/data/file_names.h"
+#include "core/data/file_path.h"
 #include "gui/ui/file_chooser.h"
 #include "gui/ui/state_text.h"
 
@@ -35,6 +37,14 @@ void openLastFolder(FileChooser *chooser, const std::string &lastDrive,
         chooser->setDrive(fromState(lastDrive));
     if (!lastDirectory.empty())
         chooser->setFolder(fromState(lastDirectory));
+}
+
+QString typedPathInShownFolder(const FileChooser *chooser, const QLineEdit *pathBox)
+{
+    const std::string typed = toState(pathBox->text());
+    if (!core::data::namesAFile(typed))
+        return pathBox->text();
+    return fromState(core::data::pathInFolder(toState(chooser->folder()), typed));
 }
 
 }  // namespace gui::ui

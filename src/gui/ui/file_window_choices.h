@@ -27,4 +27,9 @@ void showStoredPattern(FileChooser *chooser, QLineEdit *patternBox, std::string 
 void openLastFolder(FileChooser *chooser, const std::string &lastDrive,
                     const std::string &lastDirectory);
 
+// The path typed into the path box, a bare or relative name taken inside the folder the
+// chooser shows: where the user looks for the file afterwards. A text that names no file is
+// returned as typed, so that its message speaks of what the user wrote.
+QString typedPathInShownFolder(const FileChooser *chooser, const QLineEdit *pathBox);
+
 }  // namespace gui::ui

@@ -81,4 +81,12 @@ TEST(JoinPath, AddsOneSeparatorOnlyWhereNeeded)
     EXPECT_EQ(joinPath("", "a.txt"), "a.txt");
 }
 
+TEST(PathInFolder, ANameWithoutADriveLiesInTheShownFolder)
+{
+    EXPECT_EQ(pathInFolder("/home/u", "a.txt"), "/home/u/a.txt");
+    EXPECT_EQ(pathInFolder("/home/u", "runs/a.txt"), "/home/u/runs/a.txt");
+    EXPECT_EQ(pathInFolder("/home/u", "/tmp/a.txt"), "/tmp/a.txt");
+    EXPECT_EQ(pathInFolder("/home/u", ""), "");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui_test_main.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,6 +254,31 @@ private slots:
         QCOMPARE(fixture.state.digitiser.digitiserFileName, std::string("points.txt"));
         QVERIFY(digitiser.control->isEnabled());
         QTRY_VERIFY(!fixture.form(gui::Form::DigitiserSave));
+    }
+
+    // A bare name lies in the folder the window's list shows, not in the folder the program was
+    // started from; the path box names it whole before the user confirms.
+    void aBareNameIsSavedInTheFolderShown()
+    {
+        GuiFixture fixture;
+        const QString folder = fixture.homeFolder() + "/graphs";
+        QVERIFY(QDir().mkpath(folder));
+        Digitiser digitiser(fixture);
+        fixture.state.digitiser.digitiserPath = (folder + "/graph.png").toStdString();
+        digitiser.get<QPlainTextEdit>("Text14")->setPlainText("1,2\n");
+        QTest::mouseClick(digitiser.get<QPushButton>("Command10"), Qt::LeftButton);
+        QWidget *save = fixture.form(gui::Form::DigitiserSave);
+        QVERIFY(save && save->isVisible());
+
+        auto *path = find<QLineEdit>(save, "Text1");
+        replaceText(path, "points.txt");
+        QTest::mouseClick(find<QPushButton>(save, "Command4"), Qt::LeftButton);
+        QCOMPARE(path->text(), folder + "/points.txt");
+        QTest::mouseClick(find<QPushButton>(save, "Command5"), Qt::LeftButton);
+        QFile file(folder + "/points.txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("1,2\r\n"));
+        QVERIFY(!QFile::exists(QDir::current().filePath("points.txt")));
     }
 
     void goingBackReturnsToTheOpener()
