@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -109,6 +110,7 @@ PlotWindow::PlotWindow(gui::Windows &windows, QWidget *parent)
 void PlotWindow::buildUi()
 {
     m_client = new QWidget(this);
+    m_client->installEventFilter(this);
     m_client->setObjectName("client");
     setCentralWidget(m_client);
     m_client->resize(ui::toPixels(kClientWidth), ui::toPixels(kClientHeight));
@@ -139,7 +141,6 @@ void PlotWindow::buildTopRow()
     m_equationBox->setEditable(true);
     m_equationBox->setInsertPolicy(QComboBox::NoInsert);
     m_equationBox->setEditText(QStringLiteral("Eq No. = "));
-    m_equationBox->lineEdit()->installEventFilter(this);
 
     for (const ButtonRow &row : kButtonRows) {
         m_buttons[static_cast<std::size_t>(row.which)] =
@@ -226,6 +227,9 @@ void PlotWindow::connectSignals()
     onClick(PlotButton::Back, [this] { goBack(); });
 
     connect(m_equationBox, &QComboBox::activated, this, &PlotWindow::equationChosen);
+    // Enter reaches the line edit through the combo box as well as directly; its signal comes
+    // either way, where an event filter on the line edit would miss the first.
+    connect(m_equationBox->lineEdit(), &QLineEdit::returnPressed, this, &PlotWindow::equationTyped);
     connect(m_picture, &GraphPicture::pressed, this, &PlotWindow::picturePressed);
     connect(m_picture, &GraphPicture::released, this, &PlotWindow::pictureReleased);
     connect(m_picture, &GraphPicture::pointerMoved, this, [this] {
@@ -375,19 +379,22 @@ void PlotWindow::showDrawnControls(bool shown)
 
 void PlotWindow::openForEquation()
 {
-    const QSize client = m_client->size();
-    if (m_state.restorePlotSize == 1 && m_state.plotWindowWidth > 0 &&
-        m_state.plotWindowHeight > 0) {
+    // A hidden window gets its resize events and its client area's size only when shown; the
+    // sizes read, the layout and the drawing below must be those the window will be shown at.
+    layout()->activate();
+    const bool restoreSize =
+        m_state.restorePlotSize == 1 && m_state.plotWindowWidth > 0 && m_state.plotWindowHeight > 0;
+    if (restoreSize) {
         resize(ui::toPixels(m_state.plotWindowWidth - kFrameWidth),
                ui::toPixels(m_state.plotWindowHeight - kFrameHeight) + menuBar()->height());
+        layout()->activate();
         m_state.layoutOffsetY = m_state.plotWindowHeight - 9015;
     } else {
         m_state.plotWindowHeight = windowHeightTwips();
         m_state.plotWindowWidth = windowWidthTwips();
         m_state.layoutOffsetY = m_state.plotWindowHeight - kDesignHeight;
     }
-    if (m_client->size() == client)
-        layOut();
+    layOut();
     redraw();
     m_windows.markShown(gui::Form::Printing, false);
     m_windows.show(kForm);
@@ -423,10 +430,15 @@ void PlotWindow::resizeEvent(QResizeEvent *event)
     // keeps to the size hints); the resize that follows lays it out.
     const QSize least(ui::toPixels(kLeastWidth - kFrameWidth),
                       ui::toPixels(kLeastHeight - kFrameHeight) + menuBar()->height());
-    if (width() < least.width() || height() < least.height()) {
+    if (width() < least.width() || height() < least.height())
         resize(size().expandedTo(least));
-        return;
-    }
+}
+
+// The layout follows the client area rather than the window: at the first showing the window's
+// own resize comes before the menu bar has its height, and only the client area's last resize
+// has the size the window is shown at.
+void PlotWindow::clientResized()
+{
     m_state.restorePlotSize = 0;
     m_state.plotWindowHeight = windowHeightTwips();
     m_state.plotWindowWidth = windowWidthTwips();
@@ -463,17 +475,12 @@ bool PlotWindow::eventFilter(QObject *watched, QEvent *event)
     // Controls tell of their events while the window is still being built.
     if (!m_excerpt || !m_clipboardDone)
         return QMainWindow::eventFilter(watched, event);
+    if (watched == m_client && event->type() == QEvent::Resize)
+        clientResized();
     if ((watched == m_lowerBox || watched == m_upperBox) && event->type() == QEvent::KeyPress)
         return extensionKey(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event));
     if ((watched == m_lowerBox || watched == m_upperBox) && event->type() == QEvent::FocusOut)
         extensionLeft(static_cast<QLineEdit *>(watched));
-    if (watched == m_equationBox->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            equationTyped();
-            return true;
-        }
-    }
     if (watched == m_grade && event->type() == QEvent::MouseButtonPress) {
         m_grade->clear();
         m_grade->hide();

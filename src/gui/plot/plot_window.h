@@ -74,6 +74,8 @@ public:
     // Back from the value entry or title window: enabled, in front; the extension boxes show
     // their values.
     void returnFromDialog();
+    // Leaves for the entry window of the data's mode, as the "画面移動" menu does.
+    void leaveForDataEntry();
 
     // The picture of the last drawing.
     const QImage &pictureImage() const;
@@ -132,6 +134,7 @@ private:
     void openTitleWindow();
     void openValueEntry(bool xAxis, int target);
     void switchHints();
+    void clientResized();
     void leave(gui::Form target);
     void goBack();
     void askToEnd();

@@ -409,6 +409,11 @@ void PlotWindow::goBack()
     leave(gui::Form::Results);
 }
 
+void PlotWindow::leaveForDataEntry()
+{
+    leave(m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry);
+}
+
 void PlotWindow::leave(gui::Form target)
 {
     resetOnLeaving(m_state);

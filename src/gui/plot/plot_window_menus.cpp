@@ -66,8 +66,7 @@ void PlotWindow::buildMenus()
     item(content, QStringLiteral("無し"), [this] { chooseContent(core::state::kPlotNothing); });
 
     QMenu *move = bar->addMenu(QStringLiteral("画面移動"));
-    item(move, QStringLiteral("X/Y入力画面"),
-         [this] { leave(m_state.data.xyzMode == 1 ? gui::Form::XyzEntry : gui::Form::XyEntry); });
+    item(move, QStringLiteral("X/Y入力画面"), [this] { leaveForDataEntry(); });
     item(move, QStringLiteral("計算結果画面"), [this] { leave(gui::Form::Results); });
 
     // A menu title that is a command of its own.

@@ -116,6 +116,33 @@ private slots:
         QVERIFY(colourCount(picture, QColor(0, 0, 255)) > 500);
     }
 
+    // The first view is laid out as every later one: the picture ends above the bottom button
+    // row and is drawn at the size it is shown at, as when the plot is opened again.
+    void firstViewIsLaidOutAsLaterOnes()
+    {
+        GuiFixture fixture;
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
+        QVERIFY(QTest::qWaitForWindowExposed(plotWindow));
+        const auto *picture = find<QWidget>(plotWindow, "Picture1");
+        const auto *back = find<QPushButton>(plotWindow, "Command1");
+        const QRect firstPicture = picture->geometry();
+        const QRect firstButton = back->geometry();
+        const QSize firstImage = plotWindow->pictureImage().size();
+        QVERIFY2(firstPicture.bottom() < firstButton.top(),
+                 qPrintable(QStringLiteral("picture ends at %1, buttons start at %2")
+                                .arg(firstPicture.bottom())
+                                .arg(firstButton.top())));
+
+        click(plotWindow, "Command1");
+        auto *results = fixture.windows().loaded<gui::results::ResultsWindow>();
+        fixture.state.selectedEquationNo = 1;
+        results->plotChosen(false);
+        QVERIFY(QTest::qWaitForWindowExposed(plotWindow));
+        QCOMPARE(picture->geometry(), firstPicture);
+        QCOMPARE(plotWindow->pictureImage().size(), firstImage);
+        QVERIFY(picture->geometry().bottom() < back->geometry().top());
+    }
+
     void extensionButtonsAndBoxes()
     {
         GuiFixture fixture;
