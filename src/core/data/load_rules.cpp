@@ -6,6 +6,7 @@
 #include "core/data/number_text.h"
 #include "core/data/table_load.h"
 #include "core/data/text_file.h"
+#include "core/data/unsaved_rows.h"
 
 namespace core::data {
 
@@ -136,6 +137,7 @@ LoadOutcome decideLoad(core::state::AppState &state, LoadWindowState &window,
     state.lastGoodFileName = state.dataFileName;
     state.data.wideEntryLayout = state.data.dataCount > kNarrowLayoutRows ? -1 : 1;
     state.dataLoaded = 1;
+    markRowsSaved(state);
     return {LoadStep::Loaded, LoadMessage::None};
 }
 

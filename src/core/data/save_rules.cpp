@@ -4,6 +4,7 @@
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
 #include "core/data/text_file.h"
+#include "core/data/unsaved_rows.h"
 
 #include <algorithm>
 
@@ -92,7 +93,7 @@ void namesFollowSavedFile(core::state::AppState &state, const std::string &path)
     state.tableFileName = split.name;
     state.lastGoodFolder = split.folder;
     state.lastGoodFileName = split.name;
-    state.pastedDataUnsaved = 0;
+    markRowsSaved(state);
 }
 
 void namesBackToTable(core::state::AppState &state)

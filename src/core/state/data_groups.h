@@ -57,8 +57,9 @@ struct DataFileNames
     std::string resultFilePath;    // path of the result file last named in a save window
     Flag dataLoaded = 0;           // 1 = the table holds data read from a file, pasted or digitised
     Flag pastedDataUnsaved = 0;    // 1 = pasted or digitised rows not saved to a file yet
-    Flag savedThisVisit = 0;       // 1 = a save window wrote a file since it was shown
-    Flag rejectedFileFlag = 0;     // 1 = a file name was refused; the entry window keeps its cells
+    Flag typedDataUnsaved = 0;  // 1 = rows typed into an entry window since the last save or load
+    Flag savedThisVisit = 0;    // 1 = a save window wrote a file since it was shown
+    Flag rejectedFileFlag = 0;  // 1 = a file name was refused; the entry window keeps its cells
 };
 
 // What the file windows keep of the user's choices around their file lists.

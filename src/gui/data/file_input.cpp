@@ -4,6 +4,7 @@
 #include "core/data/load_rules.h"
 #include "core/data/number_text.h"
 #include "core/data/table_load.h"
+#include "core/data/unsaved_rows.h"
 
 namespace gui::data {
 
@@ -39,7 +40,7 @@ std::optional<std::string> readNamedFile(core::state::AppState &state, const std
     state.tableFileName = name;
     state.dataLoaded = 1;
     state.defaultsRead = 1;
-    state.pastedDataUnsaved = 0;
+    core::data::markRowsSaved(state);
     state.data.wideEntryLayout = state.data.dataCount > kNarrowLayoutRows ? -1 : 1;
     return std::nullopt;
 }

@@ -175,8 +175,12 @@ void XyEntryWindow::connectSignals()
     connect(m_clearAll, &QPushButton::clicked, this, &XyEntryWindow::clearAll);
     connect(m_back, &QPushButton::clicked, this, &XyEntryWindow::goBack);
     for (int row = 0; row < core::state::kEntryRows; ++row) {
-        connect(m_xCells[at(row)], &QLineEdit::textEdited, this,
-                [this, row] { m_state.data.currentRow = row; });
+        connect(m_xCells[at(row)], &QLineEdit::textEdited, this, [this, row] {
+            m_state.data.currentRow = row;
+            m_state.typedDataUnsaved = 1;
+        });
+        connect(m_yCells[at(row)], &QLineEdit::textEdited, this,
+                [this] { m_state.typedDataUnsaved = 1; });
     }
     connect(m_noteTimer, &ui::WindowTimer::timeout, this, [this] {
         m_note->hide();

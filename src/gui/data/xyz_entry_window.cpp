@@ -104,6 +104,7 @@ void XyzEntryWindow::buildGrid()
         cell->installEventFilter(this);
         connect(cell, &QLineEdit::textEdited, this, [this, row, column] {
             m_tidy->setText(kTidyCaption);
+            m_state.typedDataUnsaved = 1;
             if (column == Column::X)
                 m_state.data.currentRow = row;
         });

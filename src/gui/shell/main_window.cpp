@@ -5,7 +5,9 @@
 
 #include "core/data/defaults_file.h"
 #include "core/data/number_text.h"
+#include "core/data/unsaved_rows.h"
 #include "gui/data/xy_entry_window.h"
+#include "gui/shell/exit_window.h"
 #include "gui/shell/main_window_internal.h"
 #include "gui/shell/startup.h"
 #include "gui/ui/desktop.h"
@@ -89,9 +91,26 @@ void MainWindow::load()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing the start window through its frame ends the program like "終　了".
+    // Closing the start window through its frame is "終　了": with unsaved rows it asks first.
+    if (core::data::hasUnsavedRows(m_state)) {
+        event->ignore();
+        askToEnd();
+        return;
+    }
     event->accept();
     m_windows.endProgram();
+}
+
+void MainWindow::askToEnd()
+{
+    if (!core::data::hasUnsavedRows(m_state)) {
+        m_windows.endProgram();
+        return;
+    }
+    m_message->clear();
+    if (auto *exit = m_windows.form<ExitWindow>())
+        exit->setOpener(kForm);
+    m_windows.handOver(kForm, gui::Form::Exit);
 }
 
 void MainWindow::registerDefaults()

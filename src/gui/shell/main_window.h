@@ -75,6 +75,8 @@ private:
     void connectSignals();
     void connectHints();
 
+    // "終　了": ends the program at once, or asks first when the table holds unsaved rows.
+    void askToEnd();
     void openDirectInput();
     void openDigitiser();
     void calculate();

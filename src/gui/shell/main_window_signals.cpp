@@ -30,7 +30,7 @@ void MainWindow::connectSignals()
     connect(m_print, &QPushButton::clicked, this, &MainWindow::openPrinting);
     connect(m_registerDefaults, &QPushButton::clicked, this, &MainWindow::registerDefaults);
     connect(m_hintsSwitch, &QPushButton::clicked, this, &MainWindow::toggleHints);
-    connect(m_exit, &QPushButton::clicked, &m_windows, &ui::WindowManager::endProgram);
+    connect(m_exit, &QPushButton::clicked, this, &MainWindow::askToEnd);
     connect(m_fileInput, &QPushButton::clicked, this, &MainWindow::readNamedFile);
     data::DataFileDrop::install(m_windows, kForm, this);
 
