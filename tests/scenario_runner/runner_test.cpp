@@ -1,5 +1,6 @@
 // The runner's plain parts (words of a line, names, state fields) and the failures it reports.
 
+#include "field_count.h"
 #include "gui/ui/fonts.h"
 #include "scenario_runner.h"
 #include "script_text.h"
@@ -8,7 +9,30 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 using scenario::Token;
+
+namespace {
+
+// A group of the record: where it lies and how many fields the compiler counts in it.
+struct StateGroup
+{
+    const char *name;
+    const char *begin;
+    std::size_t size;
+    std::size_t fields;
+};
+
+template <class Group> StateGroup stateGroup(const char *name, const Group &group)
+{
+    return {name, reinterpret_cast<const char *>(&group), sizeof(Group),
+            scenario::fieldCount<Group>()};
+}
+
+}  // namespace
 
 class ScenarioRunnerTest : public QObject
 {
@@ -99,6 +123,78 @@ private slots:
         QCOMPARE(state.data.yText[99], std::string("7"));
         QVERIFY(scenario::writeField(state, "plotXMax", "2.25").ok);
         QCOMPARE(state.plotXMax, 2.25f);
+    }
+
+    // The runner's table names every field of every group of AppState, each field once: a field
+    // added to the record without an entry, or an entry named twice, fails here.
+    void reachesEveryFieldOfTheRecord()
+    {
+        using namespace core::state;
+        const AppState state;
+        const StateGroup groups[] = {
+            stateGroup<DataFileNames>("DataFileNames", state),
+            stateGroup<FileWindowChoices>("FileWindowChoices", state),
+            stateGroup<StartUpSettings>("StartUpSettings", state),
+            stateGroup<CalculationSettings>("CalculationSettings", state),
+            stateGroup<Navigation>("Navigation", state),
+            stateGroup<PlotChoice>("PlotChoice", state),
+            stateGroup<GraphTexts>("GraphTexts", state),
+            stateGroup<DrawnGraph>("DrawnGraph", state),
+            stateGroup<PlotWindowFrame>("PlotWindowFrame", state),
+            stateGroup<PrintSettings>("PrintSettings", state),
+            stateGroup("data", state.data),
+            stateGroup("listing", state.listing),
+            stateGroup("fits", state.fits),
+            stateGroup("digitiser", state.digitiser),
+        };
+        // A group added to the record (a base or a member) has to be added above.
+        QCOMPARE(std::size(groups), scenario::fieldCount<AppState>());
+
+        // A field belongs to the group that begins last at or before it: a group's fields lie
+        // between its start and the next group's (which may begin inside the tail padding that
+        // sizeof counts, so sizeof alone cannot bound a group).
+        std::vector<const StateGroup *> byPlace;
+        for (const StateGroup &group : groups)
+            byPlace.push_back(&group);
+        std::sort(byPlace.begin(), byPlace.end(),
+                  [](const StateGroup *a, const StateGroup *b) { return a->begin < b->begin; });
+        std::map<const StateGroup *, std::size_t> found;
+        std::set<const char *> places;
+        const std::vector<std::string> names = scenario::fieldNames();
+        for (const std::string &name : names) {
+            const auto *place = static_cast<const char *>(scenario::fieldPlace(state, name));
+            QVERIFY2(place, name.c_str());
+            QVERIFY2(places.insert(place).second, ("a second entry for " + name).c_str());
+            const auto after = std::upper_bound(
+                byPlace.begin(), byPlace.end(), place,
+                [](const char *at, const StateGroup *group) { return at < group->begin; });
+            QVERIFY2(after != byPlace.begin(), name.c_str());
+            const StateGroup *group = *(after - 1);
+            QVERIFY2(place < group->begin + group->size, name.c_str());
+            ++found[group];
+        }
+        std::size_t placed = 0;
+        for (const StateGroup &group : groups) {
+            QVERIFY2(found[&group] == group.fields,
+                     qPrintable(QStringLiteral("%1: %2 fields, %3 in the runner's table")
+                                    .arg(group.name)
+                                    .arg(group.fields)
+                                    .arg(found[&group])));
+            placed += found[&group];
+        }
+        QCOMPARE(placed, names.size());
+    }
+
+    // A field of a member group by its plain name or by its path.
+    void namesFieldsOfMemberGroupsPlainlyOrByPath()
+    {
+        core::state::AppState state;
+        QVERIFY(scenario::writeField(state, "xMaxPlaced", "1").ok);
+        QCOMPARE(state.digitiser.xMaxPlaced, core::state::Flag{1});
+        QVERIFY(scenario::writeField(state, "digitiser.imageFileName", "graph.png").ok);
+        QCOMPARE(scenario::readField(state, "imageFileName").value, std::string("graph.png"));
+        QCOMPARE(scenario::readField(state, "data.xText(0)").value, std::string(""));
+        QVERIFY(!scenario::readField(state, "fits.xMaxPlaced").ok);
     }
 
     void refusesUnknownFieldsAndBadValues_data()
