@@ -285,6 +285,10 @@ private slots:
             << "type Form1.Text1\n"
             << "s.scn:1: line: expected usage: type W.C \"text\", found 1 words after type\n"
                "    1 | type Form1.Text1";
+        QTest::newRow("keys for a hidden control")
+            << "click Form1.Command6\ntype Form1.Text1 \"x\"\n"
+            << "s.scn:2: Form1.Text1: expected a control shown, to take keys, found it is hidden\n"
+               "    2 | type Form1.Text1 \"x\"";
         QTest::newRow("after the end")
             << "click Form1.Command4\nclick Form1.Command6\n"
             << "s.scn:2: Form1: expected the program running, found the program has ended\n"
