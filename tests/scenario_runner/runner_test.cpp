@@ -7,6 +7,7 @@
 #include "state_fields.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -321,6 +322,43 @@ private slots:
         QVERIFY2(failure->format().contains(
                      "s.scn:1: copy pictures/none.bin: expected a copy in x.png, found "),
                  qPrintable(failure->format()));
+    }
+
+    // Printouts go where ZALEN_PRINT_TO says when the runner was started with it, and stay there;
+    // otherwise into each scenario's own home folder, without changing the runner's environment.
+    void keepsPrintoutsWhereTheEnvironmentSays()
+    {
+        const QString printing = "file cooling.dat \"0.5,92.1\\r\\n1,85.4\\r\\n2,74.8\\r\\n\"\n"
+                                 "type Form1.Text4 \"cooling.dat\"\n"
+                                 "click Form1.Command10\n"
+                                 "click Form4.Command2\n"
+                                 "click Form8.Command1\n"
+                                 "expect Form8.Text4 text \"PDFファイルに出力しました：\\n%1\"\n";
+        const std::optional<QByteArray> outside =
+            qEnvironmentVariableIsSet("ZALEN_PRINT_TO")
+                ? std::optional<QByteArray>(qgetenv("ZALEN_PRINT_TO"))
+                : std::nullopt;
+        const auto restore = qScopeGuard([&] {
+            if (outside)
+                qputenv("ZALEN_PRINT_TO", *outside);
+            else
+                qunsetenv("ZALEN_PRINT_TO");
+        });
+        QTemporaryDir kept;
+        qputenv("ZALEN_PRINT_TO", kept.path().toUtf8());
+        const QString keptPdf = kept.filePath("cooling_summary_1.pdf");
+        std::optional<scenario::Failure> failure =
+            scenario::runScenario("p.scn", printing.arg(keptPdf));
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QCOMPARE(qEnvironmentVariable("ZALEN_PRINT_TO"), kept.path());
+        QVERIFY(QFileInfo(keptPdf).size() > 0);
+
+        qunsetenv("ZALEN_PRINT_TO");
+        const QString homePdf = "$HOME/printed/cooling_summary_1.pdf";
+        failure = scenario::runScenario("p.scn", printing.arg(homePdf));
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QVERIFY(!qEnvironmentVariableIsSet("ZALEN_PRINT_TO"));
+        QCOMPARE(QDir(kept.path()).entryList(QDir::Files), QStringList{"cooling_summary_1.pdf"});
     }
 
     void passesAScenarioThatHoldsAndStartsFresh()
