@@ -465,6 +465,30 @@ Outcome clipboard(Program &program, const Arguments &args)
     return std::nullopt;
 }
 
+// A picture of the window as it is shown, written as a PNG file for people to look at (the
+// README's pictures are made so). An absolute FILE is taken as it stands; a relative one inside
+// the folder ZALEN_SCREENSHOTS names when the runner was started with it, otherwise inside the
+// home folder, where it goes with the scenario.
+Outcome screenshot(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *window = program.window(args.value(0).text, problem);
+    if (!window)
+        return problem;
+    if (!window->isVisible())
+        return Problem{args.value(0).text, "a window shown, to take its picture", "it is hidden"};
+    const QString file = args.value(1).text;
+    const QString folder = qEnvironmentVariableIsSet("ZALEN_SCREENSHOTS")
+                               ? qEnvironmentVariable("ZALEN_SCREENSHOTS")
+                               : program.homeFolder();
+    const QString path = QDir(folder).absoluteFilePath(file);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!window->grab().save(path, "PNG"))
+        return Problem{"screenshot " + file, "a PNG file written to " + path,
+                       "it could not be written"};
+    return std::nullopt;
+}
+
 }  // namespace
 
 const QHash<QString, Step> &actionSteps()
@@ -487,6 +511,7 @@ const QHash<QString, Step> &actionSteps()
         {"file", {file, "file PATH \"content\"", 2, 2, true}},
         {"copy", {copy, "copy FIXTURE PATH", 2, 2, true}},
         {"clipboard", {clipboard, "clipboard \"text\" | clipboard image PATH", 1, 2, true}},
+        {"screenshot", {screenshot, "screenshot W FILE.png", 2, 2}},
     };
     return steps;
 }

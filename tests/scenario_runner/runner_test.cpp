@@ -7,6 +7,7 @@
 #include "state_fields.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -290,6 +291,10 @@ private slots:
             << "click Form1.Command6\ntype Form1.Text1 \"x\"\n"
             << "s.scn:2: Form1.Text1: expected a control shown, to take keys, found it is hidden\n"
                "    2 | type Form1.Text1 \"x\"";
+        QTest::newRow("picture of a hidden window")
+            << "click Form1.Command6\nscreenshot Form1 main.png\n"
+            << "s.scn:2: Form1: expected a window shown, to take its picture, found it is hidden\n"
+               "    2 | screenshot Form1 main.png";
         QTest::newRow("after the end")
             << "click Form1.Command4\nclick Form1.Command6\n"
             << "s.scn:2: Form1: expected the program running, found the program has ended\n"
@@ -359,6 +364,39 @@ private slots:
         QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
         QVERIFY(!qEnvironmentVariableIsSet("ZALEN_PRINT_TO"));
         QCOMPARE(QDir(kept.path()).entryList(QDir::Files), QStringList{"cooling_summary_1.pdf"});
+    }
+
+    // A relative name lands in the home folder, or in ZALEN_SCREENSHOTS when that is set; an
+    // absolute one where it says. The picture is the window as shown.
+    void writesScreenshotsWhereAsked()
+    {
+        const std::optional<QByteArray> outside =
+            qEnvironmentVariableIsSet("ZALEN_SCREENSHOTS")
+                ? std::optional<QByteArray>(qgetenv("ZALEN_SCREENSHOTS"))
+                : std::nullopt;
+        const auto restore = qScopeGuard([&] {
+            if (outside)
+                qputenv("ZALEN_SCREENSHOTS", *outside);
+            else
+                qunsetenv("ZALEN_SCREENSHOTS");
+        });
+        const QSize mainWindow(640, 390);
+
+        qunsetenv("ZALEN_SCREENSHOTS");
+        // Read back from the home folder by the scenario itself, as a picture for the clipboard.
+        std::optional<scenario::Failure> failure = scenario::runScenario(
+            "s.scn", "screenshot Form1 shots/main.png\nclipboard image shots/main.png\n");
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), mainWindow);
+
+        QTemporaryDir folder;
+        qputenv("ZALEN_SCREENSHOTS", folder.path().toUtf8());
+        const QString absolute = folder.filePath("elsewhere/second.png");
+        failure = scenario::runScenario("s.scn", "screenshot Form1 main.png\nscreenshot Form1 \"" +
+                                                     absolute + "\"\n");
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QCOMPARE(QImage(folder.filePath("main.png")).size(), mainWindow);
+        QCOMPARE(QImage(absolute).size(), mainWindow);
     }
 
     void passesAScenarioThatHoldsAndStartsFresh()
