@@ -8,7 +8,7 @@ DEBIAN_PACKAGES := cmake g++ pkgconf clang-format qt6-base-dev qt6-svg-dev qt6-i
 	fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev \
 	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils
 
-.PHONY: all deps configure build test test-asan run bench format clean
+.PHONY: all deps configure build test test-asan run bench screenshots format clean
 
 all: build
 
@@ -36,6 +36,12 @@ run: build
 
 bench: build
 	$(BUILD)/bench/zalen-bench
+
+# The README's pictures of the windows, docs/*.png: the first-session scenario run on the offscreen
+# platform with the program's own fonts, writing its screenshots into docs/.
+screenshots: build
+	ZALEN_SCREENSHOTS=$(CURDIR)/docs $(BUILD)/tests/scenarios/scenario_runner/zalen-scenario \
+		tests/scenarios/first_session.scn
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

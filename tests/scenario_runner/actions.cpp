@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +20,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -108,39 +111,75 @@ Outcome hover(Program &program, const Arguments &args)
     return problem;
 }
 
-void focus(QWidget *widget)
+// Gives the control the keyboard as a user's click on it would: its window becomes the active
+// window, so that focus changes inside it reach the controls as focus-in and focus-out events,
+// and the control takes the focus (or hands it to its focus proxy, as a combo box's line edit
+// hands it to the box).
+void giveKeyboard(QWidget *widget)
 {
+    QWidget *window = widget->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
     if (widget->focusPolicy() != Qt::NoFocus)
         widget->setFocus(Qt::MouseFocusReason);
+}
+
+// One key pressed and released as a user's key arrives: at the active window, through the
+// application's shortcuts and event filters, to the widget that holds the focus. Tab and
+// Shift+Tab move the focus along the window's focus chain as they do for a user.
+void pressKey(QWidget *control, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        window = control->window()->windowHandle();
+    if (!window)
+        return;
+    // The press may close the window (Esc, Enter on a last box); the release then goes nowhere.
+    const QPointer<QWindow> pressedIn(window);
+    QTest::sendKeyEvent(QTest::Press, window, key, text, modifiers);
+    if (pressedIn)
+        QTest::sendKeyEvent(QTest::Release, window, key, text, modifiers);
+}
+
+// A hidden control takes no keys: a user could not type into it.
+Outcome keyboardTarget(Program &program, const Arguments &args, QWidget *&widget)
+{
+    Outcome problem;
+    widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    if (!widget->isVisible())
+        return Problem{args.value(0).text, "a control shown, to take keys", "it is hidden"};
+    giveKeyboard(widget);
+    return std::nullopt;
 }
 
 // Every character as a key press and release carrying its text, so that key handlers and
 // input checks of the box run as they do for a user; line ends are the Return key.
 Outcome type(Program &program, const Arguments &args)
 {
-    Outcome problem;
-    QWidget *widget = targetWidget(program, args, problem);
-    if (!widget)
+    QWidget *widget = nullptr;
+    if (Outcome problem = keyboardTarget(program, args, widget))
         return problem;
-    focus(widget);
     const QString text = args.value(1).text;
     for (const char32_t codePoint : text.toUcs4()) {
         if (codePoint == '\r')
             continue;
         if (codePoint == '\n') {
-            QTest::keyClick(widget, Qt::Key_Return);
+            pressKey(widget, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
             continue;
         }
         if (codePoint == '\t') {
-            QTest::keyClick(widget, Qt::Key_Tab);
+            pressKey(widget, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
             continue;
         }
         const QString character = QString::fromUcs4(&codePoint, 1);
         const auto key = codePoint < 0x7F
                              ? static_cast<Qt::Key>(QChar(codePoint).toUpper().unicode())
                              : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, widget, key, character, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, character, Qt::NoModifier);
+        pressKey(widget, key, character, Qt::NoModifier);
     }
     return std::nullopt;
 }
@@ -158,18 +197,37 @@ std::optional<QKeyCombination> parseKey(QString name)
     return sequence[0];
 }
 
+// The text a key carries, as a keyboard gives it: Return a CR, Tab a tab, a letter or digit
+// itself (with Shift, a capital), and nothing for the others or with Ctrl or Alt.
+QString keyText(QKeyCombination combination)
+{
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    const int key = combination.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return QStringLiteral("\r");
+    if (key == Qt::Key_Tab)
+        return QStringLiteral("\t");
+    if (key == Qt::Key_Escape)
+        return QString(QChar(0x1B));
+    if (key == Qt::Key_Space || (key > Qt::Key_Space && key < 0x7F)) {
+        const QChar character(key);
+        return (modifiers & Qt::ShiftModifier) ? QString(character) : QString(character.toLower());
+    }
+    return {};
+}
+
 Outcome key(Program &program, const Arguments &args)
 {
     const std::optional<QKeyCombination> combination = parseKey(args.value(1).text);
     if (!combination)
         return Problem{"line", "a key like Enter, Esc, Shift+Enter, Up, Ctrl+A",
                        quoted(args.value(1).text)};
-    Outcome problem;
-    QWidget *widget = targetWidget(program, args, problem);
-    if (!widget)
+    QWidget *widget = nullptr;
+    if (Outcome problem = keyboardTarget(program, args, widget))
         return problem;
-    focus(widget);
-    QTest::keyClick(widget, combination->key(), combination->keyboardModifiers());
+    pressKey(widget, combination->key(), keyText(*combination), combination->keyboardModifiers());
     return std::nullopt;
 }
 
@@ -407,6 +465,30 @@ Outcome clipboard(Program &program, const Arguments &args)
     return std::nullopt;
 }
 
+// A picture of the window as it is shown, written as a PNG file for people to look at (the
+// README's pictures are made so). An absolute FILE is taken as it stands; a relative one inside
+// the folder ZALEN_SCREENSHOTS names when the runner was started with it, otherwise inside the
+// home folder, where it goes with the scenario.
+Outcome screenshot(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *window = program.window(args.value(0).text, problem);
+    if (!window)
+        return problem;
+    if (!window->isVisible())
+        return Problem{args.value(0).text, "a window shown, to take its picture", "it is hidden"};
+    const QString file = args.value(1).text;
+    const QString folder = qEnvironmentVariableIsSet("ZALEN_SCREENSHOTS")
+                               ? qEnvironmentVariable("ZALEN_SCREENSHOTS")
+                               : program.homeFolder();
+    const QString path = QDir(folder).absoluteFilePath(file);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!window->grab().save(path, "PNG"))
+        return Problem{"screenshot " + file, "a PNG file written to " + path,
+                       "it could not be written"};
+    return std::nullopt;
+}
+
 }  // namespace
 
 const QHash<QString, Step> &actionSteps()
@@ -429,6 +511,7 @@ const QHash<QString, Step> &actionSteps()
         {"file", {file, "file PATH \"content\"", 2, 2, true}},
         {"copy", {copy, "copy FIXTURE PATH", 2, 2, true}},
         {"clipboard", {clipboard, "clipboard \"text\" | clipboard image PATH", 1, 2, true}},
+        {"screenshot", {screenshot, "screenshot W FILE.png", 2, 2}},
     };
     return steps;
 }

@@ -1,6 +1,5 @@
 // The expectations of the scenario language: what a window or control shows, which windows are
-// shown, the shared state, the files the program wrote and the clipboard; and pictures of
-// windows for people to look at.
+// shown, the shared state, the files the program wrote and the clipboard.
 
 #include "control_properties.h"
 #include "gui/ui/twips.h"
@@ -9,9 +8,7 @@
 #include "steps.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -143,20 +140,6 @@ Outcome expectClipboard(Program &, const Arguments &args)
     return Problem{"clipboard", quoted(args.value(0).text), quoted(found)};
 }
 
-// A picture of the window, written beside where the runner was started.
-Outcome shot(Program &program, const Arguments &args)
-{
-    Outcome problem;
-    QWidget *window = program.window(args.value(0).text, problem);
-    if (!window)
-        return problem;
-    const QString path = QDir::current().absoluteFilePath(args.value(1).text);
-    QDir().mkpath(QFileInfo(path).path());
-    if (!window->grab().save(path))
-        return Problem{"shot " + args.value(1).text, "a picture written", "it could not be saved"};
-    return std::nullopt;
-}
-
 // The colour a person sees at X, Y twips inside a control, with whatever is drawn on it.
 Outcome expectPixel(Program &program, const Arguments &args)
 {
@@ -205,7 +188,6 @@ const QHash<QString, Step> &expectationSteps()
         {"expect-file-lines", {expectFileLines, "expect-file-lines PATH N", 2, 2}},
         {"expect-clipboard", {expectClipboard, "expect-clipboard \"text\"", 1, 1}},
         {"expect-pixel", {expectPixel, "expect-pixel W.C X Y COLOUR", 4, 4}},
-        {"shot", {shot, "shot W FILE.png", 2, 2}},
     };
     return steps;
 }

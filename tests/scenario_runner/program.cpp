@@ -10,8 +10,13 @@ namespace scenario {
 Program::Program()
 {
     QDir(m_root.path()).mkpath("home");
-    // Printouts become PDF files in the home folder's "printed", never paper on a printer.
-    qputenv("ZALEN_PRINT_TO", QDir(homeFolder()).filePath("printed").toUtf8());
+    // Printouts become PDF files, never paper on a printer: in the folder ZALEN_PRINT_TO names
+    // when the runner was started with it (so that they can be read after the run), otherwise
+    // in the home folder's "printed", for this scenario only.
+    if (!qEnvironmentVariableIsSet(kPrintTo)) {
+        qputenv(kPrintTo, QDir(homeFolder()).filePath("printed").toUtf8());
+        m_setPrintTo = true;
+    }
     // The pointer rests where the last scenario left it; put it where no window stands, so
     // that no hint appears before a scenario asks for one.
     QCursor::setPos(-1000, -1000);
@@ -21,6 +26,9 @@ Program::~Program()
 {
     m_windows.reset();
     settle();
+    // The next scenario starts from the runner's own environment.
+    if (m_setPrintTo)
+        qunsetenv(kPrintTo);
 }
 
 QString Program::homeFolder() const

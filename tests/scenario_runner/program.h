@@ -3,7 +3,8 @@
 // One run of the program for one scenario: a fresh AppState, the window manager with every
 // window registered exactly as `zalen` builds them, on a manual clock, and fresh temporary home
 // and configuration folders (the configuration folder is ".config/zalen" inside the home
-// folder). Ending the program is recorded instead of leaving the process.
+// folder). Printouts go to the home folder's "printed" unless the runner was started with
+// ZALEN_PRINT_TO. Ending the program is recorded instead of leaving the process.
 
 #include "core/state/app_state.h"
 #include "gui/windows.h"
@@ -54,6 +55,9 @@ private:
     core::state::AppState m_state;
     std::unique_ptr<gui::Windows> m_windows;
     bool m_ended = false;
+    bool m_setPrintTo = false;  // ZALEN_PRINT_TO was set for this scenario, to be taken back
+
+    static constexpr const char *kPrintTo = "ZALEN_PRINT_TO";
 };
 
 }  // namespace scenario

@@ -1,14 +1,40 @@
 // The runner's plain parts (words of a line, names, state fields) and the failures it reports.
 
+#include "field_count.h"
 #include "gui/ui/fonts.h"
 #include "scenario_runner.h"
 #include "script_text.h"
 #include "state_fields.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 using scenario::Token;
+
+namespace {
+
+// A group of the record: where it lies and how many fields the compiler counts in it.
+struct StateGroup
+{
+    const char *name;
+    const char *begin;
+    std::size_t size;
+    std::size_t fields;
+};
+
+template <class Group> StateGroup stateGroup(const char *name, const Group &group)
+{
+    return {name, reinterpret_cast<const char *>(&group), sizeof(Group),
+            scenario::fieldCount<Group>()};
+}
+
+}  // namespace
 
 class ScenarioRunnerTest : public QObject
 {
@@ -101,6 +127,78 @@ private slots:
         QCOMPARE(state.plotXMax, 2.25f);
     }
 
+    // The runner's table names every field of every group of AppState, each field once: a field
+    // added to the record without an entry, or an entry named twice, fails here.
+    void reachesEveryFieldOfTheRecord()
+    {
+        using namespace core::state;
+        const AppState state;
+        const StateGroup groups[] = {
+            stateGroup<DataFileNames>("DataFileNames", state),
+            stateGroup<FileWindowChoices>("FileWindowChoices", state),
+            stateGroup<StartUpSettings>("StartUpSettings", state),
+            stateGroup<CalculationSettings>("CalculationSettings", state),
+            stateGroup<Navigation>("Navigation", state),
+            stateGroup<PlotChoice>("PlotChoice", state),
+            stateGroup<GraphTexts>("GraphTexts", state),
+            stateGroup<DrawnGraph>("DrawnGraph", state),
+            stateGroup<PlotWindowFrame>("PlotWindowFrame", state),
+            stateGroup<PrintSettings>("PrintSettings", state),
+            stateGroup("data", state.data),
+            stateGroup("listing", state.listing),
+            stateGroup("fits", state.fits),
+            stateGroup("digitiser", state.digitiser),
+        };
+        // A group added to the record (a base or a member) has to be added above.
+        QCOMPARE(std::size(groups), scenario::fieldCount<AppState>());
+
+        // A field belongs to the group that begins last at or before it: a group's fields lie
+        // between its start and the next group's (which may begin inside the tail padding that
+        // sizeof counts, so sizeof alone cannot bound a group).
+        std::vector<const StateGroup *> byPlace;
+        for (const StateGroup &group : groups)
+            byPlace.push_back(&group);
+        std::sort(byPlace.begin(), byPlace.end(),
+                  [](const StateGroup *a, const StateGroup *b) { return a->begin < b->begin; });
+        std::map<const StateGroup *, std::size_t> found;
+        std::set<const char *> places;
+        const std::vector<std::string> names = scenario::fieldNames();
+        for (const std::string &name : names) {
+            const auto *place = static_cast<const char *>(scenario::fieldPlace(state, name));
+            QVERIFY2(place, name.c_str());
+            QVERIFY2(places.insert(place).second, ("a second entry for " + name).c_str());
+            const auto after = std::upper_bound(
+                byPlace.begin(), byPlace.end(), place,
+                [](const char *at, const StateGroup *group) { return at < group->begin; });
+            QVERIFY2(after != byPlace.begin(), name.c_str());
+            const StateGroup *group = *(after - 1);
+            QVERIFY2(place < group->begin + group->size, name.c_str());
+            ++found[group];
+        }
+        std::size_t placed = 0;
+        for (const StateGroup &group : groups) {
+            QVERIFY2(found[&group] == group.fields,
+                     qPrintable(QStringLiteral("%1: %2 fields, %3 in the runner's table")
+                                    .arg(group.name)
+                                    .arg(group.fields)
+                                    .arg(found[&group])));
+            placed += found[&group];
+        }
+        QCOMPARE(placed, names.size());
+    }
+
+    // A field of a member group by its plain name or by its path.
+    void namesFieldsOfMemberGroupsPlainlyOrByPath()
+    {
+        core::state::AppState state;
+        QVERIFY(scenario::writeField(state, "xMaxPlaced", "1").ok);
+        QCOMPARE(state.digitiser.xMaxPlaced, core::state::Flag{1});
+        QVERIFY(scenario::writeField(state, "digitiser.imageFileName", "graph.png").ok);
+        QCOMPARE(scenario::readField(state, "imageFileName").value, std::string("graph.png"));
+        QCOMPARE(scenario::readField(state, "data.xText(0)").value, std::string(""));
+        QVERIFY(!scenario::readField(state, "fits.xMaxPlaced").ok);
+    }
+
     void refusesUnknownFieldsAndBadValues_data()
     {
         QTest::addColumn<QString>("field");
@@ -189,6 +287,14 @@ private slots:
             << "type Form1.Text1\n"
             << "s.scn:1: line: expected usage: type W.C \"text\", found 1 words after type\n"
                "    1 | type Form1.Text1";
+        QTest::newRow("keys for a hidden control")
+            << "click Form1.Command6\ntype Form1.Text1 \"x\"\n"
+            << "s.scn:2: Form1.Text1: expected a control shown, to take keys, found it is hidden\n"
+               "    2 | type Form1.Text1 \"x\"";
+        QTest::newRow("picture of a hidden window")
+            << "click Form1.Command6\nscreenshot Form1 main.png\n"
+            << "s.scn:2: Form1: expected a window shown, to take its picture, found it is hidden\n"
+               "    2 | screenshot Form1 main.png";
         QTest::newRow("after the end")
             << "click Form1.Command4\nclick Form1.Command6\n"
             << "s.scn:2: Form1: expected the program running, found the program has ended\n"
@@ -221,6 +327,76 @@ private slots:
         QVERIFY2(failure->format().contains(
                      "s.scn:1: copy pictures/none.bin: expected a copy in x.png, found "),
                  qPrintable(failure->format()));
+    }
+
+    // Printouts go where ZALEN_PRINT_TO says when the runner was started with it, and stay there;
+    // otherwise into each scenario's own home folder, without changing the runner's environment.
+    void keepsPrintoutsWhereTheEnvironmentSays()
+    {
+        const QString printing = "file cooling.dat \"0.5,92.1\\r\\n1,85.4\\r\\n2,74.8\\r\\n\"\n"
+                                 "type Form1.Text4 \"cooling.dat\"\n"
+                                 "click Form1.Command10\n"
+                                 "click Form4.Command2\n"
+                                 "click Form8.Command1\n"
+                                 "expect Form8.Text4 text \"PDFファイルに出力しました：\\n%1\"\n";
+        const std::optional<QByteArray> outside =
+            qEnvironmentVariableIsSet("ZALEN_PRINT_TO")
+                ? std::optional<QByteArray>(qgetenv("ZALEN_PRINT_TO"))
+                : std::nullopt;
+        const auto restore = qScopeGuard([&] {
+            if (outside)
+                qputenv("ZALEN_PRINT_TO", *outside);
+            else
+                qunsetenv("ZALEN_PRINT_TO");
+        });
+        QTemporaryDir kept;
+        qputenv("ZALEN_PRINT_TO", kept.path().toUtf8());
+        const QString keptPdf = kept.filePath("cooling_summary_1.pdf");
+        std::optional<scenario::Failure> failure =
+            scenario::runScenario("p.scn", printing.arg(keptPdf));
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QCOMPARE(qEnvironmentVariable("ZALEN_PRINT_TO"), kept.path());
+        QVERIFY(QFileInfo(keptPdf).size() > 0);
+
+        qunsetenv("ZALEN_PRINT_TO");
+        const QString homePdf = "$HOME/printed/cooling_summary_1.pdf";
+        failure = scenario::runScenario("p.scn", printing.arg(homePdf));
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QVERIFY(!qEnvironmentVariableIsSet("ZALEN_PRINT_TO"));
+        QCOMPARE(QDir(kept.path()).entryList(QDir::Files), QStringList{"cooling_summary_1.pdf"});
+    }
+
+    // A relative name lands in the home folder, or in ZALEN_SCREENSHOTS when that is set; an
+    // absolute one where it says. The picture is the window as shown.
+    void writesScreenshotsWhereAsked()
+    {
+        const std::optional<QByteArray> outside =
+            qEnvironmentVariableIsSet("ZALEN_SCREENSHOTS")
+                ? std::optional<QByteArray>(qgetenv("ZALEN_SCREENSHOTS"))
+                : std::nullopt;
+        const auto restore = qScopeGuard([&] {
+            if (outside)
+                qputenv("ZALEN_SCREENSHOTS", *outside);
+            else
+                qunsetenv("ZALEN_SCREENSHOTS");
+        });
+        const QSize mainWindow(640, 390);
+
+        qunsetenv("ZALEN_SCREENSHOTS");
+        // Read back from the home folder by the scenario itself, as a picture for the clipboard.
+        std::optional<scenario::Failure> failure = scenario::runScenario(
+            "s.scn", "screenshot Form1 shots/main.png\nclipboard image shots/main.png\n");
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), mainWindow);
+
+        QTemporaryDir folder;
+        qputenv("ZALEN_SCREENSHOTS", folder.path().toUtf8());
+        const QString absolute = folder.filePath("elsewhere/second.png");
+        failure = scenario::runScenario("s.scn", "screenshot Form1 main.png\nscreenshot Form1 \"" +
+                                                     absolute + "\"\n");
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QCOMPARE(QImage(folder.filePath("main.png")).size(), mainWindow);
+        QCOMPARE(QImage(absolute).size(), mainWindow);
     }
 
     void passesAScenarioThatHoldsAndStartsFresh()

@@ -82,6 +82,14 @@ struct Field
 {
     std::function<FieldAccess(AppState &, std::optional<int>)> read;
     std::function<FieldAccess(AppState &, std::optional<int>, const std::string &)> write;
+    std::function<const void *(AppState &)> place;  // where the field lies in the record
+};
+
+struct NamedField
+{
+    std::string path;  // as written in the code: "digitiser.xMaxPlaced", "hintsOff"
+    std::string name;  // as scenarios write it: the path's last part
+    Field field;
 };
 
 FieldAccess failure(std::string error)
@@ -153,162 +161,251 @@ template <class Get> Field makeField(Get get)
             return FieldAccess{true, {}, {}};
         };
     }
+    field.place = [get](AppState &state) { return static_cast<const void *>(&get(state)); };
     return field;
 }
 
-#define ZALEN_FIELD(path, name)                                                                    \
-    {                                                                                              \
-#name, makeField([](AppState & s) -> auto & { return s.path; })                            \
-    }
-
-const std::map<std::string, Field> &fields()
+template <class Get> NamedField namedField(const std::string &path, Get get)
 {
-    static const std::map<std::string, Field> table = {
-        ZALEN_FIELD(data.dataCount, dataCount),
-        ZALEN_FIELD(data.xText, xText),
-        ZALEN_FIELD(data.yText, yText),
-        ZALEN_FIELD(data.zText, zText),
-        ZALEN_FIELD(data.xValue, xValue),
-        ZALEN_FIELD(data.yValue, yValue),
-        ZALEN_FIELD(data.zValue, zValue),
-        ZALEN_FIELD(data.xyzMode, xyzMode),
-        ZALEN_FIELD(data.currentRow, currentRow),
-        ZALEN_FIELD(data.entryPage, entryPage),
-        ZALEN_FIELD(data.wideEntryLayout, wideEntryLayout),
-        ZALEN_FIELD(data.xCellInvalid, xCellInvalid),
-        ZALEN_FIELD(data.yCellInvalid, yCellInvalid),
-        ZALEN_FIELD(listing.reportLines, reportLines),
-        ZALEN_FIELD(listing.reportLineCount, reportLineCount),
-        ZALEN_FIELD(listing.reportLineTotal, reportLineTotal),
-        ZALEN_FIELD(listing.summaryStartLine, summaryStartLine),
-        ZALEN_FIELD(listing.summaryOnly, summaryOnly),
-        ZALEN_FIELD(listing.summaryViewShown, summaryViewShown),
-        ZALEN_FIELD(listing.separatorLine, separatorLine),
-        ZALEN_FIELD(listing.titleText, titleText),
-        ZALEN_FIELD(listing.selectedBlockLines, selectedBlockLines),
-        ZALEN_FIELD(listing.selectedBlockLineCount, selectedBlockLineCount),
-        ZALEN_FIELD(fits.fitCount, fitCount),
-        ZALEN_FIELD(fits.fitEquationNo, fitEquationNo),
-        ZALEN_FIELD(fits.fitCoefA, fitCoefA),
-        ZALEN_FIELD(fits.fitCoefB, fitCoefB),
-        ZALEN_FIELD(fits.fitCoefC, fitCoefC),
-        ZALEN_FIELD(fits.fitCoefD, fitCoefD),
-        ZALEN_FIELD(fits.fitCoefE, fitCoefE),
-        ZALEN_FIELD(fits.fitEquationText, fitEquationText),
-        ZALEN_FIELD(fits.fitDev2, fitDev2),
-        ZALEN_FIELD(fits.fitMaxRelError, fitMaxRelError),
-        ZALEN_FIELD(fits.fitGradeText, fitGradeText),
-        ZALEN_FIELD(dataFolder, dataFolder),
-        ZALEN_FIELD(dataFileName, dataFileName),
-        ZALEN_FIELD(dataFilePath, dataFilePath),
-        ZALEN_FIELD(tableFolder, tableFolder),
-        ZALEN_FIELD(tableFileName, tableFileName),
-        ZALEN_FIELD(lastGoodFolder, lastGoodFolder),
-        ZALEN_FIELD(lastGoodFileName, lastGoodFileName),
-        ZALEN_FIELD(pathAtWindowOpen, pathAtWindowOpen),
-        ZALEN_FIELD(lastDrive, lastDrive),
-        ZALEN_FIELD(lastDirectory, lastDirectory),
-        ZALEN_FIELD(filePatterns, filePatterns),
-        ZALEN_FIELD(resultFilePath, resultFilePath),
-        ZALEN_FIELD(dataLoaded, dataLoaded),
-        ZALEN_FIELD(pastedDataUnsaved, pastedDataUnsaved),
-        ZALEN_FIELD(rejectedFileFlag, rejectedFileFlag),
-        ZALEN_FIELD(programmaticUpdate, programmaticUpdate),
-        ZALEN_FIELD(savedThisVisit, savedThisVisit),
-        ZALEN_FIELD(settingsDrive, settingsDrive),
-        ZALEN_FIELD(settingsFolderName, settingsFolderName),
-        ZALEN_FIELD(defaultDataFolder, defaultDataFolder),
-        ZALEN_FIELD(defaultsRead, defaultsRead),
-        ZALEN_FIELD(groupSwitch, groupSwitch),
-        ZALEN_FIELD(xNegativeFlag, xNegativeFlag),
-        ZALEN_FIELD(yNegativeFlag, yNegativeFlag),
-        ZALEN_FIELD(gridStepFraction, gridStepFraction),
-        ZALEN_FIELD(plotXMax, plotXMax),
-        ZALEN_FIELD(plotXMin, plotXMin),
-        ZALEN_FIELD(plotYMax, plotYMax),
-        ZALEN_FIELD(plotYMin, plotYMin),
-        ZALEN_FIELD(plotXMargin, plotXMargin),
-        ZALEN_FIELD(plotYMargin, plotYMargin),
-        ZALEN_FIELD(returnWindow, returnWindow),
-        ZALEN_FIELD(previousReturnWindow, previousReturnWindow),
-        ZALEN_FIELD(windowTop, windowTop),
-        ZALEN_FIELD(windowLeft, windowLeft),
-        ZALEN_FIELD(windowShown, windowShown),
-        ZALEN_FIELD(hintsOff, hintsOff),
-        ZALEN_FIELD(layoutOffsetY, layoutOffsetY),
-        ZALEN_FIELD(resultsHeight, resultsHeight),
-        ZALEN_FIELD(resultsWidth, resultsWidth),
-        ZALEN_FIELD(saveFromResults, saveFromResults),
-        ZALEN_FIELD(firstLoadDone, firstLoadDone),
-        ZALEN_FIELD(switchRepairDone, switchRepairDone),
-        ZALEN_FIELD(defaultsMessageShown, defaultsMessageShown),
-        ZALEN_FIELD(selectedEquationNo, selectedEquationNo),
-        ZALEN_FIELD(plotEquationText, plotEquationText),
-        ZALEN_FIELD(calcYMin, calcYMin),
-        ZALEN_FIELD(calcYMax, calcYMax),
-        ZALEN_FIELD(observedYMin, observedYMin),
-        ZALEN_FIELD(observedYMax, observedYMax),
-        ZALEN_FIELD(yAxisFromObserved, yAxisFromObserved),
-        ZALEN_FIELD(userYRangeSet, userYRangeSet),
-        ZALEN_FIELD(userYMin, userYMin),
-        ZALEN_FIELD(userYMax, userYMax),
-        ZALEN_FIELD(plotStyle, plotStyle),
-        ZALEN_FIELD(baseXMin, baseXMin),
-        ZALEN_FIELD(baseXMax, baseXMax),
-        ZALEN_FIELD(lowerExtension, lowerExtension),
-        ZALEN_FIELD(upperExtension, upperExtension),
-        ZALEN_FIELD(extensionUnit, extensionUnit),
-        ZALEN_FIELD(lowerExtensionTyped, lowerExtensionTyped),
-        ZALEN_FIELD(upperExtensionTyped, upperExtensionTyped),
-        ZALEN_FIELD(xEntryTarget, xEntryTarget),
-        ZALEN_FIELD(yEntryTarget, yEntryTarget),
-        ZALEN_FIELD(axisXMin, axisXMin),
-        ZALEN_FIELD(axisXMax, axisXMax),
-        ZALEN_FIELD(axisYMin, axisYMin),
-        ZALEN_FIELD(axisYMax, axisYMax),
-        ZALEN_FIELD(axisFlags, axisFlags),
-        ZALEN_FIELD(axisModeChoice, axisModeChoice),
-        ZALEN_FIELD(plotOpening, plotOpening),
-        ZALEN_FIELD(plotLeaving, plotLeaving),
-        ZALEN_FIELD(restorePlotSize, restorePlotSize),
-        ZALEN_FIELD(plotWindowHeight, plotWindowHeight),
-        ZALEN_FIELD(plotWindowWidth, plotWindowWidth),
-        ZALEN_FIELD(titleLeftMargin, titleLeftMargin),
-        ZALEN_FIELD(printSource, printSource),
-        ZALEN_FIELD(graphTexts, graphTexts),
-        ZALEN_FIELD(showFormula, showFormula),
-        ZALEN_FIELD(noPrinter, noPrinter),
-        ZALEN_FIELD(drawToPrinter, drawToPrinter),
-        ZALEN_FIELD(printSource, printSource),
-        ZALEN_FIELD(printMargins, printMargins),
-        ZALEN_FIELD(printLineWidths, printLineWidths),
-        ZALEN_FIELD(printFontSize, printFontSize),
-        ZALEN_FIELD(printFontIndex, printFontIndex),
-        ZALEN_FIELD(printFontSizeIndex, printFontSizeIndex),
-        ZALEN_FIELD(printFontChoice, printFontChoice),
-        ZALEN_FIELD(paperSizeText, paperSizeText),
-        ZALEN_FIELD(orientationText, orientationText),
-        ZALEN_FIELD(printOrientation, printOrientation),
-        ZALEN_FIELD(printPaperSize, printPaperSize),
-        // The digitiser's calibration and capture.
-        ZALEN_FIELD(digitiser.openedFromEntryWindow, openedFromEntryWindow),
-        ZALEN_FIELD(digitiser.imageLoaded, imageLoaded),
-        ZALEN_FIELD(digitiser.digitiserPath, digitiserPath),
-        ZALEN_FIELD(digitiser.digitiserFileName, digitiserFileName),
-        ZALEN_FIELD(digitiser.screenXmin, screenXmin),
-        ZALEN_FIELD(digitiser.screenXmax, screenXmax),
-        ZALEN_FIELD(digitiser.screenYmin, screenYmin),
-        ZALEN_FIELD(digitiser.screenYmax, screenYmax),
-        ZALEN_FIELD(digitiser.screenXmid, screenXmid),
-        ZALEN_FIELD(digitiser.calibrationConfirmed, calibrationConfirmed),
-        ZALEN_FIELD(digitiser.capturing, capturing),
-        ZALEN_FIELD(digitiser.capturedCount, capturedCount),
-        ZALEN_FIELD(digitiser.handOverText, handOverText),
+    return {path, path.substr(path.rfind('.') + 1), makeField(get)};
+}
+
+// One entry per field, named by its path in the record; the name a scenario uses is the path's
+// last part. Grouped as the record is; the test reachesEveryFieldOfTheRecord holds this table
+// against the record's fields.
+#define ZALEN_FIELD(path)                                                                          \
+    namedField(                                                                                    \
+        #path, [](AppState & s) -> auto & { return s.path; })
+
+const std::vector<NamedField> &entries()
+{
+    static const std::vector<NamedField> table = {
+        // The data table.
+        ZALEN_FIELD(data.dataCount),
+        ZALEN_FIELD(data.xText),
+        ZALEN_FIELD(data.yText),
+        ZALEN_FIELD(data.zText),
+        ZALEN_FIELD(data.xValue),
+        ZALEN_FIELD(data.yValue),
+        ZALEN_FIELD(data.zValue),
+        ZALEN_FIELD(data.xyzMode),
+        ZALEN_FIELD(data.currentRow),
+        ZALEN_FIELD(data.entryPage),
+        ZALEN_FIELD(data.wideEntryLayout),
+        ZALEN_FIELD(data.xCellInvalid),
+        ZALEN_FIELD(data.yCellInvalid),
+        // The report.
+        ZALEN_FIELD(listing.reportLines),
+        ZALEN_FIELD(listing.reportLineCount),
+        ZALEN_FIELD(listing.reportLineTotal),
+        ZALEN_FIELD(listing.summaryStartLine),
+        ZALEN_FIELD(listing.summaryOnly),
+        ZALEN_FIELD(listing.summaryViewShown),
+        ZALEN_FIELD(listing.separatorLine),
+        ZALEN_FIELD(listing.titleText),
+        ZALEN_FIELD(listing.selectedBlockLines),
+        ZALEN_FIELD(listing.selectedBlockLineCount),
+        // The fit slots.
+        ZALEN_FIELD(fits.fitCount),
+        ZALEN_FIELD(fits.fitEquationNo),
+        ZALEN_FIELD(fits.fitCoefA),
+        ZALEN_FIELD(fits.fitCoefB),
+        ZALEN_FIELD(fits.fitCoefC),
+        ZALEN_FIELD(fits.fitCoefD),
+        ZALEN_FIELD(fits.fitCoefE),
+        ZALEN_FIELD(fits.fitEquationText),
+        ZALEN_FIELD(fits.fitDev2),
+        ZALEN_FIELD(fits.fitMaxRelError),
+        ZALEN_FIELD(fits.fitGradeText),
+        // The data file's names.
+        ZALEN_FIELD(dataFolder),
+        ZALEN_FIELD(dataFileName),
+        ZALEN_FIELD(dataFilePath),
+        ZALEN_FIELD(tableFolder),
+        ZALEN_FIELD(tableFileName),
+        ZALEN_FIELD(lastGoodFolder),
+        ZALEN_FIELD(lastGoodFileName),
+        ZALEN_FIELD(pathAtWindowOpen),
+        ZALEN_FIELD(resultFilePath),
+        ZALEN_FIELD(dataLoaded),
+        ZALEN_FIELD(pastedDataUnsaved),
+        ZALEN_FIELD(savedThisVisit),
+        ZALEN_FIELD(rejectedFileFlag),
+        // The file windows' choices.
+        ZALEN_FIELD(lastDrive),
+        ZALEN_FIELD(lastDirectory),
+        ZALEN_FIELD(filePatterns),
+        // The start-up.
+        ZALEN_FIELD(settingsDrive),
+        ZALEN_FIELD(settingsFolderName),
+        ZALEN_FIELD(defaultDataFolder),
+        ZALEN_FIELD(defaultsRead),
+        ZALEN_FIELD(firstLoadDone),
+        ZALEN_FIELD(switchRepairDone),
+        ZALEN_FIELD(defaultsMessageShown),
+        ZALEN_FIELD(noPrinter),
+        // The calculation's settings.
+        ZALEN_FIELD(groupSwitch),
+        ZALEN_FIELD(xNegativeFlag),
+        ZALEN_FIELD(yNegativeFlag),
+        ZALEN_FIELD(gridStepFraction),
+        ZALEN_FIELD(plotXMargin),
+        ZALEN_FIELD(plotYMargin),
+        // Navigation between the windows.
+        ZALEN_FIELD(returnWindow),
+        ZALEN_FIELD(previousReturnWindow),
+        ZALEN_FIELD(windowTop),
+        ZALEN_FIELD(windowLeft),
+        ZALEN_FIELD(windowShown),
+        ZALEN_FIELD(hintsOff),
+        ZALEN_FIELD(layoutOffsetY),
+        ZALEN_FIELD(resultsHeight),
+        ZALEN_FIELD(resultsWidth),
+        ZALEN_FIELD(saveFromResults),
+        ZALEN_FIELD(programmaticUpdate),
+        // What to draw.
+        ZALEN_FIELD(selectedEquationNo),
+        ZALEN_FIELD(plotStyle),
+        ZALEN_FIELD(axisModeChoice),
+        ZALEN_FIELD(yAxisFromObserved),
+        ZALEN_FIELD(userYRangeSet),
+        ZALEN_FIELD(userYMin),
+        ZALEN_FIELD(userYMax),
+        ZALEN_FIELD(baseXMin),
+        ZALEN_FIELD(baseXMax),
+        ZALEN_FIELD(lowerExtension),
+        ZALEN_FIELD(upperExtension),
+        ZALEN_FIELD(extensionUnit),
+        ZALEN_FIELD(lowerExtensionTyped),
+        ZALEN_FIELD(upperExtensionTyped),
+        ZALEN_FIELD(xEntryTarget),
+        ZALEN_FIELD(yEntryTarget),
+        // The graph's texts.
+        ZALEN_FIELD(graphTexts),
+        ZALEN_FIELD(showFormula),
+        ZALEN_FIELD(titleLeftMargin),
+        // The graph as drawn.
+        ZALEN_FIELD(plotXMin),
+        ZALEN_FIELD(plotXMax),
+        ZALEN_FIELD(plotYMin),
+        ZALEN_FIELD(plotYMax),
+        ZALEN_FIELD(plotEquationText),
+        ZALEN_FIELD(curveX),
+        ZALEN_FIELD(curveY),
+        ZALEN_FIELD(curveIntervals),
+        ZALEN_FIELD(calcYMin),
+        ZALEN_FIELD(calcYMax),
+        ZALEN_FIELD(observedYMin),
+        ZALEN_FIELD(observedYMax),
+        ZALEN_FIELD(axisXMin),
+        ZALEN_FIELD(axisXMax),
+        ZALEN_FIELD(axisYMin),
+        ZALEN_FIELD(axisYMax),
+        ZALEN_FIELD(axisXScale),
+        ZALEN_FIELD(axisYScale),
+        ZALEN_FIELD(axisXLogScale),
+        ZALEN_FIELD(axisYLogScale),
+        ZALEN_FIELD(axisFlags),
+        ZALEN_FIELD(axisBusy),
+        // The plot window's frame.
+        ZALEN_FIELD(plotOpening),
+        ZALEN_FIELD(plotLeaving),
+        ZALEN_FIELD(restorePlotSize),
+        ZALEN_FIELD(plotWindowHeight),
+        ZALEN_FIELD(plotWindowWidth),
+        ZALEN_FIELD(plotWindowScaleWidth),
+        ZALEN_FIELD(plotWindowScaleHeight),
+        // Printing.
+        ZALEN_FIELD(drawToPrinter),
+        ZALEN_FIELD(printSource),
+        ZALEN_FIELD(printMargins),
+        ZALEN_FIELD(printLineWidths),
+        ZALEN_FIELD(printFontSize),
+        ZALEN_FIELD(printFontIndex),
+        ZALEN_FIELD(printFontSizeIndex),
+        ZALEN_FIELD(printFontChoice),
+        ZALEN_FIELD(paperSizeText),
+        ZALEN_FIELD(orientationText),
+        ZALEN_FIELD(printOrientation),
+        ZALEN_FIELD(printPaperSize),
+        // The digitiser.
+        ZALEN_FIELD(digitiser.digitiserLoaded),
+        ZALEN_FIELD(digitiser.openedFromEntryWindow),
+        ZALEN_FIELD(digitiser.imageLoaded),
+        ZALEN_FIELD(digitiser.shownOnce),
+        ZALEN_FIELD(digitiser.imageFileName),
+        ZALEN_FIELD(digitiser.digitiserPath),
+        ZALEN_FIELD(digitiser.digitiserFolder),
+        ZALEN_FIELD(digitiser.digitiserFileName),
+        ZALEN_FIELD(digitiser.cursorX),
+        ZALEN_FIELD(digitiser.cursorY),
+        ZALEN_FIELD(digitiser.frameRight),
+        ZALEN_FIELD(digitiser.frameTop),
+        ZALEN_FIELD(digitiser.screenXmin),
+        ZALEN_FIELD(digitiser.screenXmax),
+        ZALEN_FIELD(digitiser.screenYmin),
+        ZALEN_FIELD(digitiser.screenYmax),
+        ZALEN_FIELD(digitiser.valueXmin),
+        ZALEN_FIELD(digitiser.valueXmax),
+        ZALEN_FIELD(digitiser.valueYmin),
+        ZALEN_FIELD(digitiser.valueYmax),
+        ZALEN_FIELD(digitiser.screenXmid),
+        ZALEN_FIELD(digitiser.screenYmid),
+        ZALEN_FIELD(digitiser.valueXmid),
+        ZALEN_FIELD(digitiser.valueYmid),
+        ZALEN_FIELD(digitiser.pointX),
+        ZALEN_FIELD(digitiser.pointY),
+        ZALEN_FIELD(digitiser.pointReady),
+        ZALEN_FIELD(digitiser.referencePointMode),
+        ZALEN_FIELD(digitiser.xMinPlaced),
+        ZALEN_FIELD(digitiser.xMaxPlaced),
+        ZALEN_FIELD(digitiser.yMinPlaced),
+        ZALEN_FIELD(digitiser.yMaxPlaced),
+        ZALEN_FIELD(digitiser.xMinTicked),
+        ZALEN_FIELD(digitiser.xMaxTicked),
+        ZALEN_FIELD(digitiser.yMinTicked),
+        ZALEN_FIELD(digitiser.yMaxTicked),
+        ZALEN_FIELD(digitiser.xMidTicked),
+        ZALEN_FIELD(digitiser.yMidTicked),
+        ZALEN_FIELD(digitiser.tickedCount),
+        ZALEN_FIELD(digitiser.midPointMode),
+        ZALEN_FIELD(digitiser.xMidMode),
+        ZALEN_FIELD(digitiser.yMidMode),
+        ZALEN_FIELD(digitiser.xMidActive),
+        ZALEN_FIELD(digitiser.yMidActive),
+        ZALEN_FIELD(digitiser.skipNextCapture),
+        ZALEN_FIELD(digitiser.calibrationConfirmed),
+        ZALEN_FIELD(digitiser.liveValues),
+        ZALEN_FIELD(digitiser.manuallyConfirmed),
+        ZALEN_FIELD(digitiser.hintCount),
+        ZALEN_FIELD(digitiser.exponentFormat),
+        ZALEN_FIELD(digitiser.capturing),
+        ZALEN_FIELD(digitiser.capturedCount),
+        ZALEN_FIELD(digitiser.normalizedList),
+        ZALEN_FIELD(digitiser.handOverText),
+        ZALEN_FIELD(digitiser.markerUnit),
+        ZALEN_FIELD(digitiser.markerArm),
+        ZALEN_FIELD(digitiser.referencePicking),
+        ZALEN_FIELD(digitiser.readoutTick),
     };
     return table;
 }
 
 #undef ZALEN_FIELD
+
+// Every field by its name, and by its path where that differs ("digitiser.xMaxPlaced").
+const std::map<std::string, const Field *> &fields()
+{
+    static const std::map<std::string, const Field *> byName = [] {
+        std::map<std::string, const Field *> names;
+        for (const NamedField &entry : entries()) {
+            names.emplace(entry.name, &entry.field);
+            names.emplace(entry.path, &entry.field);
+        }
+        return names;
+    }();
+    return byName;
+}
 
 // Splits "name(3)" into the field and its index.
 std::optional<std::pair<const Field *, std::optional<int>>> lookUp(const std::string &name,
@@ -334,7 +431,7 @@ std::optional<std::pair<const Field *, std::optional<int>>> lookUp(const std::st
         error = "no AppState field named " + base;
         return std::nullopt;
     }
-    return std::make_pair(&found->second, index);
+    return std::make_pair(found->second, index);
 }
 
 }  // namespace
@@ -356,6 +453,22 @@ FieldAccess writeField(AppState &state, const std::string &name, const std::stri
     if (!field)
         return failure(error);
     return field->first->write(state, field->second, value);
+}
+
+std::vector<std::string> fieldNames()
+{
+    std::vector<std::string> names;
+    for (const NamedField &entry : entries())
+        names.push_back(entry.name);
+    return names;
+}
+
+const void *fieldPlace(const AppState &state, const std::string &name)
+{
+    const auto found = fields().find(name);
+    if (found == fields().end())
+        return nullptr;
+    return found->second->place(const_cast<AppState &>(state));
 }
 
 }  // namespace scenario

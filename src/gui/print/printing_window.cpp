@@ -123,9 +123,11 @@ bool PrintingWindow::eventFilter(QObject *watched, QEvent *event)
         m_errorMark->hide();
         return false;
     }
-    const bool comboEdit = watched == m_paper->lineEdit() || watched == m_orientation->lineEdit();
+    // The combo boxes hold the keyboard focus for their line edits (and hand keys and focus
+    // changes on to them directly), so their keys and focus changes are seen on the boxes.
+    const bool comboEdit = watched == m_paper || watched == m_orientation;
     if (event->type() == QEvent::FocusOut && comboEdit) {
-        if (watched == m_paper->lineEdit())
+        if (watched == m_paper)
             checkPaper();
         else
             checkOrientation();
@@ -136,7 +138,7 @@ bool PrintingWindow::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter && comboEdit) {
-        if (watched == m_paper->lineEdit())
+        if (watched == m_paper)
             checkPaper();
         else
             checkOrientation();

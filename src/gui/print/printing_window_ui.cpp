@@ -168,7 +168,7 @@ void PrintingWindow::connectSignals()
     connect(m_orientation, &QComboBox::editTextChanged, this, &PrintingWindow::orientationTyped);
     connect(m_orientation, &QComboBox::activated, this, [this] { checkOrientation(); });
     for (QComboBox *combo : {m_paper, m_orientation})
-        combo->lineEdit()->installEventFilter(this);
+        combo->installEventFilter(this);
 
     for (int k = 0; k < 4; ++k) {
         QLineEdit *box = m_widths[static_cast<std::size_t>(k)];

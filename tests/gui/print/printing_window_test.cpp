@@ -395,8 +395,9 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
-    // "B6" passes while it is typed and is refused when the box is left: A4 is used, and
-    // printing is refused without a word until the paper is right.
+    // "B6" passes while it is typed and is refused by Enter: A4 is used, and printing is refused
+    // without a word until the paper is right. Keys go to the combo box, which holds the focus
+    // for its line edit, as a user's keys do.
     void paperLeftInvalidFallsBackToA4()
     {
         GuiFixture fixture;
@@ -406,7 +407,7 @@ private slots:
         QCOMPARE(fixture.state.printPaperSize, 13);
         paper->setEditText("B6");
         QCOMPARE(fixture.state.printPaperSize, 13);  // passes while typed
-        QTest::keyClick(paper->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(paper, Qt::Key_Return);
         QCOMPARE(find<QLabel>(window, "Text4")->text(), QString("用紙サイズ設定が不適です"));
         QCOMPARE(fixture.state.printPaperSize, 9);
         QCOMPARE(find<QListWidget>(window, "List3")->item(1)->text(), QString("用紙ｻｲｽﾞ：A4"));
@@ -416,7 +417,7 @@ private slots:
 
         auto *orientation = find<QComboBox>(window, "Combo2");
         orientation->setEditText("斜");
-        QTest::keyClick(orientation->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(orientation, Qt::Key_Return);
         QCOMPARE(find<QLabel>(window, "Text4")->text(), QString("用紙サイズ設定が不適です"));
         QCOMPARE(fixture.state.orientationText, std::string("縦"));
     }
