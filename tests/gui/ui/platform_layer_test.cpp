@@ -4,6 +4,7 @@
 #include "gui/shell/name_boxes.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/notice_box.h"
+#include "gui/ui/side_window_place.h"
 #include "gui/ui/twips.h"
 #include "gui/ui/window_clock.h"
 #include "gui/ui/window_timer.h"
@@ -348,6 +349,43 @@ private slots:
                                 .arg(warning->x())
                                 .arg(warning->geometry().right())
                                 .arg(entry->width())));
+    }
+
+    // A 1000 × 800 screen; the side window is 180 × 600; the frame's outer rectangle is given.
+    void sideWindowStandsBesideTheFrame_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("placedFrame");
+        QTest::addColumn<QPoint>("side");
+
+        const QRect screen(0, 0, 1000, 800);
+        QTest::newRow("room on the right: at the frame's right edge, tops aligned")
+            << QRect(100, 50, 500, 560) << screen << QRect(100, 50, 500, 560) << QPoint(600, 50);
+        QTest::newRow("right edge exactly at the room's end")
+            << QRect(320, 0, 500, 560) << screen << QRect(320, 0, 500, 560) << QPoint(820, 0);
+        QTest::newRow("centred frame with no room: the frame moves left")
+            << QRect(400, 120, 500, 560) << screen << QRect(320, 120, 500, 560) << QPoint(820, 120);
+        QTest::newRow("frame wider than the room: narrowed from the right")
+            << QRect(0, 0, 900, 560) << screen << QRect(0, 0, 820, 560) << QPoint(820, 0);
+        QTest::newRow("low frame: the side window stays on the screen")
+            << QRect(100, 500, 500, 560) << screen << QRect(100, 500, 500, 560) << QPoint(600, 200);
+        QTest::newRow("screen not at the origin")
+            << QRect(1500, 10, 500, 560) << QRect(1000, 0, 1000, 800) << QRect(1320, 10, 500, 560)
+            << QPoint(1820, 10);
+    }
+
+    void sideWindowStandsBesideTheFrame()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, placedFrame);
+        QFETCH(QPoint, side);
+
+        const gui::ui::SidePlace place = gui::ui::placeBeside(frame, QSize(180, 600), screen);
+        QCOMPARE(place.frame, placedFrame);
+        QCOMPARE(place.side, side);
+        QVERIFY(!place.frame.intersects(QRect(place.side, QSize(180, 600))));
     }
 };
 
