@@ -68,6 +68,9 @@ void PasteWindow::buildUi()
     m_instructions = new ui::NoticeBox("Text2", ui::Tone::Error, this);
     ui::setTextColour(m_instructions, ui::paletteColour(4));
     ui::placeTwips(m_instructions, 390, 1560, 3420, 1200);
+    // The instructions stand over the paste box: typing, pasting or scrolling there puts them
+    // away, so that no pasted row is hidden.
+    m_instructions->setGivesWayToWork(true);
 
     m_note = new ui::NoticeBox("Text3", ui::Tone::Error, this);
     ui::placeTwips(m_note, 150, 4620, 3900, 330);

@@ -91,7 +91,9 @@ void ControlWindow::becomeActive()
     if (activation.largeHint) {
         m_largeHint->setFont(ui::programFont(ui::Face::ProportionalGothic, 20, false));
         m_largeHint->setStyleSheet(QStringLiteral("font-style: italic;"));
-        ui::placeTwips(m_largeHint, 210, 2160, 2190, 900);
+        // Below "1.基本座標の確定", which it would cover at its designed top of 2160; the box
+        // grows to its text's height.
+        ui::placeTwips(m_largeHint, 210, 2385, 2190, 900);
         m_largeHint->showText(QString::fromStdString(*activation.largeHint));
         m_largeHint->raise();
         m_messageTimer->restart();

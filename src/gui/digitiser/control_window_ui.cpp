@@ -115,10 +115,10 @@ void ControlWindow::buildMenus()
     QGroupBox *picture =
         makeFrame(m_client, "Frame4", QStringLiteral("画像の呼込み"), 60, 0, 2475, 555);
     m_openButton =
-        ui::makeButton(picture, "Command1", QStringLiteral("画像ﾌｧｲﾙの読み"), 60, 225, 1020, 285);
+        ui::makeButton(picture, "Command1", QStringLiteral("画像ﾌｧｲﾙの読み"), 60, 225, 1065, 285);
     m_pasteButton =
-        ui::makeButton(picture, "Command2", QStringLiteral("画像のPaste"), 1095, 225, 870, 285);
-    m_backButton = ui::makeButton(picture, "Command3", QStringLiteral("戻る"), 1980, 225, 435, 285);
+        ui::makeButton(picture, "Command2", QStringLiteral("画像のPaste"), 1140, 225, 855, 285);
+    m_backButton = ui::makeButton(picture, "Command3", QStringLiteral("戻る"), 2010, 225, 405, 285);
     // The three captions fill the narrow window: a size smaller than the other controls.
     for (QPushButton *button : {m_openButton, m_pasteButton, m_backButton})
         button->setFont(ui::programFont(ui::Face::ProportionalGothic, 7.5));
@@ -221,6 +221,7 @@ void ControlWindow::buildNoticeBoxes()
     ui::placeTwips(m_hint, 285, 4155, 2025, 390);
     m_largeHint = new ui::NoticeBox("Label6", ui::Tone::Hint, m_client);
     m_largeHint->setWordWrap(true);
+    m_largeHint->setGivesWayToWork(true);
     m_largeHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -4,11 +4,13 @@
 #include "gui/digitiser/picture_surface.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/picture_files.h"
+#include "gui/ui/side_window_place.h"
 #include "gui/ui/twips.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <cmath>
@@ -236,7 +238,7 @@ void DigitiserFrame::closeEvent(QCloseEvent *event)
 void DigitiserFrame::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    followFrame();
+    placeControlWindow();
 }
 
 void DigitiserFrame::resizeEvent(QResizeEvent *event)
@@ -244,18 +246,31 @@ void DigitiserFrame::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     relayout();
     m_surface->setCursor(Qt::CrossCursor);
-    followFrame();
+    placeControlWindow();
 }
 
-// The control window stands at the frame's right edge.
-void DigitiserFrame::followFrame()
+void DigitiserFrame::placeControlWindow()
 {
+    if (m_placing)
+        return;
+    QWidget *control = m_windows.loaded(gui::Form::DigitiserControl);
+    const QScreen *screen = this->screen();
+    if (control && screen) {
+        const QRect outer = frameGeometry();
+        const ui::SidePlace place =
+            ui::placeBeside(outer, control->frameGeometry().size(), screen->availableGeometry());
+        if (place.frame != outer) {
+            m_placing = true;
+            move(pos() + place.frame.topLeft() - outer.topLeft());
+            resize(width() - (outer.width() - place.frame.width()), height());
+            m_placing = false;
+        }
+        control->move(place.side);
+    }
     const QRect outer = frameGeometry();
     auto &digitiser = m_state.digitiser;
     digitiser.frameRight = ui::toTwips(outer.x() + outer.width());
     digitiser.frameTop = ui::toTwips(outer.y());
-    if (QWidget *control = m_windows.loaded(gui::Form::DigitiserControl))
-        control->move(outer.x() + outer.width(), outer.y());
 }
 
 }  // namespace gui::digitiser

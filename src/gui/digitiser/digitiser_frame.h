@@ -70,6 +70,11 @@ public:
 
     void setPictureCursor(const QCursor &cursor);
 
+    // Puts the control window beside the frame, at its right edge; when the screen has no room
+    // there, the frame moves left or becomes narrower, so that the control window never covers
+    // the picture. The frame does this itself whenever it moves or is resized.
+    void placeControlWindow();
+
 signals:
     // digitiser.cursorX/cursorY hold the pointer's new position (whole twips); the flag is set
     // when this move brought the crosshair up.
@@ -90,12 +95,12 @@ private:
     void pointerMovedOnSurface(QPointF pixels);
     void pointerLeftSurface();
     void pressedOnSurface(QPointF pixels);
-    void followFrame();
     void setPicture(const QImage &picture);
 
     gui::Windows &m_windows;
     core::state::AppState &m_state;
     QScrollArea *m_scroll = nullptr;
+    bool m_placing = false;               // the frame is being moved by placeControlWindow itself
     PictureSurface *m_surface = nullptr;  // Picture1
     QWidget *m_line1 = nullptr;           // vertical crosshair line
     QWidget *m_line2 = nullptr;           // horizontal crosshair line

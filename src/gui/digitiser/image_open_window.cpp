@@ -12,6 +12,7 @@
 #include "gui/ui/state_text.h"
 #include "gui/ui/twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -72,6 +73,10 @@ void ImageOpenWindow::buildUi()
     m_pattern->setInsertPolicy(QComboBox::NoInsert);
     m_pattern->addItems({kDefaultPattern, kAllPictures, QStringLiteral("*.*")});
     ui::placeTwips(m_pattern, 2640, 900, 2550, 330);
+    // The open list is as wide as its longest pattern, which the box itself is not.
+    m_pattern->view()->setTextElideMode(Qt::ElideNone);
+    m_pattern->view()->setMinimumWidth(m_pattern->view()->sizeHintForColumn(0) +
+                                       2 * m_pattern->view()->frameWidth());
     ui::setBackColour(m_pattern->lineEdit(), ui::bgrColour(0x00C0FFC0));
 
     m_decide = ui::makeButton(this, "Command1", QStringLiteral("決定"), 120, 0, 1200, 450);

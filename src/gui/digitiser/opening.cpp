@@ -19,8 +19,12 @@ void openDigitiser(gui::Windows &windows)
         control->setEnabled(true);
         control->raise();
     }
-    if (auto *frame = windows.loaded<DigitiserFrame>())
+    if (auto *frame = windows.loaded<DigitiserFrame>()) {
         frame->setTagVisible(false);
+        // The frame was shown before the control window was loaded; the window is put beside
+        // it now, off the picture.
+        frame->placeControlWindow();
+    }
 }
 
 }  // namespace gui::digitiser

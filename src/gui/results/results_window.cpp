@@ -91,7 +91,10 @@ void ResultsWindow::buildUi()
     m_list = new QListWidget(this);
     m_list->setObjectName("List1");
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setUniformItemSizes(true);
+    // Report lines differ in length: each is sized by itself, none is shortened with "…",
+    // and the list scrolls sideways to the longest.
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setFont(ui::programFont(ui::Face::Gothic, 10));
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
@@ -122,6 +125,8 @@ void ResultsWindow::buildUi()
     ui::placeTwips(m_choiceMessage, 8500, 525, 3300, 300);
     m_drawPrompt = new ui::NoticeBox("Text4", ui::Tone::Hint, this);
     m_drawPrompt->setWordWrap(true);
+    // The prompt stands over the report's lines: scrolling or clicking there puts it away.
+    m_drawPrompt->setGivesWayToWork(true);
     ui::placeTwips(m_drawPrompt, 8600, kPromptTop, 3300, kPromptHeight);
 
     m_buttonHintTimer = new ui::WindowTimer(m_windows.clock(), 10000, this);

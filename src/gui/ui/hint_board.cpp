@@ -12,8 +12,11 @@ HintBoard::HintBoard(QWidget *window, const core::state::Flag &hintsOff, WindowT
 
 void HintBoard::add(std::initializer_list<Hint> hints)
 {
-    for (const Hint &hint : hints)
+    for (const Hint &hint : hints) {
+        // A hint stands over other controls; it gives way as soon as the user works there.
+        hint.box->setGivesWayToWork(true);
         m_hover->watch(hint.control, [this, hint] { pointerOver(hint); });
+    }
 }
 
 void HintBoard::onBackground(std::function<void()> action)

@@ -4,7 +4,8 @@
 // stands (twips) and what it says. Moving the pointer over a control shows its hint, unless the
 // user switched hints off (`hintsOff`); a window with a hint timer has it stopped before the box
 // is shown and started again after, so the box stays its full time. Moving the pointer over the
-// window's bare background runs the window's own action (usually hiding the boxes).
+// window's bare background runs the window's own action (usually hiding the boxes). A hint box
+// gives way to the user's work on what it covers (NoticeBox::setGivesWayToWork).
 //
 //     m_hints = new ui::HintBoard(this, m_state.hintsOff, m_hintTimer);
 //     m_hints->add({

@@ -3,6 +3,11 @@
 #include "gui/ui/colours.h"
 #include "gui/ui/twips.h"
 
+#include <QApplication>
+#include <QEvent>
+
+#include <algorithm>
+
 namespace gui::ui {
 
 QColor toneColour(Tone tone)
@@ -48,14 +53,102 @@ void NoticeBox::showAt(const QString &text, int left, int top, int height)
 void NoticeBox::showText(const QString &text)
 {
     setText(text);
+    growToText();
+    keepInsideWindow();
     show();
     raise();
+}
+
+void NoticeBox::setGivesWayToWork(bool gives)
+{
+    m_givesWayToWork = gives;
+}
+
+void NoticeBox::growToText()
+{
+    if (!wordWrap())
+        return;
+    // A box laid out for a shorter text, or for another font's line height, grows downward
+    // until its last line shows whole.
+    const int needed = heightForWidth(width());
+    if (needed <= height())
+        return;
+    if (minimumHeight() == maximumHeight())
+        setFixedHeight(needed);
+    else
+        resize(width(), needed);
+}
+
+void NoticeBox::keepInsideWindow()
+{
+    const QWidget *window = parentWidget();
+    if (!window)
+        return;
+    // Right and bottom edges first, so that a box larger than its window keeps its start in view.
+    const int left = std::max(0, std::min(x(), window->width() - width()));
+    const int top = std::max(0, std::min(y(), window->height() - height()));
+    if (left != x() || top != y())
+        move(left, top);
 }
 
 void NoticeBox::mousePressEvent(QMouseEvent *event)
 {
     hide();
     QLabel::mousePressEvent(event);
+}
+
+void NoticeBox::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (m_givesWayToWork && !m_watching) {
+        qApp->installEventFilter(this);
+        m_watching = true;
+    }
+}
+
+void NoticeBox::hideEvent(QHideEvent *event)
+{
+    if (m_watching) {
+        qApp->removeEventFilter(this);
+        m_watching = false;
+    }
+    QLabel::hideEvent(event);
+}
+
+bool NoticeBox::covers(const QWidget *control) const
+{
+    const QWidget *window = parentWidget();
+    if (!window || control == this || control->window() != window->window())
+        return false;
+    const QRect box = geometry();
+    // The control or one of its parents (a list for its scroll bar or viewport) lies under the
+    // box; the window itself does not count.
+    for (const QWidget *w = control; w && w != window; w = w->parentWidget()) {
+        const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (place.intersects(box))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
+bool NoticeBox::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        if (auto *control = qobject_cast<QWidget *>(watched);
+            control && isVisible() && covers(control))
+            hide();
+        break;
+    default:
+        break;
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 void showMessage(QLabel *label, const QString &text, Tone tone)

@@ -307,6 +307,31 @@ private slots:
         QVERIFY(entry && entry->isVisible());
         QCOMPARE(find<QLineEdit>(entry, "Text2(0)")->text(), QString("34"));
     }
+
+    // Every visit, the first and the ones after going back, puts the control window beside the
+    // frame: nothing of the picture's visible area lies under it.
+    void theControlWindowNeverCoversThePicture()
+    {
+        GuiFixture fixture;
+        QWidget *main = fixture.startProgram();
+        for (int visit = 1; visit <= 2; ++visit) {
+            QTest::mouseClick(find<QPushButton>(fixture.form(gui::Form::Main), "Command12"),
+                              Qt::LeftButton);
+            QWidget *control = fixture.form(gui::Form::DigitiserControl);
+            QWidget *frame = fixture.form(gui::Form::DigitiserFrame);
+            QVERIFY(control && frame && control->isVisible() && frame->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(control));
+            auto *scroll = find<QWidget>(frame, "PictureScroll");
+            const QRect picture(scroll->mapToGlobal(QPoint(0, 0)), scroll->size());
+            QVERIFY2(!control->frameGeometry().intersects(picture),
+                     qPrintable(QStringLiteral("visit %1").arg(visit)));
+            QCOMPARE(control->frameGeometry().left(), frame->frameGeometry().right() + 1);
+            QCOMPARE(control->frameGeometry().top(), frame->frameGeometry().top());
+            QTest::mouseClick(find<QPushButton>(control, "Command3"), Qt::LeftButton);
+            QTRY_VERIFY(!fixture.form(gui::Form::DigitiserControl));
+            QVERIFY(main->isVisible());
+        }
+    }
 };
 
 ZALEN_GUI_TEST_MAIN(ControlWindowTest)

@@ -67,13 +67,16 @@ private slots:
         pointAt(find<QPushButton>(results, "Command4"));
         QVERIFY(hint->isVisible());
         QCOMPARE(gui::ui::toTwips(hint->y()), 7560 + gui::results::kLeastHeight - 9015);
-        QVERIFY(qAbs(gui::ui::toTwips(hint->height()) - 413) <= gui::ui::kTwipsPerPixel);
+        // Scaled down to 413 twips, the box still grows to show its two lines whole.
+        QVERIFY(gui::ui::toTwips(hint->height()) >= 413 - gui::ui::kTwipsPerPixel);
+        QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
         // The two right-hand hints follow the width as well.
         results->resize(gui::ui::toPixels(12090 * 2), gui::ui::toPixels(9015));
         pointAt(find<QPushButton>(results, "Command7"));
         QVERIFY(qAbs(gui::ui::toTwips(hint->x()) - 7800 * 2) <= gui::ui::kTwipsPerPixel);
         QCOMPARE(gui::ui::toTwips(hint->y()), 7560);
-        QVERIFY(qAbs(gui::ui::toTwips(hint->height()) - 450) <= gui::ui::kTwipsPerPixel);
+        QVERIFY(gui::ui::toTwips(hint->height()) >= 450 - gui::ui::kTwipsPerPixel);
+        QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
     }
 
     // The stages of the long search reach the progress window and the results window's label;

@@ -3,14 +3,24 @@
 #include "gui/shell/exit_window.h"
 #include "gui/shell/name_boxes.h"
 #include "gui/ui/colours.h"
+#include "gui/ui/notice_box.h"
+#include "gui/ui/side_window_place.h"
 #include "gui/ui/twips.h"
 #include "gui/ui/window_clock.h"
 #include "gui/ui/window_timer.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <functional>
 
 class PlatformLayerTest : public QObject
 {
@@ -260,6 +270,122 @@ private slots:
         QCOMPARE(outcome.boxText ? QString::fromStdString(*outcome.boxText) : QString("-"),
                  putBack);
         QCOMPARE(outcome.namesChanged, changed);
+    }
+
+    // A hint box over a list goes away when the list is scrolled, by the wheel or by keys, or
+    // clicked; work elsewhere in the window leaves it standing.
+    void aHintGivesWayToWorkOnWhatItCovers()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *list = new QListWidget(&window);
+        list->setGeometry(0, 0, 400, 200);
+        for (int line = 0; line < 100; ++line)
+            list->addItem(QStringLiteral("line %1").arg(line));
+        auto *elsewhere = new QLineEdit(&window);
+        elsewhere->setGeometry(0, 220, 200, 30);
+        auto *hint = new gui::ui::NoticeBox("Text1", gui::ui::Tone::Hint, &window);
+        hint->setGeometry(200, 150, 150, 30);
+        hint->setGivesWayToWork(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        hint->showText("hint");
+        QTest::keyClicks(elsewhere, "12");
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        QVERIFY(hint->isVisible());
+
+        const auto worked = [&](const std::function<void()> &work) {
+            hint->showText("hint");
+            work();
+            return !hint->isVisible();
+        };
+        QVERIFY(worked([&] {
+            QWheelEvent wheel(QPointF(50, 50), list->viewport()->mapToGlobal(QPointF(50, 50)),
+                              QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list->viewport(), &wheel);
+        }));
+        QVERIFY(worked([&] { QTest::keyClick(list, Qt::Key_PageDown); }));
+        QVERIFY(worked([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton); }));
+        QVERIFY(worked([&] { QTest::mousePress(list->verticalScrollBar(), Qt::LeftButton); }));
+        QTest::mouseRelease(list->verticalScrollBar(), Qt::LeftButton);
+
+        // A box that message boxes use stays its time.
+        hint->setGivesWayToWork(false);
+        QVERIFY(!worked([&] { QTest::keyClick(list, Qt::Key_PageDown); }));
+    }
+
+    // The paste window's instructions leave the pasted rows in view; the X/Y entry window's
+    // warning on "戻 る", placed for the wide window, stays inside the narrow one.
+    void hintsLeaveThePastedRowsAndStayInsideTheirWindow()
+    {
+        GuiFixture fixture;
+        fixture.startProgram();
+        QWidget *paste = fixture.windows().show(gui::Form::Paste);
+        QVERIFY(QTest::qWaitForWindowExposed(paste));
+        auto *instructions = find<QLabel>(paste, "Text2");
+        auto *box = find<QPlainTextEdit>(paste, "Text1");
+        QVERIFY(instructions->isVisible());
+        QGuiApplication::clipboard()->setText("1,2\n3,4\n5,6\n7,8\n9,10\n11,12\n");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!instructions->isVisible());
+        QTest::mouseClick(find<QPushButton>(paste, "Command3"), Qt::LeftButton);  // "？"
+        QVERIFY(instructions->isVisible());
+        QTest::keyClicks(box, "13,14");
+        QVERIFY(!instructions->isVisible());
+        fixture.windows().close(gui::Form::Paste);
+
+        fixture.state.data.wideEntryLayout = 1;  // narrow
+        QWidget *entry = fixture.windows().show(gui::Form::XyEntry);
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        QTest::mouseClick(find<QPushButton>(entry, "Command5"), Qt::LeftButton);  // 一組消去
+        pointAt(find<QPushButton>(entry, "Command3"));
+        auto *warning = find<QLabel>(entry, "Text4");
+        QVERIFY(warning->isVisible());
+        QCOMPARE(warning->text(), QString("入力ﾃﾞｰﾀが変更されています（確認）"));
+        QVERIFY2(entry->rect().contains(warning->geometry()),
+                 qPrintable(QStringLiteral("warning at %1..%2 in a window %3 wide")
+                                .arg(warning->x())
+                                .arg(warning->geometry().right())
+                                .arg(entry->width())));
+    }
+
+    // A 1000 × 800 screen; the side window is 180 × 600; the frame's outer rectangle is given.
+    void sideWindowStandsBesideTheFrame_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("placedFrame");
+        QTest::addColumn<QPoint>("side");
+
+        const QRect screen(0, 0, 1000, 800);
+        QTest::newRow("room on the right: at the frame's right edge, tops aligned")
+            << QRect(100, 50, 500, 560) << screen << QRect(100, 50, 500, 560) << QPoint(600, 50);
+        QTest::newRow("right edge exactly at the room's end")
+            << QRect(320, 0, 500, 560) << screen << QRect(320, 0, 500, 560) << QPoint(820, 0);
+        QTest::newRow("centred frame with no room: the frame moves left")
+            << QRect(400, 120, 500, 560) << screen << QRect(320, 120, 500, 560) << QPoint(820, 120);
+        QTest::newRow("frame wider than the room: narrowed from the right")
+            << QRect(0, 0, 900, 560) << screen << QRect(0, 0, 820, 560) << QPoint(820, 0);
+        QTest::newRow("low frame: the side window stays on the screen")
+            << QRect(100, 500, 500, 560) << screen << QRect(100, 500, 500, 560) << QPoint(600, 200);
+        QTest::newRow("screen not at the origin")
+            << QRect(1500, 10, 500, 560) << QRect(1000, 0, 1000, 800) << QRect(1320, 10, 500, 560)
+            << QPoint(1820, 10);
+    }
+
+    void sideWindowStandsBesideTheFrame()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, placedFrame);
+        QFETCH(QPoint, side);
+
+        const gui::ui::SidePlace place = gui::ui::placeBeside(frame, QSize(180, 600), screen);
+        QCOMPARE(place.frame, placedFrame);
+        QCOMPARE(place.side, side);
+        QVERIFY(!place.frame.intersects(QRect(place.side, QSize(180, 600))));
     }
 };
 
