@@ -229,6 +229,7 @@ const std::vector<NamedField> &entries()
         ZALEN_FIELD(resultFilePath),
         ZALEN_FIELD(dataLoaded),
         ZALEN_FIELD(pastedDataUnsaved),
+        ZALEN_FIELD(typedDataUnsaved),
         ZALEN_FIELD(savedThisVisit),
         ZALEN_FIELD(rejectedFileFlag),
         // The file windows' choices.
