@@ -69,7 +69,8 @@ void MainWindow::connectSignals()
 void MainWindow::connectHints()
 {
     const auto hideProgress = [this] { m_progress->hide(); };
-    const ui::HintPlace wideAbove{990, 1035};
+    // The wide hints of the bottom buttons stand in the free band above them, never over the
+    // title box or the heading of the input section.
     const ui::HintPlace wideBelow{2115, 3915};
     const ui::HintPlace right{5895, 1035, 600};
     m_hints = new ui::HintBoard(this, m_state.hintsOff, m_hintTimer);
@@ -86,16 +87,16 @@ void MainWindow::connectHints()
                         : QStringLiteral(
                               "この画面で指定されたﾌｧｲﾙ名の読込みと計算を連続実行します");
          }},
-        {m_print, m_hintWide, wideAbove, QStringLiteral("サマリー結果をプリンタに出力します")},
+        {m_print, m_hintWide, wideBelow, QStringLiteral("サマリー結果をプリンタに出力します")},
         {m_groupSelection,
          m_hintWide,
-         wideAbove,
+         wideBelow,
          QStringLiteral("計算対象とする方程式のグループを指定します"),
          {},
          hideProgress},
         {m_showResults,
          m_hintWide,
-         wideAbove,
+         wideBelow,
          QStringLiteral("結果の表示画面から作図に移ることができます"),
          {},
          hideProgress},
