@@ -5,6 +5,7 @@
 #include "core/plot/recording_surface.h"
 #include "gui/ui/qt_surface.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
@@ -75,10 +76,11 @@ std::string writeGraphFile(core::state::AppState &state, const std::string &path
         std::max(1,
                  static_cast<int>(std::lround(twips.height * kScreenDotsPerInch / kTwipsPerInch))));
 
-    // Written to a temporary file beside the target and renamed over it only when whole.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return toStdString(file.errorString());
+    // Drawn into memory first: the painters' devices take a short write on a full disk for a
+    // whole one and say nothing, so the file is written below with every byte counted.
+    QByteArray bytes;
+    QBuffer drawing(&bytes);
+    drawing.open(QIODevice::WriteOnly);
 
     bool drawn = false;
     switch (format) {
@@ -91,12 +93,12 @@ std::string writeGraphFile(core::state::AppState &state, const std::string &path
         QPainter painter(&image);
         drawOn(painter, state);
         painter.end();
-        drawn = image.save(&file, "PNG");
+        drawn = image.save(&drawing, "PNG");
         break;
     }
     case GraphFormat::Svg: {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&drawing);
         svg.setSize(dots);
         svg.setViewBox(QRect(QPoint(0, 0), dots));
         svg.setResolution(static_cast<int>(kScreenDotsPerInch));
@@ -110,7 +112,7 @@ std::string writeGraphFile(core::state::AppState &state, const std::string &path
         break;
     }
     case GraphFormat::Pdf: {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&drawing);
         pdf.setResolution(kPdfDotsPerInch);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setPageSize(QPageSize(
@@ -127,10 +129,16 @@ std::string writeGraphFile(core::state::AppState &state, const std::string &path
         break;
     }
     }
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        const std::string reason = file.error() != QFileDevice::NoError
-                                       ? toStdString(file.errorString())
-                                       : std::string("the graph could not be drawn");
+    if (!drawn)
+        return "the graph could not be drawn";
+
+    // Written to a temporary file beside the target and renamed over it only when whole, so a
+    // failed write leaves no file and an older file of that name as it was.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return toStdString(file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const std::string reason = toStdString(file.errorString());
         file.cancelWriting();
         return reason;
     }

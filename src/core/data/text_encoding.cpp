@@ -82,8 +82,10 @@ bool isValidUtf8(std::string_view bytes)
 
 DecodedText decodeText(std::string_view bytes)
 {
+    // A byte-order mark is dropped, but it proves nothing: what follows it is judged as any
+    // other file's bytes, so invalid UTF-8 is never passed on labelled as UTF-8.
     if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
-        return {std::string(bytes.substr(kUtf8Bom.size())), TextEncoding::Utf8};
+        bytes.remove_prefix(kUtf8Bom.size());
     if (isValidUtf8(bytes))
         return {std::string(bytes), TextEncoding::Utf8};
     DecodedText decoded;

@@ -27,7 +27,8 @@ struct DecodedText
 bool isValidUtf8(std::string_view bytes);
 
 // The bytes as UTF-8 text: a leading UTF-8 byte-order mark dropped, valid UTF-8 kept, anything
-// else converted from code page 932; bytes that are neither are returned unchanged.
+// else converted from code page 932; bytes that are neither are returned unchanged (without the
+// mark). The mark alone never makes invalid bytes count as UTF-8.
 DecodedText decodeText(std::string_view bytes);
 
 // The number of characters (code points) of a UTF-8 text, as the user counts them.

@@ -1,5 +1,7 @@
 #include "core/digitiser/point_list.h"
 
+#include <vector>
+
 namespace core::digitiser {
 
 namespace {
@@ -25,15 +27,23 @@ template <class Visit> void walkLines(std::string_view text, Visit line)
 
 NormalisedList normaliseList(std::string_view text)
 {
-    NormalisedList list;
-    walkLines(text, [&list](std::string_view line) {
-        if (!line.empty()) {
-            list.text.append(line);
-            list.text += "\r\n";
-            ++list.lines;
-        }
+    std::vector<std::string_view> kept;
+    walkLines(text, [&kept](std::string_view line) {
+        if (!line.empty())
+            kept.push_back(line);
         return true;
     });
+    // A walk cut short by the line limit may have kept lines without a point only because a
+    // comma comes after the limit. The list shown must normalise to itself, so they go, as they
+    // would on the next walk; the first line stays as the walk always keeps it.
+    while (kept.size() > 1 && kept.back().find(',') == std::string_view::npos)
+        kept.pop_back();
+    NormalisedList list;
+    for (const std::string_view line : kept) {
+        list.text.append(line);
+        list.text += "\r\n";
+        ++list.lines;
+    }
     return list;
 }
 

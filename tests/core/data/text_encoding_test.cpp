@@ -42,6 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"Utf8WithBom", "\xEF\xBB\xBF" + kUtf8Text + "\r\n",
                                kUtf8Text + "\r\n", TextEncoding::Utf8},
                     DecodeCase{"BomOnly", "\xEF\xBB\xBF", "", TextEncoding::Utf8},
+                    // A mark in front of bytes that are not UTF-8 proves nothing.
+                    DecodeCase{"BomThenCp932", "\xEF\xBB\xBF" + kCp932Bytes, kUtf8Text,
+                               TextEncoding::Cp932},
+                    DecodeCase{"BomThenNeither",
+                               "\xEF\xBB\xBF"
+                               "1,2\x83",
+                               "1,2\x83", TextEncoding::Unknown},
                     DecodeCase{"Cp932", kCp932Bytes, kUtf8Text, TextEncoding::Cp932},
                     DecodeCase{"Cp932Lines", "/home/" + kCp932Bytes + "\r\nrun.txt\r\n",
                                "/home/" + kUtf8Text + "\r\nrun.txt\r\n", TextEncoding::Cp932},

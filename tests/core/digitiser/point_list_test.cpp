@@ -42,6 +42,16 @@ TEST(PointList, NormalisingStopsAfterAHundredLines)
     const core::digitiser::NormalisedList list = core::digitiser::normaliseList(text);
     EXPECT_EQ(list.lines, core::digitiser::kMaxListLines);
     EXPECT_EQ(list.text.substr(list.text.size() - 6), "99,1\r\n");
+
+    // Lines without a point kept only because a comma follows past the limit do not stay: the
+    // list shown must normalise to itself.
+    std::string cut = "1,2\r\n";
+    for (int i = 1; i < core::digitiser::kMaxListLines; ++i)
+        cut += "x\r\n";
+    cut += "3,4\r\n";
+    const core::digitiser::NormalisedList once = core::digitiser::normaliseList(cut);
+    EXPECT_EQ(once.text, "1,2\r\n");
+    EXPECT_EQ(core::digitiser::normaliseList(once.text).text, once.text);
 }
 
 TEST(PointList, EveryLineMustHoldAComma)
