@@ -199,8 +199,33 @@ MetafileKind metafileKind(const QByteArray &data)
     return MetafileKind::None;
 }
 
+bool metafileHeaderFits(const QByteArray &data, MetafileKind kind)
+{
+    const qint64 size = data.size();
+    if (kind == MetafileKind::Wmf) {
+        // The standard header follows the placeable one; its largest record is counted in
+        // 16-bit words.
+        const qsizetype at = size >= 22 && readU32(data, 0) == 0x9AC6CDD7u ? 22 : 0;
+        if (size < at + 18)
+            return false;
+        const qint64 largestRecordBytes = 2 * qint64(readU32(data, at + 12));
+        return largestRecordBytes <= size - at;
+    }
+    if (kind == MetafileKind::Emf) {
+        if (size < 88)
+            return false;
+        const qint64 headerBytes = readU32(data, 4);
+        const qint64 records = readU32(data, 52);
+        // Every record takes at least its type and size, eight bytes.
+        return headerBytes >= 88 && headerBytes <= size && records <= size / 8;
+    }
+    return false;
+}
+
 MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind)
 {
+    if (!metafileHeaderFits(data, kind))
+        return {{}, {}, refused(), {}};
     switch (kind) {
     case MetafileKind::Wmf:
         return wmfToSvg(data);

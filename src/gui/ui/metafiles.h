@@ -31,6 +31,11 @@ struct MetafileSvg
     QRectF page;
 };
 
+// Whether the header can describe the file it is in: no record larger than the file, no more
+// records than the file can hold. The libraries trust these fields and size their memory by
+// them, so a header that fails is refused before either sees it.
+bool metafileHeaderFits(const QByteArray &data, MetafileKind kind);
+
 // Converts a metafile to SVG. A file the library refuses gives an error, never a crash of the
 // caller's making: the library is given only what it asks for and its memory is freed once.
 MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind);

@@ -1,6 +1,7 @@
 // Picture files for the digitiser: every kind it reads, and every kind of bad file it must turn
 // away with a message instead of a crash or a broken picture.
 
+#include "gui/ui/metafiles.h"
 #include "gui/ui/picture_files.h"
 #include "gui_test_main.h"
 
@@ -260,6 +261,32 @@ private slots:
         const gui::ui::PictureResult result = gui::ui::pictureFromData(bytes);
         QVERIFY(!result.ok());
         QCOMPARE(result.error, message);
+    }
+
+    // A header whose fields cannot describe the file it is in never reaches the libraries,
+    // which would size their memory by those fields.
+    void metafileHeadersMustFitTheirFile()
+    {
+        using gui::ui::MetafileKind;
+        const QByteArray wmf = readFile(kPictures + "graph.wmf");
+        const QByteArray emf = readFile(kPictures + "graph.emf");
+        QVERIFY(gui::ui::metafileHeaderFits(wmf, MetafileKind::Wmf));
+        QVERIFY(gui::ui::metafileHeaderFits(wmf.mid(22), MetafileKind::Wmf));  // not placeable
+        QVERIFY(gui::ui::metafileHeaderFits(emf, MetafileKind::Emf));
+        QVERIFY(gui::ui::metafileHeaderFits(emfWithOneDot(), MetafileKind::Emf));
+
+        QByteArray hugeRecord = wmf;  // about two billion words in its largest record
+        qToLittleEndian<quint32>(0x7FFFFFFF, hugeRecord.data() + 22 + 12);
+        QVERIFY(!gui::ui::metafileHeaderFits(hugeRecord, MetafileKind::Wmf));
+        QCOMPARE(gui::ui::pictureFromData(hugeRecord).error,
+                 QStringLiteral("メタファイルとして読めません。"));
+        QByteArray longHeader = emf;
+        qToLittleEndian<quint32>(quint32(emf.size() + 4), longHeader.data() + 4);
+        QVERIFY(!gui::ui::metafileHeaderFits(longHeader, MetafileKind::Emf));
+        QByteArray manyRecords = emf;
+        qToLittleEndian<quint32>(quint32(emf.size()), manyRecords.data() + 52);
+        QVERIFY(!gui::ui::metafileHeaderFits(manyRecords, MetafileKind::Emf));
+        QVERIFY(!gui::ui::metafileHeaderFits(QByteArray(10, '\0'), MetafileKind::Wmf));
     }
 
     void refusesWhatIsNoFile()
