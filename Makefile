@@ -1,14 +1,19 @@
 # Entry points: `make test` (install what is missing, build, run every test) and `make run`.
+# `make install PREFIX=DIR` installs the programs (DESTDIR is honoured); `make package` builds the
+# Debian package.
 BUILD ?= build
+PREFIX ?= /usr/local
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
 DEBIAN_PACKAGES := cmake g++ pkgconf clang-format qt6-base-dev qt6-svg-dev qt6-image-formats-plugins \
 	fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev \
-	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils
+	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils \
+	desktop-file-utils appstream shared-mime-info groff-base dpkg-dev
 
-.PHONY: all deps configure build test test-asan run bench screenshots format clean
+.PHONY: all deps configure build test test-asan run install package bench screenshots format \
+	clean
 
 all: build
 
@@ -33,6 +38,13 @@ test-asan: deps
 
 run: build
 	@./scripts/run.sh $(BUILD)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb in $(BUILD), for /usr.
+package: build
+	cd $(BUILD) && cpack
 
 bench: build
 	$(BUILD)/bench/zalen-bench

@@ -54,7 +54,8 @@ bool DataFileDrop::eventFilter(QObject *watched, QEvent *event)
             return false;
         drop->acceptProposedAction();
         // Loading hides or disables this window; that waits until the drop has ended.
-        QTimer::singleShot(0, this, [this, path] { load(path); });
+        QTimer::singleShot(0, this,
+                           [this, path] { loadDropped(m_windows, m_form, m_window, path); });
         return true;
     }
     default:
@@ -62,19 +63,28 @@ bool DataFileDrop::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void DataFileDrop::load(const QString &path)
+void DataFileDrop::loadDropped(gui::Windows &windows, gui::Form form, QWidget *window,
+                               const QString &path)
 {
-    if (!m_window->isEnabled() || !m_window->isVisible())
+    if (!window->isEnabled() || !window->isVisible())
         return;
-    m_windows.storePosition(m_form);
-    if (m_form == gui::Form::Main) {
-        m_windows.markShown(m_form);
-        m_window->hide();
+    windows.storePosition(form);
+    if (form == gui::Form::Main) {
+        windows.markShown(form);
+        window->hide();
     } else {
-        m_window->setEnabled(false);
+        window->setEnabled(false);
     }
-    if (auto *load = qobject_cast<LoadWindow *>(m_windows.show(gui::Form::Load)))
+    if (auto *load = qobject_cast<LoadWindow *>(windows.show(gui::Form::Load)))
         load->loadPath(QDir::toNativeSeparators(path));
+}
+
+void DataFileDrop::loadFileNamedAtStart(gui::Windows &windows, const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    if (QWidget *main = windows.loaded(gui::Form::Main))
+        loadDropped(windows, gui::Form::Main, main, QFileInfo(name).absoluteFilePath());
 }
 
 }  // namespace gui::data

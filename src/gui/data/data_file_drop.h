@@ -6,6 +6,9 @@
 // the path, and its tests and messages decide. A window takes drops with one line:
 //
 //     data::DataFileDrop::install(m_windows, kForm, this);
+//
+// A file named on the command line (`zalen FILE`, as a desktop entry's "%f" starts it) loads the
+// same way, as if it had been dropped on the main window once the program has started.
 
 #include "gui/windows.h"
 
@@ -26,13 +29,21 @@ public:
     // The one local file a drag carries, or an empty text.
     static QString droppedFile(const QMimeData *mime);
 
+    // Loads `path` as a file dropped on `window` (the form `form`) loads; nothing happens while
+    // that window is disabled or hidden.
+    static void loadDropped(gui::Windows &windows, gui::Form form, QWidget *window,
+                            const QString &path);
+
+    // `zalen FILE`: the file loads as one dropped on the shown main window. A relative name is
+    // taken from the folder the program was started in. A file that is missing or refused gets
+    // the load window's usual message and leaves the table as it was.
+    static void loadFileNamedAtStart(gui::Windows &windows, const QString &name);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     DataFileDrop(gui::Windows &windows, gui::Form form, QWidget *window);
-    void load(const QString &path);
-
     gui::Windows &m_windows;
     gui::Form m_form;
     QWidget *m_window;

@@ -1,6 +1,8 @@
 // The load and save windows with real files: the round trip of the texts, refused files that
-// leave the table alone, a write that fails, the main window's "ファイル入力" and a dropped file.
+// leave the table alone, a write that fails, the main window's "ファイル入力", a dropped file
+// and a file named at start-up.
 
+#include "gui/data/data_file_drop.h"
 #include "gui/data/data_save_window.h"
 #include "gui/data/load_window.h"
 #include "gui/ui/twips.h"
@@ -249,6 +251,50 @@ private slots:
         QDragEnterEvent refused(at, Qt::CopyAction, &folder, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(main, &refused);
         QVERIFY(!refused.isAccepted());
+    }
+
+    // `zalen FILE`: a name relative to the folder the program was started in, loaded as a drop.
+    void aFileNamedAtStartLoadsAsADroppedFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // the file's content; empty: no file at all
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");  // the load window's message when refused
+        QTest::newRow("data file") << QByteArray("1,2\r\n3,4\r\n5,6\r\n") << 3 << QString();
+        QTest::newRow("heading") << QByteArray("X,Y\r\n1,2\r\n") << 0
+                                 << QString("不正なファイルの為、読込めません");
+        QTest::newRow("missing") << QByteArray() << 0 << QString("該当ファイルなし");
+    }
+    void aFileNamedAtStartLoadsAsADroppedFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        GuiFixture fixture;
+        QWidget *main = fixture.startProgram();
+        const QString path = fixture.homeFolder() + "/runs/start.dat";
+        QDir().mkpath(QFileInfo(path).path());
+        if (!bytes.isEmpty())
+            writeFile(path, bytes);
+        const QString startFolder = QDir::currentPath();
+        QDir::setCurrent(fixture.homeFolder());
+        gui::data::DataFileDrop::loadFileNamedAtStart(fixture.windows(), "runs/start.dat");
+        QDir::setCurrent(startFolder);
+
+        QCOMPARE(fixture.state.data.dataCount, rows);
+        QVERIFY(!main->isVisible());
+        QWidget *load = fixture.form(gui::Form::Load);
+        if (message.isEmpty()) {
+            QCOMPARE(QString::fromStdString(fixture.state.dataFilePath), path);
+            QVERIFY(fixture.form(gui::Form::XyEntry)->isVisible());
+            QVERIFY(!load || !load->isVisible());
+        } else {
+            // The program goes on: the load window shows the name, says why and waits.
+            QVERIFY(load && load->isVisible());
+            QCOMPARE(find<QLineEdit>(load, "Text1")->text(), path);
+            QCOMPARE(find<QLabel>(load, "Text3")->text(), message);
+            QVERIFY(find<QLabel>(load, "Text3")->isVisible());
+            QCOMPARE(fixture.endProgramCalls, 0);
+        }
     }
 };
 
