@@ -6,19 +6,31 @@
 namespace cli {
 
 const char *const kUsage =
-    "Usage: zalen-fit [--groups LIST] [--xyz] [--summary] [--json] [-o RESULT_FILE] DATAFILE\n"
+    "Usage: zalen-fit [--groups LIST] [--xyz] [--header] [--comments] [--summary] [--json]\n"
+    "                 [-o RESULT_FILE] DATAFILE...\n"
+    "       zalen-fit [--groups LIST] [--xyz] [--header] [--comments] --table [-j N] DATAFILE...\n"
     "       zalen-fit [--groups LIST] [-o RESULT_FILE] --plot N --out FILE [--log-x] [--log-y]\n"
     "                 [--title TEXT] [--x-label TEXT] [--y-label TEXT] DATAFILE\n"
-    "Fits the equation catalogue to the X,Y (or X,Y,Z) rows of DATAFILE and writes the report,\n"
-    "or, with --plot, the graph of one fitted equation.\n"
+    "Fits the equation catalogue to the X,Y (or X,Y,Z) rows of each DATAFILE and writes the\n"
+    "report, or, with --plot, the graph of one fitted equation. DATAFILE - is standard input.\n"
+    "Several files are fitted one after another, each report headed by a line \"==> FILE <==\".\n"
     "\n"
     "  --groups LIST   group switches to turn on, comma-separated, 0-5 (default 0,1,2,4):\n"
     "                  0 polynomials, 1 hyperbolic, 2 power/exponential, 3 X-Y-Z power,\n"
     "                  4 multi-term and reciprocal-logarithmic, 5 rational power\n"
     "  --xyz           read X, Y and Z and fit Z = a X^b * Y^c alone\n"
+    "  --header        skip the file's first line (with --comments, its first line that is not\n"
+    "                  a comment); with --plot its names are the default axis captions\n"
+    "  --comments      skip lines whose first non-blank character is #\n"
     "  --summary       write only the summary\n"
-    "  --json          write the fitted equations as JSON instead of the report\n"
-    "  -o RESULT_FILE  also save the report lines to RESULT_FILE (CR LF line ends)\n"
+    "  --json          write the fitted equations as JSON instead of the report; with several\n"
+    "                  files, an array of {\"file\": ..., \"equations\": [...]}\n"
+    "  --table         write one tab-separated line per file after a header line: file, rows,\n"
+    "                  the best (☆) equation, its grade, Dev2 and the equation\n"
+    "  -j N            with --table, fit N files at a time (default: one per core); the lines\n"
+    "                  keep the order of the files\n"
+    "  -o RESULT_FILE  also save the report lines to RESULT_FILE (CR LF line ends); one\n"
+    "                  DATAFILE only\n"
     "  --plot N        draw equation N as the plot window first shows it (the X range of the\n"
     "                  data, the Y range of data and curve) instead of writing the report;\n"
     "                  exit status 2 names the equations that can be drawn when N cannot\n"
@@ -29,7 +41,10 @@ const char *const kUsage =
     "  --x-label TEXT  the X axis caption (default \"Ｘ\")\n"
     "  --y-label TEXT  the Y axis caption, reading upward along the axis (default \"Ｙ\")\n"
     "  --help          show this help\n"
-    "  --version       show the version\n";
+    "  --version       show the version\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read, fitted or written (the others are still\n"
+    "fitted), 2 usage error.\n";
 
 std::optional<GraphFormat> graphFormat(const std::string &path)
 {
@@ -87,11 +102,20 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
 {
     ParsedOptions parsed;
     BatchOptions &options = parsed.options;
+    const auto refuse = [&parsed](const std::string &problem) {
+        parsed.error = problem;
+        return parsed;
+    };
     bool groupsGiven = false;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--help" || argument == "-h") {
+        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+            options.dataFiles.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
@@ -101,30 +125,40 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
             options.summaryOnly = true;
         } else if (argument == "--json") {
             options.json = true;
+        } else if (argument == "--table") {
+            options.table = true;
+        } else if (argument == "--header") {
+            options.header = true;
+        } else if (argument == "--comments") {
+            options.comments = true;
         } else if (argument == "--groups") {
-            if (!hasValue || !parseGroups(arguments[++i], options.groupSwitch)) {
-                parsed.error = "--groups needs a comma-separated list of switches 0 to 5";
-                return parsed;
-            }
+            if (!hasValue)
+                return refuse("--groups needs a list of group switches, like 0,1,4");
+            const std::string &list = arguments[++i];
+            if (!parseGroups(list, options.groupSwitch))
+                return refuse("bad group list '" + list + "': switches 0 to 5, comma-separated");
             groupsGiven = true;
+        } else if (argument == "-j" || (argument.rfind("-j", 0) == 0 && argument.size() > 2)) {
+            if (argument == "-j" && !hasValue)
+                return refuse("-j needs a number of files to fit at a time");
+            const std::string value = argument == "-j" ? arguments[++i] : argument.substr(2);
+            options.jobs = parseWholeNumber(value);
+            if (!options.jobs || *options.jobs < 1)
+                return refuse("-j needs a whole number of 1 or more, not '" + value + "'");
         } else if (argument == "-o") {
-            if (!hasValue) {
-                parsed.error = "-o needs a result file name";
-                return parsed;
-            }
+            if (!hasValue)
+                return refuse("-o needs a result file name");
             options.resultFile = arguments[++i];
         } else if (argument == "--plot") {
-            options.plotEquation = hasValue ? parseWholeNumber(arguments[++i]) : std::nullopt;
-            if (!options.plotEquation) {
-                parsed.error = "--plot needs an equation number";
-                return parsed;
-            }
+            if (!hasValue)
+                return refuse("--plot needs an equation number");
+            options.plotEquation = parseWholeNumber(arguments[++i]);
+            if (!options.plotEquation)
+                return refuse("--plot needs an equation number, not '" + arguments[i] + "'");
         } else if (argument == "--out" || argument == "--title" || argument == "--x-label" ||
                    argument == "--y-label") {
-            if (!hasValue) {
-                parsed.error = argument + " needs a value";
-                return parsed;
-            }
+            if (!hasValue)
+                return refuse(argument + " needs a value");
             const std::string &value = arguments[++i];
             if (argument == "--out")
                 options.plotFile = value;
@@ -138,45 +172,38 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
             options.logX = true;
         } else if (argument == "--log-y") {
             options.logY = true;
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            parsed.error = "unknown option " + argument;
-            return parsed;
-        } else if (options.dataFile.empty()) {
-            options.dataFile = argument;
         } else {
-            parsed.error = "only one DATAFILE may be given";
-            return parsed;
+            return refuse("unknown option '" + argument + "'");
         }
     }
     if (options.help || options.version)
         return parsed;
-    if (options.dataFile.empty()) {
-        parsed.error = "no DATAFILE given";
-        return parsed;
-    }
+    if (options.dataFiles.empty())
+        return refuse("no DATAFILE given");
     const bool graphOptions = !options.plotFile.empty() || options.logX || options.logY ||
                               options.title || options.xLabel || options.yLabel;
-    if (options.plotEquation && options.plotFile.empty()) {
-        parsed.error = "--plot needs --out FILE";
-        return parsed;
-    }
-    if (!options.plotEquation && graphOptions) {
-        parsed.error = "--out, --log-x, --log-y, --title, --x-label and --y-label need --plot N";
-        return parsed;
-    }
-    if (options.plotEquation && !graphFormat(options.plotFile)) {
-        parsed.error = "--out must name a .png, .svg or .pdf file";
-        return parsed;
-    }
-    if (options.plotEquation && options.json) {
-        parsed.error = "--plot and --json cannot be combined";
-        return parsed;
-    }
+    if (options.plotEquation && options.plotFile.empty())
+        return refuse("--plot needs --out FILE");
+    if (!options.plotEquation && graphOptions)
+        return refuse("--out, --log-x, --log-y, --title, --x-label and --y-label need --plot N");
+    if (options.plotEquation && !graphFormat(options.plotFile))
+        return refuse("--out must name a .png, .svg or .pdf file");
+    if (options.plotEquation && options.json)
+        return refuse("--plot and --json cannot be combined");
+    if (options.table && (options.json || options.summaryOnly || options.plotEquation))
+        return refuse("--table cannot be combined with --json, --summary or --plot");
+    if (options.table && options.resultFile)
+        return refuse("--table writes no report: -o cannot be combined with it");
+    // One result file and one graph file hold one calculation: several files would overwrite
+    // each other's.
+    if (options.dataFiles.size() > 1 && options.resultFile)
+        return refuse(
+            "-o takes one DATAFILE; for several, redirect the output or run once per file");
+    if (options.dataFiles.size() > 1 && options.plotEquation)
+        return refuse("--plot takes one DATAFILE");
     if (options.xyz) {
-        if (groupsGiven) {
-            parsed.error = "--xyz and --groups cannot be combined";
-            return parsed;
-        }
+        if (groupsGiven)
+            return refuse("--xyz and --groups cannot be combined");
         options.groupSwitch = {0, 0, 0, 1, 0, 0};
     }
     return parsed;

@@ -10,11 +10,19 @@ namespace cli {
 // What the command line asks of the batch tool.
 struct BatchOptions
 {
-    std::string dataFile;
+    // The files to fit, in the order given; "-" is standard input.
+    std::vector<std::string> dataFiles;
     std::array<short, 6> groupSwitch{1, 1, 1, 0, 1, 0};
     bool xyz = false;
     bool summaryOnly = false;
     bool json = false;
+    // One tab-separated line per file: its best equation.
+    bool table = false;
+    // Files fitted at the same time with --table; none: one per core.
+    std::optional<int> jobs;
+    // Reading around the data file rules: skip the first line, skip "#" lines.
+    bool header = false;
+    bool comments = false;
     std::optional<std::string> resultFile;
     // A graph instead of the report: equation plotEquation drawn to plotFile (.png, .svg or
     // .pdf), with its axes and texts.

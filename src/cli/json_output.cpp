@@ -5,16 +5,14 @@
 
 namespace cli {
 
-namespace {
-
-std::string number(double value)
+std::string roundTripNumber(double value)
 {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
-std::string quoted(const std::string &text)
+std::string jsonString(const std::string &text)
 {
     std::string out = "\"";
     for (const char c : text) {
@@ -38,8 +36,6 @@ std::string quoted(const std::string &text)
     return out + "\"";
 }
 
-}  // namespace
-
 std::string fitResultsJson(const core::state::AppState &state)
 {
     const core::state::FitResult &fits = state.fits;
@@ -49,15 +45,16 @@ std::string fitResultsJson(const core::state::AppState &state)
         const int equationNo = fits.fitEquationNo[slot];
         const auto gradeIndex = static_cast<std::size_t>(state.data.xyzMode == 1 ? equationNo : k);
         json += k == 1 ? "\n" : ",\n";
-        json +=
-            "  {\"slot\": " + std::to_string(k) + ", \"eq\": " + std::to_string(equationNo) +
-            ", \"a\": " + number(fits.fitCoefA[slot]) + ", \"b\": " + number(fits.fitCoefB[slot]) +
-            ", \"c\": " + number(fits.fitCoefC[slot]) + ", \"d\": " + number(fits.fitCoefD[slot]) +
-            ", \"e\": " + number(fits.fitCoefE[slot]) +
-            ", \"dev2\": " + number(fits.fitDev2[slot]) +
-            ", \"maxrel\": " + number(fits.fitMaxRelError[slot]) +
-            ", \"text\": " + quoted(fits.fitEquationText[slot]) +
-            ", \"grade\": " + quoted(fits.fitGradeText[gradeIndex]) + "}";
+        json += "  {\"slot\": " + std::to_string(k) + ", \"eq\": " + std::to_string(equationNo) +
+                ", \"a\": " + roundTripNumber(fits.fitCoefA[slot]) +
+                ", \"b\": " + roundTripNumber(fits.fitCoefB[slot]) +
+                ", \"c\": " + roundTripNumber(fits.fitCoefC[slot]) +
+                ", \"d\": " + roundTripNumber(fits.fitCoefD[slot]) +
+                ", \"e\": " + roundTripNumber(fits.fitCoefE[slot]) +
+                ", \"dev2\": " + roundTripNumber(fits.fitDev2[slot]) +
+                ", \"maxrel\": " + roundTripNumber(fits.fitMaxRelError[slot]) +
+                ", \"text\": " + jsonString(fits.fitEquationText[slot]) +
+                ", \"grade\": " + jsonString(fits.fitGradeText[gradeIndex]) + "}";
     }
     json += fits.fitCount > 0 ? "\n]\n" : "]\n";
     return json;

@@ -10,4 +10,10 @@ namespace cli {
 // shortest round-trip form.
 std::string fitResultsJson(const core::state::AppState &state);
 
+// A number in its shortest text that reads back to the same double.
+std::string roundTripNumber(double value);
+
+// A text as a JSON string, quotes and escapes included.
+std::string jsonString(const std::string &text);
+
 }  // namespace cli

@@ -1,9 +1,12 @@
-// zalen-fit: the batch tool. Reads a data file, runs the calculation as the main window's
-// "計算開始" does, and writes the report (or the fitted equations as JSON).
+// zalen-fit: the batch tool. Reads data files (or standard input), runs the calculation on each
+// as the main window's "計算開始" does, and writes the report (or the fitted equations as JSON, or
+// one summary line per file).
 
 #include "batch_options.h"
+#include "data_input.h"
 #include "graph_file.h"
 #include "json_output.h"
+#include "summary_table.h"
 
 #include "core/data/clock_text.h"
 #include "core/data/data_file.h"
@@ -15,21 +18,23 @@
 #include "core/engine/report.h"
 #include "core/state/app_state.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr const char *kBadFileMessage = "不正なファイルの為、読込めません";
-constexpr const char *kNoFileMessage = "該当ファイルなし";
 
 // Shows the rational power search's stage on one rewritten line, only on a terminal, and writes
 // the report out as the engine produces it: to the result file (CR LF) and to standard output
@@ -45,10 +50,11 @@ public:
         bool stream = false;                           // the whole report goes out as it is written
         core::data::AtomicFileWriter *file = nullptr;  // the result file, when there is one
         bool standardOutput = false;                   // the report goes to standard output too
+        bool progress = true;  // the search's stage on a terminal (not when files run together)
     };
 
     explicit BatchObserver(const Outputs &outputs)
-        : m_enabled(isatty(STDERR_FILENO) == 1), m_outputs(outputs)
+        : m_enabled(outputs.progress && isatty(STDERR_FILENO) == 1), m_outputs(outputs)
     {
         if (m_outputs.stream) {
             m_fileBlock.reserve(kBlock + 4096);
@@ -133,59 +139,61 @@ int fail(const std::string &file, const std::string &message)
     return 1;
 }
 
-int readFailure(const std::string &file, const core::data::ReadResult &read)
+// Standard input can be read once: a second "-" finds it at its end, as cat does.
+std::optional<std::string> takeStandardInput(bool &taken)
 {
-    switch (read.failure) {
-    case core::data::ReadFailure::NotDataFile:
-    case core::data::ReadFailure::BadLine:
-        return fail(file, "line " + std::to_string(read.failedLine) + ": " + kBadFileMessage);
-    default:
-        return fail(file, std::string(kNoFileMessage) + " (missing, unreadable or empty)");
-    }
+    if (taken)
+        return std::string();
+    taken = true;
+    return cli::readStandardInput();
 }
 
-}  // namespace
-
-int main(int argc, char **argv)
+// Reads the file `name` into `state`, set as the calculation finds it after the main window
+// read the file; the reason when it cannot be fitted. `standardInput`: the bytes for "-".
+std::string prepareCalculation(const std::string &name, const cli::BatchOptions &options,
+                               const std::optional<std::string> &standardInput,
+                               core::state::AppState &state,
+                               std::optional<core::data::DataRow> &headerNames)
 {
-    const cli::ParsedOptions parsed =
-        cli::parseBatchOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << "zalen-fit: " << parsed.error << "\n" << cli::kUsage;
-        return 2;
-    }
-    const cli::BatchOptions &options = parsed.options;
-    if (options.help) {
-        std::cout << cli::kUsage;
-        return 0;
-    }
-    if (options.version) {
-        std::cout << "zalen-fit " << ZALEN_VERSION << '\n';
-        return 0;
-    }
-
-    if (options.plotEquation) {
-        if (const std::optional<int> status = cli::drawGraphElsewhere(argv))
-            return *status;
-    }
-
-    core::data::ReadOptions readOptions;
-    readOptions.dropTrailingEmptyLines = true;
-    core::data::ReadResult read = core::data::readDataFile(options.dataFile, readOptions);
-    if (read.failure != core::data::ReadFailure::None)
-        return readFailure(options.dataFile, read);
-    if (read.rows.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 64))
-        return fail(options.dataFile, "too many rows");
-
-    core::state::AppState state;
+    cli::DataInput input =
+        cli::readDataInput(name, {options.header, options.comments}, standardInput);
+    if (!input.error.empty())
+        return input.error;
+    if (input.rows.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 64))
+        return "too many rows";
     core::state::applyStartValues(state);
-    core::data::fillTable(state.data, std::move(read.rows));
+    core::data::fillTable(state.data, std::move(input.rows));
     state.data.xyzMode = options.xyz ? 1 : 0;
     for (std::size_t s = 0; s < state.groupSwitch.size(); ++s)
         state.groupSwitch[s] = options.groupSwitch[s];
     if (const long long badRow = core::data::firstBadRow(state.data, options.xyz))
-        return fail(options.dataFile, core::data::badRowMessage(badRow));
-    state.dataFilePath = options.dataFile;
+        return core::data::badRowMessage(badRow);
+    state.dataFilePath = cli::displayName(name);
+    headerNames = std::move(input.headerNames);
+    return {};
+}
+
+// What the files of one call share on standard output: with several files, a heading before
+// each report as head and tail write them, or one JSON array of the files' objects.
+struct Sections
+{
+    bool several = false;
+    int written = 0;  // files whose output has begun
+};
+
+// One file: read, calculate, write. Returns the exit status of this file alone.
+int fitFile(const std::string &name, const cli::BatchOptions &options,
+            const std::optional<std::string> &standardInput, Sections &sections, int argc,
+            char **argv)
+{
+    const std::string shown = cli::displayName(name);
+    // The state holds every table of the calculation: too big for a thread's stack.
+    auto state = std::make_unique<core::state::AppState>();
+    std::optional<core::data::DataRow> headerNames;
+    if (const std::string error =
+            prepareCalculation(name, options, standardInput, *state, headerNames);
+        !error.empty())
+        return fail(shown, error);
 
     // The whole report goes out line by line as it is written; the summary and the JSON are
     // taken from the listing at the end. Only the whole report needs the blocks' data lines.
@@ -194,6 +202,11 @@ int main(int argc, char **argv)
         resultFile.emplace(*options.resultFile);
         if (!resultFile->error().empty())
             return fail(*options.resultFile, "書込めません。 (" + resultFile->error() + ")");
+    }
+    if (sections.several && !options.json) {
+        const std::string heading = (sections.written > 0 ? "\n==> " : "==> ") + shown + " <==\n";
+        std::fwrite(heading.data(), 1, heading.size(), stdout);
+        ++sections.written;
     }
     const bool wholeReport = !options.summaryOnly && (resultFile || !options.json);
     BatchObserver::Outputs outputs;
@@ -204,16 +217,16 @@ int main(int argc, char **argv)
     bool standardOutputWritten = true;
     {
         BatchObserver observer(outputs);
-        core::engine::runCalculation(state, core::engine::CalculationOrigin::Main, observer,
+        core::engine::runCalculation(*state, core::engine::CalculationOrigin::Main, observer,
                                      core::data::reportDateTimeText());
         standardOutputWritten = observer.finish();
     }
 
     if (options.summaryOnly) {
-        const int first = state.listing.summaryStartLine;
+        const int first = state->listing.summaryStartLine;
         const std::span<const std::string> lines(
-            state.listing.reportLines.data() + first,
-            static_cast<std::size_t>(state.listing.reportLineTotal - first + 1));
+            state->listing.reportLines.data() + first,
+            static_cast<std::size_t>(state->listing.reportLineTotal - first + 1));
         if (resultFile) {
             for (const std::string &line : lines) {
                 resultFile->write(line);
@@ -233,13 +246,134 @@ int main(int argc, char **argv)
             return fail(*options.resultFile, "書込めません。 (" + error + ")");
     }
 
-    if (options.plotEquation)
-        return cli::writeGraph(argc, argv, state, options);
+    if (options.plotEquation) {
+        // The names of a header line skipped by --header caption the axes the options leave.
+        cli::BatchOptions plotOptions = options;
+        if (headerNames && !plotOptions.xLabel && !headerNames->x.empty())
+            plotOptions.xLabel = headerNames->x;
+        if (headerNames && !plotOptions.yLabel && !headerNames->y.empty())
+            plotOptions.yLabel = headerNames->y;
+        return cli::writeGraph(argc, argv, *state, plotOptions);
+    }
     if (options.json) {
-        const std::string json = cli::fitResultsJson(state);
+        std::string json = cli::fitResultsJson(*state);
+        if (sections.several) {
+            json.pop_back();  // its last line end: the object closes after the array
+            json = (sections.written > 0 ? ",\n{\"file\": " : "{\"file\": ") +
+                   cli::jsonString(name) + ", \"equations\": " + json + "}";
+            ++sections.written;
+        }
         std::fwrite(json.data(), 1, json.size(), stdout);
     }
-    if (!standardOutputWritten)
-        return 1;
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return standardOutputWritten ? 0 : 1;
+}
+
+// --table: the files are fitted on `jobs` threads at once, each calculation on a state of its
+// own (the engine keeps nothing outside the state it is given), and their lines are written in
+// the order of the arguments as soon as each one and those before it are done.
+int writeSummaryTable(const cli::BatchOptions &options)
+{
+    const std::vector<std::string> &files = options.dataFiles;
+    struct Outcome
+    {
+        std::string line;
+        std::string error;
+    };
+    // Standard input is read here, before any thread starts, so that only one reads it.
+    std::vector<std::optional<std::string>> standardInputs(files.size());
+    bool standardInputTaken = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (cli::isStandardInput(files[i]))
+            standardInputs[i] = takeStandardInput(standardInputTaken);
+    }
+    std::vector<std::promise<Outcome>> outcomes(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            auto state = std::make_unique<core::state::AppState>();
+            std::optional<core::data::DataRow> headerNames;
+            Outcome outcome;
+            outcome.error =
+                prepareCalculation(files[i], options, standardInputs[i], *state, headerNames);
+            if (outcome.error.empty()) {
+                BatchObserver::Outputs outputs;
+                outputs.dataLines = false;
+                outputs.progress = false;
+                BatchObserver observer(outputs);
+                core::engine::runCalculation(*state, core::engine::CalculationOrigin::Main,
+                                             observer, core::data::reportDateTimeText());
+                outcome.line = cli::summaryTableLine(files[i], *state);
+            }
+            outcomes[i].set_value(std::move(outcome));
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t jobs =
+        std::min(files.size(), options.jobs ? static_cast<std::size_t>(*options.jobs) : cores);
+    std::vector<std::jthread> workers;
+    for (std::size_t j = 0; j < jobs; ++j)
+        workers.emplace_back(work);
+
+    const std::string header = cli::summaryTableHeader();
+    std::fwrite(header.data(), 1, header.size(), stdout);
+    int status = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Outcome outcome = outcomes[i].get_future().get();
+        if (!outcome.error.empty()) {
+            status = fail(cli::displayName(files[i]), outcome.error);
+            continue;
+        }
+        std::fwrite(outcome.line.data(), 1, outcome.line.size(), stdout);
+        // A line is out as soon as it is known, so a long run can be watched.
+        std::fflush(stdout);
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const cli::ParsedOptions parsed =
+        cli::parseBatchOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "zalen-fit: " << parsed.error << "\nTry 'zalen-fit --help'.\n";
+        return 2;
+    }
+    const cli::BatchOptions &options = parsed.options;
+    if (options.help) {
+        std::cout << cli::kUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "zalen-fit " << ZALEN_VERSION << '\n';
+        return 0;
+    }
+
+    if (options.plotEquation) {
+        if (const std::optional<int> status = cli::drawGraphElsewhere(argv))
+            return *status;
+    }
+
+    int status = 0;
+    if (options.table) {
+        status = writeSummaryTable(options);
+    } else {
+        Sections sections;
+        sections.several = options.dataFiles.size() > 1;
+        if (sections.several && options.json)
+            std::fputs("[\n", stdout);
+        bool standardInputTaken = false;
+        for (const std::string &name : options.dataFiles) {
+            std::optional<std::string> standardInput;
+            if (cli::isStandardInput(name))
+                standardInput = takeStandardInput(standardInputTaken);
+            status = std::max(status, fitFile(name, options, standardInput, sections, argc, argv));
+        }
+        if (sections.several && options.json)
+            std::fputs("\n]\n", stdout);
+    }
+    if (std::fflush(stdout) != 0)
+        return std::max(status, 1);
+    return status;
 }

@@ -50,14 +50,16 @@ protected:
         return file.string();
     }
 
-    // Runs the tool with SOURCE_DATE_EPOCH=0 and TZ=UTC, so line 1 is reproducible.
-    ToolRun run(const std::string &arguments, const std::string &workingFolder = ".")
+    // Runs the tool with SOURCE_DATE_EPOCH=0 and TZ=UTC, so line 1 is reproducible; standard
+    // input is the file `input` (none: empty).
+    ToolRun run(const std::string &arguments, const std::string &workingFolder = ".",
+                const std::string &input = "/dev/null")
     {
         const std::string out = (m_folder / "stdout").string();
         const std::string err = (m_folder / "stderr").string();
         const std::string command = "cd '" + workingFolder + "' && SOURCE_DATE_EPOCH=0 TZ=UTC " +
                                     std::string(ZALEN_FIT_PROGRAM) + " " + arguments + " >" + out +
-                                    " 2>" + err + " </dev/null";
+                                    " 2>" + err + " <'" + input + "'";
         ToolRun result;
         const int raw = std::system(command.c_str());
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -178,7 +180,8 @@ TEST_F(ZalenFit, RefusesBadInputWithOneMessageAndStatus)
     const std::vector<Case> cases{
         {"heading", "X,Y\r\n1,2\r\n", 1, "line 1: 不正なファイルの為、読込めません"},
         {"bad line", "1,2\r\n3,4\r\n3;4\r\n", 1, "line 3: 不正なファイルの為、読込めません"},
-        {"empty", "", 1, "該当ファイルなし"},
+        {"empty", "", 1, "empty file"},
+        {"blank lines only", "\r\n  \r\n", 1, "empty file"},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1, "line 1:"},
         {"bad number", "1,2\r\n1..2,3\r\n", 1, "入力データが不適（2番目のﾃﾞｰﾀ）"},
         {"beyond single", "1,2\r\n1E308,3\r\n", 1, "入力データが不適（2番目のﾃﾞｰﾀ）"},
@@ -200,17 +203,41 @@ TEST_F(ZalenFit, RefusesBadInputWithOneMessageAndStatus)
     EXPECT_EQ(folder.status, 1);
 }
 
-TEST_F(ZalenFit, UsageErrorsExitWithTwo)
+// A usage mistake is named on one line, followed by the pointer to --help (the GNU convention),
+// never by the whole usage.
+TEST_F(ZalenFit, UsageErrorsSayOneThingAndExitWithTwo)
 {
     const std::string data = write("line.dat", "1,2\r\n2,4\r\n3,6\r\n");
-    for (const std::string &arguments :
-         std::vector<std::string>{"", "--groups 6 " + data, "--groups " + data,
-                                  "--frobnicate " + data, data + " " + data, "-o"}) {
-        const ToolRun r = run(arguments);
-        EXPECT_EQ(r.status, 2) << arguments;
-        EXPECT_NE(r.err.find("Usage: zalen-fit"), std::string::npos) << arguments;
+    struct Case
+    {
+        std::string arguments;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {"", "no DATAFILE given"},
+        {"--frobnicate " + data, "unknown option '--frobnicate'"},
+        {"--groups 6 " + data, "bad group list '6'"},
+        {"--groups 0,,1 " + data, "bad group list '0,,1'"},
+        {"--groups " + data, "bad group list '" + data + "'"},
+        {data + " --groups", "--groups needs a list"},
+        {data + " -o", "-o needs a result file name"},
+        {"-j 0 --table " + data, "-j needs a whole number of 1 or more, not '0'"},
+        {"--table -j", "-j needs a number"},
+        {"-o out.txt " + data + " " + data, "-o takes one DATAFILE"},
+        {"--table --json " + data, "--table cannot be combined"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun r = run(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_EQ(r.out, "") << c.arguments;
+        EXPECT_EQ(r.err.rfind("zalen-fit: " + c.problem, 0), 0u) << r.err;
+        const std::size_t lineEnd = r.err.find('\n');
+        EXPECT_EQ(r.err.substr(lineEnd + 1), "Try 'zalen-fit --help'.\n") << r.err;
     }
-    EXPECT_EQ(run("--help").status, 0);
+    const ToolRun help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char *option : {"Usage: zalen-fit", "--header", "--comments", "--table", "-j N"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run("--version").out.rfind("zalen-fit ", 0), 0u);
 }
 
@@ -260,6 +287,146 @@ TEST_F(ZalenFit, ReadsXyzRowsInXyzMode)
     const ToolRun missingZ = run("--xyz " + write("xy.dat", "1,2\r\n3,4\r\n"));
     EXPECT_EQ(missingZ.status, 1);
     EXPECT_NE(missingZ.err.find("入力データが不適（1番目のﾃﾞｰﾀ）"), std::string::npos);
+}
+
+TEST_F(ZalenFit, ReadsStandardInputForADash)
+{
+    const std::string data = write("line.dat", "1,2\r\n2,4\r\n3,6.1\r\n");
+    const ToolRun fromFile = run("--groups 0 " + data);
+    const ToolRun piped = run("--groups 0 -", ".", data);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out.substr(0, piped.out.find('\n')),
+              "Data File Name :standard input      (1970/01/01 0:00:00)");
+    EXPECT_EQ(piped.out.substr(piped.out.find('\n')), fromFile.out.substr(fromFile.out.find('\n')));
+
+    // Standard input is read once; a second dash finds it at its end.
+    const ToolRun twice = run("--groups 0 --summary - -", ".", data);
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.err, "zalen-fit: standard input: empty file\n");
+}
+
+// Each file is fitted as if it were alone: the output of several files is the single outputs
+// under their headings (or in one JSON array), and a file that cannot be read stops nothing.
+TEST_F(ZalenFit, FitsSeveralFilesOneAfterAnotherAndNamesTheOneThatFails)
+{
+    const std::string first = write("first.dat", "1,2\r\n2,4\r\n3,6\r\n");
+    const std::string bad = write("bad.dat", "1,2\r\n3;4\r\n");
+    const std::string second = write("second.dat", "1,3\r\n2,5.5\r\n3,6.5\r\n4,9\r\n");
+    const std::string files = first + " " + bad + " " + second;
+    const std::string badMessage =
+        "zalen-fit: " + bad + ": line 2: 不正なファイルの為、読込めません\n";
+
+    const ToolRun firstAlone = run("--groups 0 " + first);
+    const ToolRun secondAlone = run("--groups 0 " + second);
+    const ToolRun reports = run("--groups 0 " + files);
+    EXPECT_EQ(reports.status, 1);
+    EXPECT_EQ(reports.err, badMessage);
+    EXPECT_EQ(reports.out, "==> " + first + " <==\n" + firstAlone.out + "\n==> " + second +
+                               " <==\n" + secondAlone.out);
+
+    const ToolRun firstJson = run("--groups 0 --json " + first);
+    const ToolRun secondJson = run("--groups 0 --json " + second);
+    const ToolRun json = run("--groups 0 --json " + files);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err, badMessage);
+    const auto object = [](const std::string &file, const std::string &equations) {
+        return "{\"file\": \"" + file +
+               "\", \"equations\": " + equations.substr(0, equations.size() - 1) + "}";
+    };
+    EXPECT_EQ(json.out, "[\n" + object(first, firstJson.out) + ",\n" +
+                            object(second, secondJson.out) + "\n]\n");
+}
+
+TEST_F(ZalenFit, SkipsAHeaderAndCommentsOnlyWhenAsked)
+{
+    const std::string rows = "1,2\r\n2,4.1\r\n3,6\r\n";
+    const std::string plain = run("--groups 0 --summary " + write("plain.dat", rows)).out;
+    ASSERT_NE(plain, "");
+    struct Case
+    {
+        const char *what;
+        std::string content;
+        const char *options;
+        std::string message;  // empty: read as the plain rows are
+    };
+    const std::vector<Case> cases{
+        {"header", "X,Y\r\n" + rows, "--header", ""},
+        {"quoted Japanese names, LF ends", "\"時間\",\"温度\"\n1,2\n2,4.1\n3,6\n", "--header", ""},
+        {"comments anywhere", "# logger 3\r\n1,2\r\n  # paused\r\n2,4.1\r\n\t#\r\n3,6\r\n",
+         "--comments", ""},
+        {"comments before the header", "# run 7\r\nX,Y\r\n# start\r\n" + rows,
+         "--header --comments", ""},
+        {"header without --header", "X,Y\r\n" + rows, "",
+         "line 1: 不正なファイルの為、読込めません (line 1 looks like a header of column names; "
+         "--header skips it)"},
+        {"comment without --comments", "# logger 3\r\n" + rows, "",
+         "line 1: 不正なファイルの為、読込めません (line 1 is a comment; --comments skips it)"},
+        {"a bad line is counted among the file's lines", "# c\r\n1,2\r\n# c\r\n3;4\r\n",
+         "--comments", "line 4: 不正なファイルの為、読込めません\n"},
+        {"no hint when the rest does not read either", "X,Y\r\n1,2\r\n3;4\r\n", "",
+         "line 1: 不正なファイルの為、読込めません\n"},
+        {"a # after the numbers is no comment", "1,2\r\n2,4 # x\r\n", "--comments",
+         "line 2: 不正なファイルの為、読込めません\n"},
+        {"header alone", "X,Y\r\n", "--header", "no data lines besides the header and comments"},
+    };
+    for (const Case &c : cases) {
+        const std::string file = write("input.dat", c.content);
+        const ToolRun r = run("--groups 0 --summary " + std::string(c.options) + " " + file);
+        if (c.message.empty()) {
+            EXPECT_EQ(r.status, 0) << c.what << r.err;
+            EXPECT_EQ(r.out, plain) << c.what;
+        } else {
+            EXPECT_EQ(r.status, 1) << c.what;
+            EXPECT_NE(r.err.find(file + ": " + c.message), std::string::npos) << c.what << r.err;
+        }
+    }
+}
+
+// The table's line of a file names the equation its summary stars, and the lines keep the
+// order of the arguments however the files are shared among threads.
+TEST_F(ZalenFit, TableListsTheBestEquationOfEachFileInArgumentOrder)
+{
+    const std::string cooling = std::string(ZALEN_TEST_DATA_DIR) + "/golden/cooling.dat";
+    const std::string line = write("line.dat", "1,2\r\n2,4\r\n3,6\r\n");
+    const std::string bad = write("bad.dat", "X,Y\r\n");
+    const std::string kepler = refdata("kepler_planets.dat");
+    const std::string files = cooling + " " + line + " " + bad + " " + kepler;
+
+    const ToolRun table = run("--groups 0,1,2,4,5 --table -j 2 " + files);
+    EXPECT_EQ(table.status, 1);
+    EXPECT_EQ(table.err, "zalen-fit: " + bad + ": line 1: 不正なファイルの為、読込めません\n");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < table.out.size();) {
+        const std::size_t end = table.out.find('\n', start);
+        lines.push_back(table.out.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 4u) << table.out;
+    EXPECT_EQ(lines[0], "file\trows\teq\tgrade\tdev2\tequation");
+    EXPECT_EQ(lines[2], line + "\t3\t1\t100\t0\tＹ＝  2.00000E+00 Ｘ - 0.00000E+00");
+
+    const std::vector<std::string> others{cooling, kepler};
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const std::string summary = run("--groups 0,1,2,4,5 --summary " + others[i]).out;
+        std::smatch graded;
+        std::smatch equation;
+        ASSERT_TRUE(
+            std::regex_search(summary, graded, std::regex("\n  ☆ +([0-9]+)  < +([0-9]+) >")));
+        ASSERT_TRUE(
+            std::regex_search(summary, equation, std::regex("\n ☆ +[0-9]+ +\\S+  ([^\n]*)\n")));
+        const std::string row = lines[i == 0 ? 1 : 3];
+        const std::regex fields("([^\t]*)\t([0-9]+)\t([0-9]+)\t([0-9]+)\t([^\t]+)\t([^\t]*)");
+        std::smatch field;
+        ASSERT_TRUE(std::regex_match(row, field, fields)) << row;
+        EXPECT_EQ(field[1], others[i]);
+        EXPECT_EQ(field[3], graded[1].str()) << row;
+        EXPECT_EQ(field[4], graded[2].str()) << row;
+        EXPECT_EQ(field[6], equation[1].str()) << row;
+        EXPECT_GT(std::strtod(field[5].str().c_str(), nullptr), 0.0) << row;
+    }
+
+    const ToolRun oneAtATime = run("--groups 0,1,2,4,5 --table -j 1 " + files);
+    EXPECT_EQ(oneAtATime.out, table.out);
 }
 
 // A million rows of an exact law Z = 2 X^0.5 Y^1.2, written at run time: the tool reads, fits

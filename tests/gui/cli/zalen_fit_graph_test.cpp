@@ -202,6 +202,36 @@ private slots:
         QCOMPARE(image.size(), QSize(781, 486));
     }
 
+    // The names of a header line skipped by --header caption the axes, unless the options
+    // give a caption themselves.
+    void captionsTheAxesWithTheHeaderNames()
+    {
+        QFile data(path("header.csv"));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("\"時間\",\"温度\"\n1,20\n2,24\n3,29\n4,33\n");
+        data.close();
+        const QString named = path("named.svg");
+        const ToolRun run = runTool({"--header", "--plot", "1", "--out", named, data.fileName()});
+        QCOMPARE(run.status, 0);
+        QFile namedFile(named);
+        QVERIFY(namedFile.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(namedFile.readAll());
+        QVERIFY(svg.contains(">時間<"));
+        QVERIFY(svg.contains(">温<") && svg.contains(">度<"));
+
+        const QString given = path("given.svg");
+        QCOMPARE(runTool({"--header", "--x-label", "距離", "--plot", "1", "--out", given,
+                          data.fileName()})
+                     .status,
+                 0);
+        QFile givenFile(given);
+        QVERIFY(givenFile.open(QIODevice::ReadOnly));
+        const QString givenSvg = QString::fromUtf8(givenFile.readAll());
+        QVERIFY(givenSvg.contains(">距離<"));
+        QVERIFY(!givenSvg.contains(">時間<"));
+        QVERIFY(givenSvg.contains(">温<"));
+    }
+
     void refusesWhatCannotBeDrawn_data()
     {
         QTest::addColumn<QStringList>("arguments");

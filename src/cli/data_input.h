@@ -1,0 +1,48 @@
+#pragma once
+
+// One DATAFILE of the batch tool: a file, or standard input for "-", read by the data file rules.
+// Two choices are added around those rules, never inside them (the windows keep them as they
+// are): --header skips the first line, --comments skips lines that start with "#". A file that
+// is refused at its first line only because that line is a header says so.
+
+#include "core/data/data_file.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct InputChoices
+{
+    bool header = false;
+    bool comments = false;
+};
+
+struct DataInput
+{
+    std::vector<core::data::DataRow> rows;
+    // Not empty: why the file cannot be fitted, one line without the file's name.
+    std::string error;
+    // The names of the line --header skipped, split as a data line, quotes around them dropped.
+    std::optional<core::data::DataRow> headerNames;
+};
+
+// "-" stands for standard input.
+bool isStandardInput(const std::string &name);
+
+// The name messages, headings and report line 1 show: "standard input" for "-".
+std::string displayName(const std::string &name);
+
+// The whole of standard input as it was sent; nothing when it cannot be read.
+std::optional<std::string> readStandardInput();
+
+// Reads the file `name`; for "-", `standardInput` holds the bytes already read from it.
+DataInput readDataInput(const std::string &name, const InputChoices &choices,
+                        const std::optional<std::string> &standardInput);
+
+// The rows of a text already decoded to UTF-8.
+DataInput readDataInputText(std::string_view text, const InputChoices &choices);
+
+}  // namespace cli
