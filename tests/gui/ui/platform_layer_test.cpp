@@ -173,6 +173,7 @@ private slots:
         QEXPECT_FAIL("", "no control Text99 in Form1", Continue);
         QLineEdit *missing = find<QLineEdit>(main, "Text99");
         QVERIFY(missing && missing->window() == missing);  // a stand-in, not a null pointer
+        delete missing;                                    // no window owns the stand-in
     }
 
     void everyFormAndSlotIsNamedOnce()
