@@ -41,6 +41,18 @@ constexpr int kBannerWidth = 2880;
 constexpr int kPromptTop = 855;
 constexpr int kPromptHeight = 465;
 
+// The columns a line takes in the list's fixed-pitch font: a full-width character takes two.
+int columnsOf(const QString &line)
+{
+    int columns = 0;
+    for (const QChar c : line) {
+        const char16_t code = c.unicode();
+        const bool halfWidth = code < 0x0100 || (code >= 0xFF61 && code <= 0xFF9F);
+        columns += halfWidth ? 1 : 2;
+    }
+    return columns;
+}
+
 const QString kSummaryCaption = QStringLiteral("サマリー表示");
 const QString kFullCaption = QStringLiteral("全表示");
 
@@ -91,8 +103,10 @@ void ResultsWindow::buildUi()
     m_list = new QListWidget(this);
     m_list->setObjectName("List1");
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Report lines differ in length: each is sized by itself, none is shortened with "…",
-    // and the list scrolls sideways to the longest.
+    // Every line takes the size of the last one, so that a listing of millions of lines is laid
+    // out at once; the last one carries the size the widest line needs (considerWidth), so that
+    // none is shortened with "…" and the list scrolls sideways to the longest.
+    m_list->setUniformItemSizes(true);
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setFont(ui::programFont(ui::Face::Gothic, 10));
@@ -267,7 +281,38 @@ void ResultsWindow::prepareForCalculation(bool banner)
 
 void ResultsWindow::appendLine(const std::string &line)
 {
+    if (m_list->count() == 0)
+        forgetWidestLine();
+    else
+        m_list->item(m_list->count() - 1)->setData(Qt::SizeHintRole, QVariant());
     m_list->addItem(ui::fromState(line));
+    const int last = m_list->count() - 1;
+    considerWidth(last);
+    m_list->item(last)->setSizeHint(m_widestSize);
+}
+
+void ResultsWindow::forgetWidestLine()
+{
+    m_widestColumns = 0;
+    m_widestWidth = 0;
+    m_widestSize = QSize();
+}
+
+// Lines are compared by their columns first, and only one that may be wider than the widest so
+// far is measured: measuring every line of a long listing would take seconds. (A full-width
+// character is about, not exactly, two columns wide; a fifth is left for that.)
+void ResultsWindow::considerWidth(int row)
+{
+    const QString text = m_list->item(row)->text();
+    const int columns = columnsOf(text);
+    if (columns * 5 < m_widestColumns * 4)
+        return;
+    const int width = m_list->fontMetrics().horizontalAdvance(text);
+    m_widestColumns = std::max(m_widestColumns, columns);
+    if (width <= m_widestWidth)
+        return;
+    m_widestWidth = width;
+    m_widestSize = m_list->sizeHintForIndex(m_list->model()->index(row, 0));
 }
 
 void ResultsWindow::hideBanner()
@@ -325,6 +370,11 @@ void ResultsWindow::fillList(bool summary)
     for (const std::string &line : core::engine::listingView(m_state.listing, summary))
         lines.append(ui::fromState(line));
     m_list->addItems(lines);
+    forgetWidestLine();
+    for (int row = 0; row < m_list->count(); ++row)
+        considerWidth(row);
+    if (m_list->count() > 0)
+        m_list->item(m_list->count() - 1)->setSizeHint(m_widestSize);
 }
 
 void ResultsWindow::switchView()

@@ -110,6 +110,8 @@ private:
     void connectSignals();
     void connectHints();
     void fillList(bool summary);
+    void forgetWidestLine();
+    void considerWidth(int row);
     void enterView(bool summary);
     void showView(bool summary);
     void layOut(int widthTwips, int heightTwips);
@@ -125,6 +127,9 @@ private:
     gui::Windows &m_windows;
     core::state::AppState &m_state;
     QListWidget *m_list = nullptr;                 // List1
+    int m_widestColumns = 0;                       // of the lines in the list
+    int m_widestWidth = 0;                         // in pixels
+    QSize m_widestSize;                            // the item size the widest line needs
     std::array<QPushButton *, 8> m_buttons{};      // Command1..7 by number, 0 unused
     QLabel *m_choice = nullptr;                    // Label1
     QLabel *m_prompt = nullptr;                    // Label2
