@@ -1,10 +1,8 @@
 #include "gui/results/result_save_rules.h"
 
-#include "core/data/data_file.h"
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
 #include "core/data/text_encoding.h"
-#include "core/data/text_file.h"
 
 namespace gui::results {
 
@@ -25,20 +23,6 @@ bool isDataLikeFirstLine(std::string_view line)
 {
     constexpr std::string_view kAllowed = "0123456789<>-+., EDed\t\r\n";
     return line.find_first_not_of(kAllowed) == std::string_view::npos;
-}
-
-std::optional<std::vector<std::string>> firstLinesOf(const std::string &path, std::size_t count)
-{
-    const std::optional<std::string> text = core::data::readTextFile(path);
-    if (!text)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    for (const std::string_view line : core::data::splitLines(*text)) {
-        if (lines.size() == count)
-            break;
-        lines.emplace_back(line);
-    }
-    return lines;
 }
 
 std::string previewText(const std::optional<std::vector<std::string>> &lines)

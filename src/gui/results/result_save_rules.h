@@ -23,9 +23,6 @@ bool isOverwritableResultFile(std::string_view path);
 // and the "<" ">" marks may appear on it.
 bool isDataLikeFirstLine(std::string_view line);
 
-// Up to `count` first lines of the file (any line ends); nothing when it cannot be read.
-std::optional<std::vector<std::string>> firstLinesOf(const std::string &path, std::size_t count);
-
 // How many lines "View" shows; a file with fewer shows nothing.
 inline constexpr std::size_t kPreviewLines = 10;
 

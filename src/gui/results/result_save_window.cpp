@@ -2,6 +2,7 @@
 
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
+#include "core/data/save_rules.h"
 #include "core/data/text_file.h"
 #include "core/engine/listing_choice.h"
 #include "gui/results/result_save_rules.h"
@@ -206,7 +207,7 @@ void ResultSaveWindow::fileDoubleClicked(const QString &name)
 {
     const std::string folder = ui::toState(m_chooser->folder());
     const std::string path = core::data::joinPath(folder, ui::toState(name));
-    const auto lines = firstLinesOf(path, 1);
+    const auto lines = core::data::firstLines(path, 1);
     if (!lines)
         return;
     if (!isDataLikeFirstLine(lines->empty() ? std::string_view() : lines->front())) {
@@ -297,7 +298,7 @@ void ResultSaveWindow::confirm()
     }
     // "了解" writes the file the question was about, whatever name was chosen before.
     m_state.resultFilePath = name;
-    const auto first = firstLinesOf(name, 1);
+    const auto first = core::data::firstLines(name, 1);
     if (!first) {
         offerConfirmation();
         showContents(confirmationText(ExistingFile::None, {}));
@@ -361,7 +362,7 @@ void ResultSaveWindow::preview()
 {
     settleTypedPath();
     const std::string path = ui::toState(m_path->text());
-    const auto lines = firstLinesOf(path, kPreviewLines);
+    const auto lines = core::data::firstLines(path, kPreviewLines);
     showContents(previewText(lines));
     showMessage(kPreviewNote, kGreen);
     if (lines && lines->size() >= kPreviewLines)

@@ -1,6 +1,7 @@
 // The result save window's rules: the names it refuses, the listed files it offers for
 // overwriting, the first-line test of a double click, and the texts it shows.
 
+#include "core/data/save_rules.h"
 #include "gui/results/result_save_rules.h"
 #include "gui_test_main.h"
 
@@ -82,10 +83,10 @@ private slots:
         QTemporaryDir folder;
         const std::string path = folder.filePath("mixed.txt").toStdString();
         std::ofstream(path, std::ios::binary) << "a\r\nb\rc\nd";
-        QCOMPARE(gui::results::firstLinesOf(path, 3).value(),
+        QCOMPARE(core::data::firstLines(path, 3).value(),
                  (std::vector<std::string>{"a", "b", "c"}));
-        QCOMPARE(gui::results::firstLinesOf(path, 10)->size(), std::size_t(4));
-        QVERIFY(!gui::results::firstLinesOf(folder.filePath("none.txt").toStdString(), 1));
+        QCOMPARE(core::data::firstLines(path, 10)->size(), std::size_t(4));
+        QVERIFY(!core::data::firstLines(folder.filePath("none.txt").toStdString(), 1));
     }
 };
 
