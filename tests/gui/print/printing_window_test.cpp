@@ -12,6 +12,7 @@
 #include "gui/ui/twips.h"
 #include "gui_fixture.h"
 #include "gui_test_main.h"
+#include "small_tmpfs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -363,6 +364,26 @@ private slots:
         QCOMPARE(QDir(blocked.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         find<QPushButton>(window, "Command2")->click();
         QVERIFY(fixture.form(gui::Form::Main)->isVisible());
+    }
+
+    // A printout onto a disk that fills up says so like any other failed printout and leaves
+    // no part of the PDF behind.
+    void printoutOntoAFullDiskLeavesNoFile()
+    {
+        const testsupport::SmallTmpfs disk(16);
+        if (!disk.mounted())
+            QSKIP(disk.whyNot().c_str());
+        disk.fillUp();
+        qputenv("ZALEN_PRINT_TO", QByteArray::fromStdString(disk.folder().string()));
+        GuiFixture fixture;
+        QWidget *window = openSummary(fixture);
+        find<QPushButton>(window, "Command1")->click();
+        qputenv("ZALEN_PRINT_TO", m_printed.path().toUtf8());
+
+        auto *message = find<QLabel>(window, "Text4");
+        QVERIFY(message->isVisible());
+        QVERIFY(message->text().startsWith(QStringLiteral("印刷できませんでした")));
+        QCOMPARE(disk.entryCount(), 1);  // the filler alone
     }
 
     // A width or margin that is not a number marks its box and refuses printing and leaving;
