@@ -5,6 +5,7 @@
 set -euo pipefail
 build=$1
 data_file=$2
+metafile=$3
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -15,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 share=$stage/usr/share
 expected=(
-    usr/bin/zalen usr/bin/zalen-fit usr/bin/zalen-fit-graph
+    usr/bin/zalen usr/bin/zalen-picture usr/bin/zalen-fit usr/bin/zalen-fit-graph
     usr/share/applications/zalen.desktop
     usr/share/metainfo/org.example.zalen.metainfo.xml
     usr/share/mime/packages/zalen.xml
@@ -28,7 +29,7 @@ done
 for file in "${expected[@]}"; do
     [ -f "$stage/$file" ] || fail "$file is not installed"
 done
-for program in zalen zalen-fit zalen-fit-graph; do
+for program in zalen zalen-picture zalen-fit zalen-fit-graph; do
     [ -x "$stage/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
 done
 
@@ -88,6 +89,12 @@ version=$("$stage/usr/bin/zalen-fit" --version) || fail "the installed zalen-fit
 QT_QPA_PLATFORM=offscreen "$stage/usr/bin/zalen-fit" --plot 1 --out "$stage/graph.svg" \
     "$data_file" || fail "the installed zalen-fit could not draw a graph"
 [ -s "$stage/graph.svg" ] || fail "the installed zalen-fit wrote no graph"
+
+# The installed program's metafile converter runs beside it and answers with its reply.
+"$stage/usr/bin/zalen-picture" <"$metafile" >"$stage/reply" ||
+    fail "the installed zalen-picture could not convert a metafile"
+reply=$(head -c 16 "$stage/reply")
+[ "$reply" = "ZALEN-PICTURE 1" ] || fail "the installed zalen-picture answers '$reply'"
 
 # The manual page is roff that a pager can show without complaint.
 if command -v groff >/dev/null; then

@@ -1,5 +1,6 @@
 #include "gui/ui/picture_files.h"
 
+#include "gui/ui/metafile_helper.h"
 #include "gui/ui/metafiles.h"
 
 #include <QBuffer>
@@ -83,9 +84,13 @@ PictureResult readWithQt(const QByteArray &data)
     return {onWhite(image), {}};
 }
 
+// The header is checked here before any library sees the bytes; the conversion runs in the
+// helper program, the drawing of its SVG here.
 PictureResult drawMetafile(const QByteArray &data, MetafileKind kind)
 {
-    const MetafileSvg converted = metafileToSvg(data, kind);
+    if (!metafileHeaderFits(data, kind))
+        return failure(QStringLiteral("メタファイルとして読めません。"));
+    const MetafileSvg converted = metafileToSvgInHelper(data);
     if (!converted.error.isEmpty())
         return failure(converted.error);
     const double width = std::round(converted.inches.width() * kMetafileDpi);

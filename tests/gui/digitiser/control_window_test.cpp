@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -188,6 +189,38 @@ private slots:
         QCOMPARE(digitiser.message(), QString("X座標の対数表現不可"));
         QCOMPARE(digitiser.list(), QString());
         QCOMPARE(fixture.state.digitiser.capturedCount, 0);
+    }
+
+    // A metafile whose converter crashes is turned away like a broken one; the program goes on
+    // with the rows entered and the picture shown before.
+    void aCrashingMetafileConverterLeavesRowsAndPicture()
+    {
+        GuiFixture fixture;
+        fixture.state.data.xText[0] = "1.5";
+        fixture.state.data.yText[0] = "20";
+        Digitiser digitiser(fixture);
+        auto *control = static_cast<gui::digitiser::ControlWindow *>(digitiser.control);
+        QTemporaryDir folder;
+        const QString png = folder.filePath("graph.png");
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(png));
+        control->openPictureFile(png.toStdString());
+        QVERIFY(digitiser.frame->hasPicture());
+        QCOMPARE(fixture.state.digitiser.imageLoaded, 1);
+
+        const QByteArray helper = qgetenv("ZALEN_PICTURE_HELPER");
+        qputenv("ZALEN_PICTURE_HELPER", ZALEN_PICTURE_STAND_IN);
+        qputenv("ZALEN_STAND_IN", "abort");
+        control->openPictureFile(ZALEN_TEST_DATA_DIR "/pictures/graph.wmf");
+        qputenv("ZALEN_PICTURE_HELPER", helper);
+        qunsetenv("ZALEN_STAND_IN");
+
+        QCOMPARE(digitiser.message(), QString("メタファイルとして読めません。"));
+        QCOMPARE(fixture.state.digitiser.imageLoaded, 0);
+        QVERIFY(digitiser.frame->hasPicture());
+        QCOMPARE(fixture.state.data.xText[0], std::string("1.5"));
+        QCOMPARE(fixture.state.data.yText[0], std::string("20"));
     }
 
     void handOverFillsTheEntryWindow()
