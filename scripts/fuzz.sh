@@ -4,7 +4,7 @@
 # (fuzz/regressions/TARGET/, so each of them runs again every time). New inputs go to a scratch
 # folder, never into the repository. A crash, a sanitizer report, an input that takes longer than
 # TIMEOUT seconds or memory past RSS_MB fails the run; the input is kept in the scratch folder,
-# which the output names.
+# which the output names. FUZZ_TARGETS="a b" runs only those targets.
 # Usage: scripts/fuzz.sh BUILD SECONDS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +17,7 @@ export UBSAN_OPTIONS=print_stacktrace=1
 failed=()
 while read -r name options; do
     [ -n "$name" ] || continue
+    [ -z "${FUZZ_TARGETS:-}" ] || [[ " $FUZZ_TARGETS " == *" $name "* ]] || continue
     mkdir -p "$scratch/$name/corpus"
     corpora=("$scratch/$name/corpus" "$build/fuzz/seeds/$name")
     [ -d "fuzz/regressions/$name" ] && corpora+=("fuzz/regressions/$name")
