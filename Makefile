@@ -1,19 +1,21 @@
 # Entry points: `make test` (install what is missing, build, run every test) and `make run`.
 # `make install PREFIX=DIR` installs the programs (DESTDIR is honoured); `make package` builds the
-# Debian package.
+# Debian package. `make fuzz` runs every fuzz target for FUZZ_SECONDS each.
 BUILD ?= build
 PREFIX ?= /usr/local
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 
 DEBIAN_PACKAGES := cmake g++ pkgconf clang-format qt6-base-dev qt6-svg-dev qt6-image-formats-plugins \
 	fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev \
 	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils \
-	desktop-file-utils appstream shared-mime-info groff-base dpkg-dev
+	desktop-file-utils appstream shared-mime-info groff-base dpkg-dev clang libclang-rt-14-dev
 
-.PHONY: all deps configure build test test-asan run install package bench screenshots format \
-	clean
+.PHONY: all deps configure build test test-asan fuzz run install package bench screenshots \
+	format clean
 
 all: build
 
@@ -36,6 +38,14 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets (fuzz/) built with clang, libFuzzer and the sanitizers, each run for
+# FUZZ_SECONDS from its seeds; any crash or sanitizer report fails.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DZALEN_WERROR=$(WERROR) -DZALEN_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 run: build
 	@./scripts/run.sh $(BUILD)
 
@@ -56,7 +66,7 @@ screenshots: build
 		tests/scenarios/first_session.scn
 
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -2,6 +2,7 @@
 
 #include "gui/ui/metafile_helper.h"
 #include "gui/ui/metafiles.h"
+#include "gui/ui/png_chunks.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -76,6 +77,8 @@ PictureResult readWithQt(const QByteArray &data)
     if (size.isValid() && !fitsInMemory(size))
         return failure(tooLargeMessage(size));
     QImage image;
+    if (reader.format() == "png" && !pngChunksFit(data))
+        return failure(QStringLiteral("画像ファイルが壊れているため、読めません。"));
     const bool whole = reader.format() != "jpeg" || jpegIsWhole(data);
     if (!whole || !reader.read(&image) || image.isNull())
         return failure(QStringLiteral("画像ファイルが壊れているため、読めません。"));

@@ -1,0 +1,63 @@
+// A data file through the whole calculation, as the batch tool and the main window run it: the
+// bytes decoded, read by the data file rules (with the batch tool's --header and --comments
+// around them), checked row by row and fitted by every equation group. The last byte chooses
+// the reading and the mode, the bytes before it are the file: a data file used as a seed ends
+// with a line feed, which chooses the batch tool's plain reading of X-Y data.
+
+#include "data_input.h"
+
+#include "core/data/row_check.h"
+#include "core/data/table_rows.h"
+#include "core/data/text_encoding.h"
+#include "core/engine/calculation.h"
+#include "core/state/app_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// The rational power search (equation 40) tries a large grid for every table; only tables this
+// small are fitted by it, so that a fuzz run tries many inputs a second.
+constexpr std::size_t kRationalPowerRows = 5;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::uint8_t choice = data[size - 1] ^ '\n';
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size - 1);
+    const bool xyz = (choice & 4) != 0;
+
+    cli::DataInput input = cli::readDataInputText(core::data::decodeText(bytes).text,
+                                                  {(choice & 1) != 0, (choice & 2) != 0});
+    if (!input.error.empty())
+        return 0;
+    const std::size_t rows = input.rows.size();
+    // The state holds every table of the calculation: too big for the stack.
+    auto state = std::make_unique<core::state::AppState>();
+    core::state::applyStartValues(*state);
+    core::data::fillTable(state->data, std::move(input.rows));
+    state->data.xyzMode = xyz ? 1 : 0;
+    const core::state::Flag rationalPower = rows <= kRationalPowerRows ? 1 : 0;
+    if (xyz)
+        state->groupSwitch = {0, 0, 0, 1, 0, 0};
+    else
+        state->groupSwitch = {1, 1, 1, 0, 1, rationalPower};
+    if (core::data::firstBadRow(state->data, xyz) != 0)
+        return 0;
+
+    // The entry windows start the calculation on the tables they hold.
+    const std::size_t entryRows = xyz ? core::state::kXyzEntryRows : core::state::kEntryRows;
+    core::engine::CalculationOrigin origin = core::engine::CalculationOrigin::Main;
+    if ((choice & 8) != 0 && rows <= entryRows)
+        origin = xyz ? core::engine::CalculationOrigin::XyzEntry
+                     : core::engine::CalculationOrigin::XyEntry;
+    core::engine::CalculationObserver observer;
+    core::engine::runCalculation(*state, origin, observer, "2026/01/05 9:30");
+    return 0;
+}
