@@ -6,7 +6,7 @@
 namespace cli {
 
 const char *const kUsage =
-    "Usage: zalen-fit [--groups LIST] [--xyz] [--header] [--comments] [--summary] [--json]\n"
+    "Usage: zalen-fit [--groups LIST] [--xyz] [--header] [--comments] [--summary | --json]\n"
     "                 [-o RESULT_FILE] DATAFILE...\n"
     "       zalen-fit [--groups LIST] [--xyz] [--header] [--comments] --table [-j N] DATAFILE...\n"
     "       zalen-fit [--groups LIST] [-o RESULT_FILE] --plot N --out FILE [--log-x] [--log-y]\n"
@@ -23,8 +23,10 @@ const char *const kUsage =
     "                  a comment); with --plot its names are the default axis captions\n"
     "  --comments      skip lines whose first non-blank character is #\n"
     "  --summary       write only the summary\n"
-    "  --json          write the fitted equations as JSON instead of the report; with several\n"
-    "                  files, an array of {\"file\": ..., \"equations\": [...]}\n"
+    "  --json          write one JSON object (format zalen-fit/2) instead of the report: the\n"
+    "                  fitted equations with their statistics and coefficient errors, the\n"
+    "                  equations left out and why, the best (☆) and the best by AICc; with\n"
+    "                  several files, an array of these objects; not with --summary\n"
     "  --table         write one tab-separated line per file after a header line: file, rows,\n"
     "                  the best (☆) equation, its grade, Dev2 and the equation\n"
     "  -j N            with --table, fit N files at a time (default: one per core); the lines\n"
@@ -194,6 +196,8 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
         return refuse("--table cannot be combined with --json, --summary or --plot");
     if (options.table && options.resultFile)
         return refuse("--table writes no report: -o cannot be combined with it");
+    if (options.json && options.summaryOnly)
+        return refuse("--json and --summary cannot be combined: the JSON holds the summary");
     // One result file and one graph file hold one calculation: several files would overwrite
     // each other's.
     if (options.dataFiles.size() > 1 && options.resultFile)

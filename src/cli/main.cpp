@@ -256,11 +256,11 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
         return cli::writeGraph(argc, argv, *state, plotOptions);
     }
     if (options.json) {
-        std::string json = cli::fitResultsJson(*state);
+        std::string json = cli::calculationJson(*state, name);
         if (sections.several) {
-            json.pop_back();  // its last line end: the object closes after the array
-            json = (sections.written > 0 ? ",\n{\"file\": " : "{\"file\": ") +
-                   cli::jsonString(name) + ", \"equations\": " + json + "}";
+            json.pop_back();  // its line end: the array's separator or its end follows
+            if (sections.written > 0)
+                json = ",\n" + json;
             ++sections.written;
         }
         std::fwrite(json.data(), 1, json.size(), stdout);
