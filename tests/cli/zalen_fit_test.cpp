@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -176,6 +177,50 @@ TEST_F(ZalenFit, JsonHasEveryKeyForEverySlot)
     EXPECT_NE(r.out.find("\n  \"best\": 1, \"best_by_aicc\": null}\n"), std::string::npos);
 }
 
+// --predict writes a table (or JSON) in place of the report; Ŷ lies inside both intervals, and
+// the prediction interval holds the interval of the mean. An equation left out is refused with
+// its reason.
+TEST_F(ZalenFit, PredictsWithIntervalsAsATableOrJson)
+{
+    const std::string data = write("curve.dat", "1,2.3\r\n2,3.1\r\n3,4.4\r\n4,5.2\r\n5,7.4\r\n");
+    const ToolRun table = run("--groups 0 --predict 1.5,10 --eq 7 " + data);
+    ASSERT_EQ(table.status, 0) << table.err;
+    std::istringstream lines(table.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "X\tY\tmean95_low\tmean95_high\tprediction95_low\tprediction95_high");
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        double x, y, meanLow, meanHigh, low, high;
+        ASSERT_TRUE(fields >> x >> y >> meanLow >> meanHigh >> low >> high) << line;
+        EXPECT_LT(low, meanLow);
+        EXPECT_LT(meanLow, y);
+        EXPECT_LT(y, meanHigh);
+        EXPECT_LT(meanHigh, high);
+        EXPECT_GT(low, 0.0);  // Ln(Y) = aX + b: never at or below zero
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2);
+
+    const ToolRun json = run("--groups 0 --json --predict 2 --eq 1 " + data);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"format\": \"zalen-fit/2\", \"file\": \"" + data +
+                                 "\", \"eq\": 1, \"predictions\": [\n  {\"x\": 2, \"y\": ",
+                             0),
+              0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\"mean_ci95\": ["), std::string::npos);
+    EXPECT_NE(json.out.find("\"prediction95\": ["), std::string::npos);
+
+    const ToolRun leftOut =
+        run("--groups 0 --predict 1 --eq 4 " + write("zero.dat", "0,1\r\n1,2\r\n2,4\r\n"));
+    EXPECT_EQ(leftOut.status, 2);
+    EXPECT_EQ(leftOut.out, "");
+    EXPECT_EQ(leftOut.err, "zalen-fit: equation 4 was not fitted "
+                           "(Xにゼロ以下の値があり、対数がとれません)\n");
+}
+
 // JSON alone leaves the blocks' data lines unwritten; the slots must not notice.
 TEST_F(ZalenFit, JsonIsTheSameWithOrWithoutTheReportLines)
 {
@@ -247,6 +292,9 @@ TEST_F(ZalenFit, UsageErrorsSayOneThingAndExitWithTwo)
         {"-o out.txt " + data + " " + data, "-o takes one DATAFILE"},
         {"--table --json " + data, "--table cannot be combined"},
         {"--json --summary " + data, "--json and --summary cannot be combined"},
+        {"--predict 1,2 " + data, "--predict and --eq N go together"},
+        {"--predict 1,,2 --eq 1 " + data, "bad X list '1,,2'"},
+        {"--predict 1 --eq 1 --table " + data, "--predict takes one DATAFILE"},
     };
     for (const Case &c : cases) {
         const ToolRun r = run(c.arguments);
