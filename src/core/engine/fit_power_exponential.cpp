@@ -237,7 +237,7 @@ std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vec
 std::optional<double> searchExponent(const std::vector<double> &x, const std::vector<double> &y,
                                      std::string &ending)
 {
-    ending = "x^p overflow";
+    ending = "overflow or division by zero";
     double p = 10.0;
     double start = 10.0;
     float bestError = 1000.0f;

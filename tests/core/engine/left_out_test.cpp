@@ -112,7 +112,17 @@ TEST(LeftOut, EveryWayAFitGivesUpComesBackAsItsReason)
          all,
          36,
          LeftOutReason::SearchWithoutResult,
-         "x^p overflow"},
+         "overflow or division by zero"},
+        {"the rational power's grid overflows",
+         {{"1E30", "1"}, {"2E30", "2"}, {"3E30", "3"}},
+         all,
+         40,
+         LeftOutReason::EvaluationOverflow},
+        {"the power law's rows overflow",
+         {{"1E20", "1E-30"}, {"2E20", "3E30"}, {"3E20", "1"}},
+         all,
+         33,
+         LeftOutReason::NotFinite},
     };
     for (const Case &c : cases) {
         const auto leftOut = leftOutAfterCalculation(c);
