@@ -1,14 +1,18 @@
 #include "batch_options.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace cli {
 
 const char *const kUsage =
-    "Usage: zalen-fit [--groups LIST] [--xyz] [--header] [--comments] [--summary] [--json]\n"
+    "Usage: zalen-fit [--groups LIST] [--xyz] [--header] [--comments] [--summary | --json]\n"
     "                 [-o RESULT_FILE] DATAFILE...\n"
     "       zalen-fit [--groups LIST] [--xyz] [--header] [--comments] --table [-j N] DATAFILE...\n"
+    "       zalen-fit [--groups LIST] [--header] [--comments] [--json] --predict X1,X2,... --eq N\n"
+    "                 DATAFILE\n"
     "       zalen-fit [--groups LIST] [-o RESULT_FILE] --plot N --out FILE [--log-x] [--log-y]\n"
     "                 [--title TEXT] [--x-label TEXT] [--y-label TEXT] DATAFILE\n"
     "Fits the equation catalogue to the X,Y (or X,Y,Z) rows of each DATAFILE and writes the\n"
@@ -23,8 +27,10 @@ const char *const kUsage =
     "                  a comment); with --plot its names are the default axis captions\n"
     "  --comments      skip lines whose first non-blank character is #\n"
     "  --summary       write only the summary\n"
-    "  --json          write the fitted equations as JSON instead of the report; with several\n"
-    "                  files, an array of {\"file\": ..., \"equations\": [...]}\n"
+    "  --json          write one JSON object (format zalen-fit/2) instead of the report: the\n"
+    "                  fitted equations with their statistics and coefficient errors, the\n"
+    "                  equations left out and why, the best (☆) and the best by AICc; with\n"
+    "                  several files, an array of these objects; not with --summary\n"
     "  --table         write one tab-separated line per file after a header line: file, rows,\n"
     "                  the best (☆) equation, its grade, Dev2 and the equation\n"
     "  -j N            with --table, fit N files at a time (default: one per core); the lines\n"
@@ -34,6 +40,10 @@ const char *const kUsage =
     "  --plot N        draw equation N as the plot window first shows it (the X range of the\n"
     "                  data, the Y range of data and curve) instead of writing the report;\n"
     "                  exit status 2 names the equations that can be drawn when N cannot\n"
+    "  --predict LIST  with --eq N, instead of the report: equation N's Y at each X of the\n"
+    "                  comma-separated LIST, with the 95 % interval of the mean and the 95 %\n"
+    "                  prediction interval of a new observation, as a table (or JSON)\n"
+    "  --eq N          the equation --predict evaluates\n"
     "  --out FILE      the graph's file: .png, .svg or .pdf (texts stay text in SVG and PDF)\n"
     "  --log-x         logarithmic X axis (drawn linear when the range reaches zero or below)\n"
     "  --log-y         logarithmic Y axis (likewise)\n"
@@ -73,6 +83,27 @@ std::optional<int> parseWholeNumber(const std::string &text)
         text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     return std::stoi(text);
+}
+
+// "1,2.5,1E3" -> those numbers; empty when an item is not a whole finite number.
+std::optional<std::vector<double>> parseNumberList(const std::string &list)
+{
+    std::vector<double> numbers;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        const std::string item =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const char *begin = item.c_str();
+        char *end = nullptr;
+        const double value = std::strtod(begin, &end);
+        if (item.empty() || end != begin + item.size() || !std::isfinite(value))
+            return std::nullopt;
+        numbers.push_back(value);
+        if (comma == std::string::npos)
+            return numbers;
+        start = comma + 1;
+    }
 }
 
 // "0,1,4" -> those switches on, the others off.
@@ -168,6 +199,19 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
                 options.xLabel = value;
             else
                 options.yLabel = value;
+        } else if (argument == "--predict") {
+            if (!hasValue)
+                return refuse("--predict needs a list of X values, like 1,2.5,10");
+            const std::optional<std::vector<double>> numbers = parseNumberList(arguments[++i]);
+            if (!numbers)
+                return refuse("bad X list '" + arguments[i] + "': numbers, comma-separated");
+            options.predictX = *numbers;
+        } else if (argument == "--eq") {
+            if (!hasValue)
+                return refuse("--eq needs an equation number");
+            options.predictEquation = parseWholeNumber(arguments[++i]);
+            if (!options.predictEquation)
+                return refuse("--eq needs an equation number, not '" + arguments[i] + "'");
         } else if (argument == "--log-x") {
             options.logX = true;
         } else if (argument == "--log-y") {
@@ -194,6 +238,15 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
         return refuse("--table cannot be combined with --json, --summary or --plot");
     if (options.table && options.resultFile)
         return refuse("--table writes no report: -o cannot be combined with it");
+    if (options.json && options.summaryOnly)
+        return refuse("--json and --summary cannot be combined: the JSON holds the summary");
+    if (options.predictX.empty() != !options.predictEquation)
+        return refuse("--predict and --eq N go together");
+    if (options.predictEquation &&
+        (options.table || options.plotEquation || options.summaryOnly || options.resultFile ||
+         options.xyz || options.dataFiles.size() > 1))
+        return refuse("--predict takes one DATAFILE of X-Y data, without --table, --plot, "
+                      "--summary, -o or --xyz");
     // One result file and one graph file hold one calculation: several files would overwrite
     // each other's.
     if (options.dataFiles.size() > 1 && options.resultFile)

@@ -33,6 +33,10 @@ struct BatchOptions
     std::optional<std::string> title;
     std::optional<std::string> xLabel;
     std::optional<std::string> yLabel;
+    // --predict X1,X2,... --eq N: equation N's value at each X with its 95 % intervals instead
+    // of the report.
+    std::vector<double> predictX;
+    std::optional<int> predictEquation;
     bool help = false;
     bool version = false;
 };

@@ -159,11 +159,7 @@ int writeGraph(int argc, char **argv, core::state::AppState &state, const BatchO
     const std::vector<int> drawable = drawableEquations(state);
     const int wanted = *options.plotEquation;
     if (std::find(drawable.begin(), drawable.end(), wanted) == drawable.end()) {
-        std::cerr << "zalen-fit: equation " << wanted << " cannot be drawn; ";
-        if (drawable.empty())
-            std::cerr << "this calculation has no equation that can be drawn\n";
-        else
-            std::cerr << "equations that can be drawn: " << equationList(drawable) << '\n';
+        std::cerr << "zalen-fit: " << cannotDrawMessage(state, wanted) << '\n';
         return 2;
     }
     qInstallMessageHandler(keepQtQuiet);

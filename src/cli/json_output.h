@@ -6,11 +6,14 @@
 
 namespace cli {
 
-// The fit slots as one JSON array: slot, eq, a..e, dev2, maxrel, text, grade; numbers in their
-// shortest round-trip form.
-std::string fitResultsJson(const core::state::AppState &state);
+// One calculation as the zalen-fit/2 JSON object: the file, its rows, the mode and groups, every
+// fit slot with its statistics (slot, eq, a..e, dev2, maxrel, text, grade, n, k, dof, the Y-scale
+// figures, fit_scale, se_method, coefficients), the equations left out with their reasons, the
+// ☆ best and the best by AICc. Numbers in their shortest round-trip form; a figure that does not
+// exist is null. Ends with a line end.
+std::string calculationJson(const core::state::AppState &state, const std::string &file);
 
-// A number in its shortest text that reads back to the same double.
+// A number in its shortest text that reads back to the same double; null when not finite.
 std::string roundTripNumber(double value);
 
 // A text as a JSON string, quotes and escapes included.

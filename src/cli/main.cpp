@@ -6,6 +6,7 @@
 #include "data_input.h"
 #include "graph_file.h"
 #include "json_output.h"
+#include "prediction_output.h"
 #include "summary_table.h"
 
 #include "core/data/clock_text.h"
@@ -208,12 +209,13 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
         std::fwrite(heading.data(), 1, heading.size(), stdout);
         ++sections.written;
     }
-    const bool wholeReport = !options.summaryOnly && (resultFile || !options.json);
+    const bool predicting = options.predictEquation.has_value();
+    const bool wholeReport = !options.summaryOnly && (resultFile || (!options.json && !predicting));
     BatchObserver::Outputs outputs;
     outputs.dataLines = wholeReport;
     outputs.stream = wholeReport;
     outputs.file = resultFile ? &*resultFile : nullptr;
-    outputs.standardOutput = !options.json && !options.plotEquation;
+    outputs.standardOutput = !options.json && !options.plotEquation && !predicting;
     bool standardOutputWritten = true;
     {
         BatchObserver observer(outputs);
@@ -255,12 +257,25 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
             plotOptions.yLabel = headerNames->y;
         return cli::writeGraph(argc, argv, *state, plotOptions);
     }
+    if (predicting) {
+        const int equationNo = *options.predictEquation;
+        if (const std::string refusal = cli::cannotPredictMessage(*state, equationNo);
+            !refusal.empty()) {
+            std::cerr << "zalen-fit: " << refusal << '\n';
+            return 2;
+        }
+        const std::string out =
+            options.json ? cli::predictionJson(*state, equationNo, options.predictX, name)
+                         : cli::predictionTable(*state, equationNo, options.predictX);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return standardOutputWritten ? 0 : 1;
+    }
     if (options.json) {
-        std::string json = cli::fitResultsJson(*state);
+        std::string json = cli::calculationJson(*state, name);
         if (sections.several) {
-            json.pop_back();  // its last line end: the object closes after the array
-            json = (sections.written > 0 ? ",\n{\"file\": " : "{\"file\": ") +
-                   cli::jsonString(name) + ", \"equations\": " + json + "}";
+            json.pop_back();  // its line end: the array's separator or its end follows
+            if (sections.written > 0)
+                json = ",\n" + json;
             ++sections.written;
         }
         std::fwrite(json.data(), 1, json.size(), stdout);

@@ -1,6 +1,7 @@
 #include "plot_request.h"
 
 #include "core/data/value_range.h"
+#include "core/engine/left_out.h"
 #include "core/plot/curve.h"
 
 #include <algorithm>
@@ -27,6 +28,17 @@ std::string equationList(const std::vector<int> &equations)
     for (const int equation : equations)
         list += (list.empty() ? "" : ", ") + std::to_string(equation);
     return list;
+}
+
+std::string cannotDrawMessage(const core::state::AppState &state, int wanted)
+{
+    std::string message = "equation " + std::to_string(wanted) + " cannot be drawn";
+    if (const auto leftOut = core::engine::leftOutEquation(state, wanted))
+        message += " (" + core::engine::leftOutText(*leftOut) + ")";
+    const std::vector<int> drawable = drawableEquations(state);
+    if (drawable.empty())
+        return message + "; this calculation has no equation that can be drawn";
+    return message + "; equations that can be drawn: " + equationList(drawable);
 }
 
 void openPlot(core::state::AppState &state, const BatchOptions &options)

@@ -15,6 +15,10 @@ std::vector<int> drawableEquations(const core::state::AppState &state);
 // "1, 2, 3": the list a message names.
 std::string equationList(const std::vector<int> &equations);
 
+// Why equation `wanted` cannot be drawn, as the one line of the refusal (without the program's
+// name): the reason an equation of the catalogue was left out, and the equations that can be.
+std::string cannotDrawMessage(const core::state::AppState &state, int wanted);
+
 // Sets the state as the results window does when it opens the plot window on an equation: the
 // X range of the data as the standard range, no extensions, the graph's texts and log choices
 // from the options.

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -76,16 +77,18 @@ std::string refdata(const char *name)
     return std::string(ZALEN_REFDATA_DIR) + "/" + name;
 }
 
-// The JSON numbers of one slot, by key (a small reader for the tool's own flat output).
+// The JSON numbers of one equation up to its coefficient list, by key (a small reader for the
+// tool's own output).
 std::map<std::string, double> slotNumbers(const std::string &json, int equationNo)
 {
-    const std::regex object("\\{[^{}]*\"eq\": " + std::to_string(equationNo) + ",[^{}]*\\}");
+    const std::regex object("\\{\"slot\": [0-9]+, \"eq\": " + std::to_string(equationNo) +
+                            ",[^{}\\[]*");
     std::smatch match;
     std::map<std::string, double> numbers;
     if (!std::regex_search(json, match, object))
         return numbers;
     const std::string text = match.str();
-    const std::regex pair("\"([a-z0-9]+)\": (-?[0-9][0-9.e+-]*)");
+    const std::regex pair("\"([a-z0-9_]+)\": (-?[0-9][0-9.e+-]*)");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), pair);
          it != std::sregex_iterator(); ++it)
         numbers[(*it)[1]] = std::strtod((*it)[2].str().c_str(), nullptr);
@@ -143,16 +146,79 @@ TEST_F(ZalenFit, SummaryStartsAtTheBlankLineAfterTheSeparator)
     EXPECT_EQ(r.out.find("Data File Name"), std::string::npos);
 }
 
+// One object per file: the calculation's frame, every slot with its statistics (figures that
+// cannot exist are null: this line is exact, so it has no likelihood), the equations left out
+// with their reasons, and the two best.
 TEST_F(ZalenFit, JsonHasEveryKeyForEverySlot)
 {
     const std::string data = write("line.dat", "1,2\r\n2,4\r\n3,6\r\n");
     const ToolRun r = run("--groups 0 --json " + data);
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("{\"slot\": 1, \"eq\": 1, \"a\": 2, \"b\": 0, \"c\": 0, \"d\": 0, "
-                         "\"e\": 0, \"dev2\": 0, \"maxrel\": 0, \"text\": \"Ｙ＝  2.00000E+00 Ｘ - "
-                         "0.00000E+00\", \"grade\": \"100\"}"),
+    EXPECT_EQ(r.out.rfind("{\"format\": \"zalen-fit/2\", \"file\": \"" + data +
+                              "\", \"rows\": 3, \"mode\": \"xy\", \"groups\": [0],\n",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find(
+                  "{\"slot\": 1, \"eq\": 1, \"a\": 2, \"b\": 0, \"c\": 0, \"d\": 0, \"e\": 0, "
+                  "\"dev2\": 0, \"maxrel\": 0, \"text\": \"Ｙ＝  2.00000E+00 Ｘ - 0.00000E+00\", "
+                  "\"grade\": 100, \"n\": 3, \"k\": 2, \"dof\": 1, \"underdetermined\": false, "
+                  "\"rss_y\": 0, \"rmse_y\": 0, \"r2_y\": 1, \"r2_adj_y\": 1, \"aic\": null, "
+                  "\"aicc\": null, \"bic\": null, \"fit_scale\": \"Y\", \"se_method\": \"linear\", "
+                  "\"coefficients\": [{\"name\": \"a\", \"value\": 2, \"se\": 0, \"ci95\": [2, "
+                  "2]}, {\"name\": \"b\", \"value\": 0, \"se\": 0, \"ci95\": [0, 0]}]}"),
               std::string::npos)
         << r.out;
+    EXPECT_NE(r.out.find("\"underdetermined\": true"), std::string::npos);
+    EXPECT_NE(r.out.find("{\"eq\": 40, \"reason\": \"not_in_groups\", \"text\": "
+                         "\"選択されたグループに含まれていません\"}"),
+              std::string::npos);
+    // Only the straight line is not underdetermined, and its AICc does not exist.
+    EXPECT_NE(r.out.find("\n  \"best\": 1, \"best_by_aicc\": null}\n"), std::string::npos);
+}
+
+// --predict writes a table (or JSON) in place of the report; Ŷ lies inside both intervals, and
+// the prediction interval holds the interval of the mean. An equation left out is refused with
+// its reason.
+TEST_F(ZalenFit, PredictsWithIntervalsAsATableOrJson)
+{
+    const std::string data = write("curve.dat", "1,2.3\r\n2,3.1\r\n3,4.4\r\n4,5.2\r\n5,7.4\r\n");
+    const ToolRun table = run("--groups 0 --predict 1.5,10 --eq 7 " + data);
+    ASSERT_EQ(table.status, 0) << table.err;
+    std::istringstream lines(table.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "X\tY\tmean95_low\tmean95_high\tprediction95_low\tprediction95_high");
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        double x, y, meanLow, meanHigh, low, high;
+        ASSERT_TRUE(fields >> x >> y >> meanLow >> meanHigh >> low >> high) << line;
+        EXPECT_LT(low, meanLow);
+        EXPECT_LT(meanLow, y);
+        EXPECT_LT(y, meanHigh);
+        EXPECT_LT(meanHigh, high);
+        EXPECT_GT(low, 0.0);  // Ln(Y) = aX + b: never at or below zero
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2);
+
+    const ToolRun json = run("--groups 0 --json --predict 2 --eq 1 " + data);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"format\": \"zalen-fit/2\", \"file\": \"" + data +
+                                 "\", \"eq\": 1, \"predictions\": [\n  {\"x\": 2, \"y\": ",
+                             0),
+              0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\"mean_ci95\": ["), std::string::npos);
+    EXPECT_NE(json.out.find("\"prediction95\": ["), std::string::npos);
+
+    const ToolRun leftOut =
+        run("--groups 0 --predict 1 --eq 4 " + write("zero.dat", "0,1\r\n1,2\r\n2,4\r\n"));
+    EXPECT_EQ(leftOut.status, 2);
+    EXPECT_EQ(leftOut.out, "");
+    EXPECT_EQ(leftOut.err, "zalen-fit: equation 4 was not fitted "
+                           "(Xにゼロ以下の値があり、対数がとれません)\n");
 }
 
 // JSON alone leaves the blocks' data lines unwritten; the slots must not notice.
@@ -225,6 +291,10 @@ TEST_F(ZalenFit, UsageErrorsSayOneThingAndExitWithTwo)
         {"--table -j", "-j needs a number"},
         {"-o out.txt " + data + " " + data, "-o takes one DATAFILE"},
         {"--table --json " + data, "--table cannot be combined"},
+        {"--json --summary " + data, "--json and --summary cannot be combined"},
+        {"--predict 1,2 " + data, "--predict and --eq N go together"},
+        {"--predict 1,,2 --eq 1 " + data, "bad X list '1,,2'"},
+        {"--predict 1 --eq 1 --table " + data, "--predict takes one DATAFILE"},
     };
     for (const Case &c : cases) {
         const ToolRun r = run(c.arguments);
@@ -258,10 +328,13 @@ TEST_F(ZalenFit, SurvivesHostileNumbersWithoutNanOrInfinity)
     };
     for (const Case &c : cases) {
         const std::string file = write("hostile.dat", c.content);
-        const ToolRun r = run("--groups 0,1,2,4,5 " + file);
-        EXPECT_TRUE(r.status == 0 || r.status == 1) << c.what;
-        for (const char *bad : {"nan", "NaN", "inf", "INF"})
-            EXPECT_EQ(r.out.find(bad), std::string::npos) << c.what << ": " << bad;
+        // The JSON's statistics meet the same numbers: a figure that cannot exist is null.
+        for (const std::string format : {"", "--json "}) {
+            const ToolRun r = run("--groups 0,1,2,4,5 " + format + file);
+            EXPECT_TRUE(r.status == 0 || r.status == 1) << c.what;
+            for (const char *bad : {"nan", "NaN", "inf", "INF"})
+                EXPECT_EQ(r.out.find(bad), std::string::npos) << c.what << format << ": " << bad;
+        }
     }
 }
 
@@ -329,12 +402,10 @@ TEST_F(ZalenFit, FitsSeveralFilesOneAfterAnotherAndNamesTheOneThatFails)
     const ToolRun json = run("--groups 0 --json " + files);
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.err, badMessage);
-    const auto object = [](const std::string &file, const std::string &equations) {
-        return "{\"file\": \"" + file +
-               "\", \"equations\": " + equations.substr(0, equations.size() - 1) + "}";
+    const auto object = [](const std::string &document) {
+        return document.substr(0, document.size() - 1);
     };
-    EXPECT_EQ(json.out, "[\n" + object(first, firstJson.out) + ",\n" +
-                            object(second, secondJson.out) + "\n]\n");
+    EXPECT_EQ(json.out, "[\n" + object(firstJson.out) + ",\n" + object(secondJson.out) + "\n]\n");
 }
 
 TEST_F(ZalenFit, SkipsAHeaderAndCommentsOnlyWhenAsked)

@@ -1,6 +1,7 @@
 #include "core/engine/fit_hyperbolic.h"
 
 #include "core/engine/fit_block.h"
+#include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
 #include "core/engine/solver.h"
@@ -386,7 +387,8 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Equ
         block.coefficients[4] = kept.fit.e;
     }
     block.endsWithDev2Line = true;
-    appendFitBlock(state, observer, block);
+    if (!appendFitBlock(state, observer, block))
+        noteLeftOut(state, equation.number, LeftOutReason::NotFinite);
 }
 
 void writeOpening(state::AppState &state, CalculationObserver &observer)
@@ -428,14 +430,22 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
     const bool logScale = isLogScale(equation.form);
     if (!logScale)
         writeOpening(state, observer);
-    if (xBelowHalf)
+    if (xBelowHalf) {
+        noteLeftOut(state, equation.number, LeftOutReason::XBelowHalf);
         return;
+    }
     if (logScale) {
-        if (state.xNegativeFlag == 1 || state.yNegativeFlag == 1)
+        if (state.xNegativeFlag == 1 || state.yNegativeFlag == 1) {
+            noteLeftOut(state, equation.number,
+                        state.xNegativeFlag == 1 ? LeftOutReason::XNotPositive
+                                                 : LeftOutReason::YNegative);
             return;
+        }
         writeOpening(state, observer);
-        if (yZero)
+        if (yZero) {
+            noteLeftOut(state, equation.number, LeftOutReason::YZero);
             return;
+        }
     }
 
     table.xValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
@@ -464,20 +474,28 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
     SecantMemory memory{equation.search.firstRatio, 0.0};
     const std::optional<PassResult> first =
         searchPass(equation.search, equation.search.firstStart, memory, fitFor);
-    if (!first)
-        return;
     const std::optional<PassResult> second =
-        searchPass(equation.search, equation.search.secondStart, memory, fitFor);
-    if (!second)
+        first ? searchPass(equation.search, equation.search.secondStart, memory, fitFor)
+              : std::nullopt;
+    if (!first || !second) {
+        // With every X the same the straight line's (or the plane's) system is singular for
+        // any shift; otherwise the search itself met a number that is not finite.
+        const bool allXEqual =
+            std::all_of(x.begin(), x.end(), [&x](double value) { return value == x.front(); });
+        noteLeftOut(state, equation.number,
+                    allXEqual ? LeftOutReason::SingularSystem : LeftOutReason::SearchWithoutResult);
         return;
+    }
 
     const std::vector<BlockRow> firstRows = blockRows(points, equation.form, first->fit, first->c);
     const std::vector<BlockRow> secondRows =
         blockRows(points, equation.form, second->fit, second->c);
     const double firstError = relativeErrorSum(firstRows);
     const double secondError = relativeErrorSum(secondRows);
-    if (!std::isfinite(firstError) || !std::isfinite(secondError))
+    if (!std::isfinite(firstError) || !std::isfinite(secondError)) {
+        noteLeftOut(state, equation.number, LeftOutReason::NotFinite);
         return;
+    }
     if (secondError < firstError)
         writeBlock(state, observer, equation, *second, secondRows);
     else

@@ -1,6 +1,7 @@
 #include "core/engine/fit_multi_term.h"
 
 #include "core/engine/fit_block.h"
+#include "core/engine/left_out.h"
 #include "core/engine/report_text.h"
 #include "core/engine/solver.h"
 
@@ -82,7 +83,7 @@ double basisValue(int form, const std::array<double, 5> &c, double x)
 
 // Sets up the normal equations of basis `form` and solves them.
 // A zero pivot stops the elimination silently; the coefficients are then whatever it left.
-std::array<double, 5> solveForm(int form, const MultiTermSums &s)
+std::array<double, 5> solveForm(int form, const MultiTermSums &s, bool &solved)
 {
     const int size = form == 4 ? 4 : 3;
     std::vector<std::array<double, 4>> rows;
@@ -116,7 +117,7 @@ std::array<double, 5> solveForm(int form, const MultiTermSums &s)
                 rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
         system.rhs(r) = rhs[static_cast<std::size_t>(r - 1)];
     }
-    solveLinearSystem(system);
+    solved = solveLinearSystem(system);
 
     std::array<double, 5> coefficients{};
     for (int r = 1; r <= size; ++r)
@@ -174,7 +175,8 @@ void fitGroup(state::AppState &state, const data::TableValues &values,
         block.opening = BlockOpening::SeparatorUnlessLast;
         block.header = std::string(labels[static_cast<std::size_t>(form - 1)]) +
                        std::to_string(block.equationNo);
-        block.coefficients = solveForm(form, sums);
+        bool solved = true;
+        block.coefficients = solveForm(form, sums, solved);
 
         block.rows.reserve(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) {
@@ -197,7 +199,9 @@ void fitGroup(state::AppState &state, const data::TableValues &values,
 
         block.equationText = equationTextOf(form, scale, block.coefficients);
         block.equationLine = equationLine(block.equationNo, block.equationText);
-        appendFitBlock(state, observer, block);
+        if (!appendFitBlock(state, observer, block))
+            noteLeftOut(state, block.equationNo,
+                        solved ? LeftOutReason::NotFinite : LeftOutReason::SingularSystem);
     }
     observer.fitProcedureEnded();
 }
@@ -226,8 +230,11 @@ DataConditions checkData(const data::TableValues &values)
 void fitMultiTermA(state::AppState &state, const data::TableValues &values,
                    CalculationObserver &observer)
 {
-    if (checkData(values).anyXZero)
+    if (checkData(values).anyXZero) {
+        for (int equationNo = 22; equationNo <= 25; ++equationNo)
+            noteLeftOut(state, equationNo, LeftOutReason::XZero);
         return;
+    }
     fitGroup(state, values, observer, FittedScale::Y, 22,
              {"<< A--1 >> ", "<< A--2 >> ", "<< A--3 >> ", "<< A--4 >> "});
 }
@@ -236,8 +243,12 @@ void fitMultiTermB(state::AppState &state, const data::TableValues &values,
                    CalculationObserver &observer)
 {
     const DataConditions conditions = checkData(values);
-    if (conditions.anyXZero || conditions.anyYNotPositive)
+    if (conditions.anyXZero || conditions.anyYNotPositive) {
+        for (int equationNo = 26; equationNo <= 29; ++equationNo)
+            noteLeftOut(state, equationNo,
+                        conditions.anyXZero ? LeftOutReason::XZero : LeftOutReason::YNotPositive);
         return;
+    }
     // Equation 29 has always carried the label of equation 25; only its number tells them apart.
     fitGroup(state, values, observer, FittedScale::LnY, 26,
              {"<< B--1 >> ", "<< B--2 >> ", "<< B--3 >> ", "<< A--4 >> "});

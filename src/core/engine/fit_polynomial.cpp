@@ -1,6 +1,7 @@
 #include "core/engine/fit_polynomial.h"
 
 #include "core/engine/fit_block.h"
+#include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
 #include "core/engine/solver.h"
@@ -123,7 +124,7 @@ PowerSums powerSums(const state::DataTable &table, int n)
 
 // Solves the degree-d normal equations for the coefficients from the highest power down.
 // Row r (1..d+1) stands for the power d+1-r; element (r, c) is the sum of u^(2d+2-r-c).
-std::array<double, 5> solveDegree(const PowerSums &sums, int degree)
+std::array<double, 5> solveDegree(const PowerSums &sums, int degree, bool &solved)
 {
     const int size = degree + 1;
     LinearSystem system(size);
@@ -134,7 +135,7 @@ std::array<double, 5> solveDegree(const PowerSums &sums, int degree)
         }
         system.rhs(r) = sums.uv[static_cast<std::size_t>(size - r)];
     }
-    solveLinearSystem(system);
+    solved = solveLinearSystem(system);
     std::array<double, 5> coefficients{};
     for (int k = 1; k <= size; ++k)
         coefficients[static_cast<std::size_t>(k - 1)] = system.rhs(k);
@@ -224,8 +225,17 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
     table.yValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (const Mode &mode : kModes) {
         if (!transformDefined(mode.xTransform, flags.anyXZero, flags.anyXNotPositive) ||
-            !transformDefined(mode.yTransform, flags.anyYZero, flags.anyYNotPositive))
+            !transformDefined(mode.yTransform, flags.anyYZero, flags.anyYNotPositive)) {
+            const LeftOutReason reason =
+                !transformDefined(mode.xTransform, flags.anyXZero, flags.anyXNotPositive)
+                    ? (mode.xTransform == Transform::Log ? LeftOutReason::XNotPositive
+                                                         : LeftOutReason::XZero)
+                    : (mode.yTransform == Transform::Log ? LeftOutReason::YNotPositive
+                                                         : LeftOutReason::YZero);
+            for (int degree = 1; degree <= 3; ++degree)
+                noteLeftOut(state, 3 * mode.number - 3 + degree, reason);
             continue;
+        }
         for (int i = 1; i <= n; ++i) {
             table.xValue[static_cast<std::size_t>(i)] =
                 forward(mode.xTransform, x[static_cast<std::size_t>(i)]);
@@ -239,7 +249,8 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
             const int equationNo = 3 * mode.number - 3 + degree;
             FitBlock block;
             block.equationNo = equationNo;
-            block.coefficients = solveDegree(sums, degree);
+            bool solved = true;
+            block.coefficients = solveDegree(sums, degree, solved);
             block.opening =
                 degree == 1 ? BlockOpening::SeparatorUnlessLast : BlockOpening::Separator;
             block.header = "<< " + std::to_string(mode.number) + "--" + std::to_string(degree) +
@@ -249,6 +260,9 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
             block.equationLine = equationLine(equationNo, block.equationText);
             block.endsWithDev2Line = degree == 3;
             const bool written = appendFitBlock(state, observer, block);
+            if (!written)
+                noteLeftOut(state, equationNo,
+                            solved ? LeftOutReason::NotFinite : LeftOutReason::SingularSystem);
             if (written && degree == 3 && !cubicWritten) {
                 cubicWritten = true;
                 observer.firstCubicBlockWritten();

@@ -1,6 +1,7 @@
 #include "core/engine/fit_power_exponential.h"
 
 #include "core/engine/fit_block.h"
+#include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
 #include "core/engine/solver.h"
@@ -147,7 +148,8 @@ void appendLaw(state::AppState &state, CalculationObserver &observer, int equati
     }
     block.equationText = lawText(law, a, b);
     block.equationLine = equationLine(equationNo, block.equationText);
-    appendFitBlock(state, observer, block);
+    if (!appendFitBlock(state, observer, block))
+        noteLeftOut(state, equationNo, LeftOutReason::NotFinite);
 }
 
 // Y = A·x^p + C for a fixed exponent p: A and C by least squares on x^p, and the ratio
@@ -230,8 +232,12 @@ std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vec
 // there is one (a later start that climbs until x^p overflows must not throw away a good exponent
 // already found), with none otherwise. The results themselves are bounded: the start shrinks by 5
 // at each, and at p = 0 every x^p is 1, the least-squares system is singular and the search stops.
-std::optional<double> searchExponent(const std::vector<double> &x, const std::vector<double> &y)
+//
+// `ending` says why a search without result ended, for the list of equations left out.
+std::optional<double> searchExponent(const std::vector<double> &x, const std::vector<double> &y,
+                                     std::string &ending)
 {
+    ending = "overflow or division by zero";
     double p = 10.0;
     double start = 10.0;
     float bestError = 1000.0f;
@@ -262,6 +268,7 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
             p = start;
             if (worseResults <= 1)
                 continue;
+            ending = "no result below the error sum 1000";
             return bestExponent;
         }
         ++steps;
@@ -276,6 +283,7 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
         if (!std::isfinite(p))
             return bestExponent;
     }
+    ending = "1000 steps";
     return bestExponent;
 }
 
@@ -284,12 +292,17 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
 void appendPowerWithConstant(state::AppState &state, CalculationObserver &observer,
                              const std::vector<double> &x, const std::vector<double> &y)
 {
-    const std::optional<double> exponent = searchExponent(x, y);
-    if (!exponent)
+    std::string ending;
+    const std::optional<double> exponent = searchExponent(x, y, ending);
+    if (!exponent) {
+        noteLeftOut(state, 36, LeftOutReason::SearchWithoutResult, ending);
         return;
+    }
     const std::optional<ExponentFit> fit = fitForExponent(x, y, *exponent);
-    if (!fit || !fitsSingle(fit->a) || !fitsSingle(*exponent) || !fitsSingle(fit->c))
+    if (!fit || !fitsSingle(fit->a) || !fitsSingle(*exponent) || !fitsSingle(fit->c)) {
+        noteLeftOut(state, 36, LeftOutReason::EvaluationOverflow);
         return;
+    }
     const auto a = static_cast<float>(fit->a);
     const auto b = static_cast<float>(*exponent);
     const auto c = static_cast<float>(fit->c);
@@ -311,7 +324,8 @@ void appendPowerWithConstant(state::AppState &state, CalculationObserver &observ
     block.equationText = "Ｙ＝" + formatSciSingle(a) + " Ｘ^" + formatSciSingle(b) +
                          (c > 0 ? " + " : " ") + formatSciSingle(c);
     block.equationLine = equationLine(36, block.equationText);
-    appendFitBlock(state, observer, block);
+    if (!appendFitBlock(state, observer, block))
+        noteLeftOut(state, 36, LeftOutReason::NotFinite);
 }
 
 }  // namespace
@@ -344,11 +358,18 @@ void fitPowerExponential(state::AppState &state, const data::TableValues &values
             const Line line = solveLine(s.n, s.lnX, s.lnX2, s.lnY, s.lnXLnY);
             appendLaw(state, observer, 33, "<< 9--1 >> ", Law::Power, std::exp(line.intercept),
                       line.slope, x, y);
+        } else {
+            noteLeftOut(state, 33,
+                        flags.anyXNotPositive ? LeftOutReason::XNotPositive
+                                              : LeftOutReason::YNotPositive);
         }
         if (!flags.anyXZero && !flags.anyYNotPositive) {
             const Line line = solveLine(s.n, s.inverseX, s.inverseX2, s.lnY, s.lnYOverX);
             appendLaw(state, observer, 34, "<< 9--2 >> ", Law::ExpReciprocal,
                       std::exp(line.intercept), line.slope, x, y);
+        } else {
+            noteLeftOut(state, 34,
+                        flags.anyXZero ? LeftOutReason::XZero : LeftOutReason::YNotPositive);
         }
         if (!flags.anyYNotPositive) {
             const Line line = solveLine(s.n, s.x, s.x2, s.lnY, s.xLnY);
@@ -356,9 +377,15 @@ void fitPowerExponential(state::AppState &state, const data::TableValues &values
             if (line.slope < 700.0)
                 appendLaw(state, observer, 35, "<< 9--3 >> ", Law::Exponential,
                           std::exp(line.intercept), std::exp(line.slope), x, y);
+            else
+                noteLeftOut(state, 35, LeftOutReason::TestRejected, "Ln(b) >= 700");
+        } else {
+            noteLeftOut(state, 35, LeftOutReason::YNotPositive);
         }
         if (!flags.anyXNegative)
             appendPowerWithConstant(state, observer, x, y);
+        else
+            noteLeftOut(state, 36, LeftOutReason::XNegative);
     }
     observer.fitProcedureEnded();
 }

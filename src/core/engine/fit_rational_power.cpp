@@ -1,6 +1,7 @@
 #include "core/engine/fit_rational_power.h"
 
 #include "core/engine/fit_block.h"
+#include "core/engine/left_out.h"
 #include "core/engine/rational_power_lanes.h"
 #include "core/engine/report_text.h"
 #include "core/engine/work_sharing.h"
@@ -292,12 +293,16 @@ bool prepareRows(state::AppState &state, const data::TableValues &values, Ration
         data.yValue[static_cast<std::size_t>(i)] = values.y[row];
     }
     for (int i = 1; i <= n; ++i) {
-        if (!(data.xValue[static_cast<std::size_t>(i)] > 0.0))
+        if (!(data.xValue[static_cast<std::size_t>(i)] > 0.0)) {
+            noteLeftOut(state, 40, LeftOutReason::XNotPositive);
             return false;
+        }
     }
     for (int i = 1; i <= n; ++i) {
-        if (data.yValue[static_cast<std::size_t>(i)] == 0.0)
+        if (data.yValue[static_cast<std::size_t>(i)] == 0.0) {
+            noteLeftOut(state, 40, LeftOutReason::YZero);
             return false;
+        }
     }
 
     const auto count = static_cast<std::size_t>(n);
@@ -322,7 +327,10 @@ bool prepareRows(state::AppState &state, const data::TableValues &values, Ration
     // error undefined, so the search could find nothing.
     const bool allXEqual = std::all_of(rows.x.begin(), rows.x.begin() + n,
                                        [&rows](double x) { return x == rows.x[0]; });
-    return rows.det != 0.0 && !allXEqual && std::isfinite(rows.det);
+    const bool usable = rows.det != 0.0 && !allXEqual && std::isfinite(rows.det);
+    if (!usable)
+        noteLeftOut(state, 40, allXEqual ? LeftOutReason::TooFewRows : LeftOutReason::NotFinite);
+    return usable;
 }
 
 void writeBlock(state::AppState &state, CalculationObserver &observer, const RationalRows &rows,
@@ -350,7 +358,8 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Rat
         "Ｙ = " + aText + " Ｘ^(" + bText + ") / ( 1 " + cText + " / Ｘ" + dText + " / Ｘ^2 )";
     block.coefficients = {a, b, c, d, 0.0};
     block.endsWithDev2Line = true;
-    appendFitBlock(state, observer, block);
+    if (!appendFitBlock(state, observer, block))
+        noteLeftOut(state, 40, LeftOutReason::EvaluationOverflow);
 }
 
 // Stages 1 to 4 after a coarse best pair with no zero member; false when an evaluation had a
@@ -421,8 +430,10 @@ void fitRationalPower(state::AppState &state, const data::TableValues &values,
     // The coarse grid steps by this fraction of each decade start (0.5 from start-up). Outside
     // 0.01..1 the grid would be empty or endless, and the equation is left out.
     const double fraction = state.gridStepFraction;
-    if (!(fraction >= 0.01 && fraction <= 1.0))
+    if (!(fraction >= 0.01 && fraction <= 1.0)) {
+        noteLeftOut(state, 40, LeftOutReason::TestRejected, "0.01 <= grid step <= 1");
         return;
+    }
 
     Search search(rows, observer);
     search.progress(stageText(0), "");
@@ -438,6 +449,10 @@ void fitRationalPower(state::AppState &state, const data::TableValues &values,
         const double b = search.m_best.bestB;
         const LaneResults cd = search.coefficients(a, b);
         writeBlock(state, observer, rows, a, b, cd.c[0], cd.d[0]);
+    } else {
+        noteLeftOut(state, 40,
+                    search.m_best.failed ? LeftOutReason::EvaluationOverflow
+                                         : LeftOutReason::SearchWithoutResult);
     }
 
     search.progress("", "");

@@ -1,6 +1,7 @@
 #include "core/engine/fit_reciprocal_log.h"
 
 #include "core/engine/fit_block.h"
+#include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
 #include "core/engine/solver.h"
@@ -204,6 +205,8 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
     block.equationLine = equationLine(block.equationNo, block.equationText);
     if (appendFitBlock(state, observer, block))
         observer.fitProcedureEnded();
+    else
+        noteLeftOut(state, block.equationNo, LeftOutReason::NotFinite);
 }
 
 // One evaluation of the search on e: the linear coefficients for the current e and the ratio R.
@@ -381,7 +384,8 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
     block.equationLine = "(39) " + head + " (" + exponentText + ")";
     block.equationText = head + "(" + exponentText + ")";
     block.baseTenLine = baseTenLine(c, exponentText);
-    appendFitBlock(state, observer, block);
+    if (!appendFitBlock(state, observer, block))
+        noteLeftOut(state, 39, LeftOutReason::NotFinite);
 }
 
 }  // namespace
@@ -392,8 +396,13 @@ void fitRecipLogLinear(state::AppState &state, const data::TableValues &values,
     const Points raw = readPoints(values, false);
     for (int i = 1; i <= raw.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (raw.x[k] <= 0.0 || raw.y[k] <= 0.0)
+        if (raw.x[k] <= 0.0 || raw.y[k] <= 0.0) {
+            const LeftOutReason reason =
+                raw.x[k] <= 0.0 ? LeftOutReason::XNotPositive : LeftOutReason::YNotPositive;
+            noteLeftOut(state, 37, reason);
+            noteLeftOut(state, 38, reason);
             return;
+        }
     }
     const Points p = readPoints(values, true);
     fitLinearEquation(state, observer, p, true);
@@ -423,6 +432,10 @@ void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
             anyXFromTen = true;
     }
     if (state.xNegativeFlag == 1 || state.yNegativeFlag == 1 || anyZero) {
+        noteLeftOut(state, 39,
+                    state.xNegativeFlag == 1   ? LeftOutReason::XNotPositive
+                    : state.yNegativeFlag == 1 ? LeftOutReason::YNegative
+                                               : LeftOutReason::YZero);
         observer.fitProcedureEnded();
         return;
     }
@@ -438,6 +451,8 @@ void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
         second = searchPass(state, p, 0.01022, memory);
     if (first && second)
         writePowerBlock(state, observer, p, second->errorSum < first->errorSum ? *second : *first);
+    else
+        noteLeftOut(state, 39, LeftOutReason::SearchWithoutResult);
     observer.fitProcedureEnded();
 }
 

@@ -1,6 +1,7 @@
 #include "core/engine/fit_xyz_power.h"
 
 #include "core/engine/fit_block.h"
+#include "core/engine/left_out.h"
 #include "core/engine/report_text.h"
 #include "core/engine/solver.h"
 
@@ -14,9 +15,16 @@ inline constexpr const char *kXyzColumnHeader =
     "    Ｘobs          Ｙobs          Ｚobs          Ｚcal       Ｚcal-Ｚobs  "
     "(Ｚcal-Ｚobs)/Ｚobs";
 
-// Why the data cannot be fitted, or an empty text when they can. Z is tested first, then X,
-// then Y, each over the whole table.
-std::string unsuitableDataMessage(const state::DataTable &data, int n)
+// Why the data cannot be fitted: the main window's message, empty when they can, and the
+// reason for the list of equations left out.
+struct UnsuitableData
+{
+    std::string message;
+    LeftOutReason reason = LeftOutReason::NotRun;
+};
+
+// Z is tested first, then X, then Y, each over the whole table.
+UnsuitableData unsuitableData(const state::DataTable &data, int n)
 {
     auto anyNotPositive = [n](const std::vector<double> &values) {
         for (int i = 1; i <= n; ++i) {
@@ -26,11 +34,11 @@ std::string unsuitableDataMessage(const state::DataTable &data, int n)
         return false;
     };
     if (anyNotPositive(data.zValue))
-        return "計算不能  Z_ﾃﾞｰﾀがゼロ以下";
+        return {"計算不能  Z_ﾃﾞｰﾀがゼロ以下", LeftOutReason::ZNotPositive};
     if (anyNotPositive(data.xValue))
-        return "計算不能  X_ﾃﾞｰﾀがゼロ以下";
+        return {"計算不能  X_ﾃﾞｰﾀがゼロ以下", LeftOutReason::XNotPositive};
     if (anyNotPositive(data.yValue))
-        return "計算不能  Y_ﾃﾞｰﾀがゼロ以下";
+        return {"計算不能  Y_ﾃﾞｰﾀがゼロ以下", LeftOutReason::YNotPositive};
     return {};
 }
 
@@ -56,9 +64,10 @@ void fitXyzPower(state::AppState &state, const data::TableValues &values,
         data.yValue[static_cast<std::size_t>(i)] = values.y[row];
         data.zValue[static_cast<std::size_t>(i)] = values.z[row];
     }
-    const std::string message = unsuitableDataMessage(data, n);
-    if (!message.empty()) {
-        observer.mainWindowMessage(message);
+    const UnsuitableData unsuitable = unsuitableData(data, n);
+    if (!unsuitable.message.empty()) {
+        observer.mainWindowMessage(unsuitable.message);
+        noteLeftOut(state, 50, unsuitable.reason);
         return;
     }
 
@@ -129,6 +138,8 @@ void fitXyzPower(state::AppState &state, const data::TableValues &values,
     // the block is written.
     if (appendFitBlock(state, observer, block))
         observer.fitProcedureEnded();
+    else
+        noteLeftOut(state, 50, LeftOutReason::EvaluationOverflow);
 }
 
 }  // namespace core::engine

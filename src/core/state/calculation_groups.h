@@ -45,6 +45,15 @@ struct ResultListing
     int selectedBlockLineCount = 0;               // its lines
 };
 
+// Why a fit procedure left an equation out: a reason code (core/engine/left_out.h) and, where a
+// written test of the fit rejected the equation, that test.
+struct LeftOutNote
+{
+    int equationNo = 0;
+    int reason = 0;
+    std::string test;
+};
+
 // One slot per fitted equation, index 1..fitCount, in calculation order.
 // Owner: the calculation (core/engine), the only writer. Read by drawPlot, the plot window,
 // printing and the batch tool.
@@ -62,6 +71,7 @@ struct FitResult
     std::vector<double> fitMaxRelError{0.0};                  // largest relative error
     // By slot for X-Y data, by equation number for X-Y-Z data.
     std::vector<std::string> fitGradeText = std::vector<std::string>(kGradeSlots);
+    std::vector<LeftOutNote> leftOutNotes;  // equations the calculation's fits left out
 };
 
 }  // namespace core::state
