@@ -14,8 +14,8 @@ DEBIAN_PACKAGES := cmake g++ pkgconf clang-format qt6-base-dev qt6-svg-dev qt6-i
 	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils \
 	desktop-file-utils appstream shared-mime-info groff-base dpkg-dev clang libclang-rt-14-dev
 
-.PHONY: all deps configure build test test-asan fuzz run install package bench screenshots \
-	format clean
+.PHONY: all deps configure build test test-asan fuzz soak run install package bench \
+	screenshots format clean
 
 all: build
 
@@ -45,6 +45,18 @@ fuzz: deps
 		-DZALEN_WERROR=$(WERROR) -DZALEN_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Random actions of a user on every window under AddressSanitizer and UBSan, with checks after
+# each; the actions are written to $(ASAN_BUILD)/soak.log as scenario lines.
+SOAK_SEED ?= 1
+SOAK_ACTIONS ?= 10000
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZALEN_WERROR=$(WERROR) \
+		-DZALEN_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target zalen-soak
+	$(ASAN_BUILD)/tests/scenarios/scenario_runner/zalen-soak --seed $(SOAK_SEED) \
+		--actions $(SOAK_ACTIONS) --log $(ASAN_BUILD)/soak.log \
+		--pictures tests/data/pictures --pictures tests/scenarios/pictures
 
 run: build
 	@./scripts/run.sh $(BUILD)

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -181,6 +182,24 @@ Outcome type(Program &program, const Arguments &args)
                              : Qt::Key_unknown;
         pressKey(widget, key, character, Qt::NoModifier);
     }
+    return std::nullopt;
+}
+
+// The whole text handed to the control at once through the input method, as a Japanese input
+// method commits a converted phrase: no key events, one change of the text. Long texts arrive so
+// too (a text box lays out its whole text again after every key).
+Outcome commit(Program &program, const Arguments &args)
+{
+    QWidget *widget = nullptr;
+    if (Outcome problem = keyboardTarget(program, args, widget))
+        return problem;
+    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+    if (!receiver->testAttribute(Qt::WA_InputMethodEnabled))
+        return Problem{args.value(0).text, "a control that takes the input method's text",
+                       QStringLiteral("a %1").arg(receiver->metaObject()->className())};
+    QInputMethodEvent event;
+    event.setCommitString(args.value(1).text);
+    QCoreApplication::sendEvent(receiver, &event);
     return std::nullopt;
 }
 
@@ -389,6 +408,25 @@ Outcome close(Program &program, const Arguments &args)
     return problem;
 }
 
+// Drags the window's frame to WIDTH x HEIGHT twips, as a user resizes it; a window of a fixed
+// size stays as it is.
+Outcome resize(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *window = program.window(args.value(0).text, problem);
+    if (!window)
+        return problem;
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = args.value(1).text.toInt(&widthOk);
+    const int height = args.value(2).text.toInt(&heightOk);
+    if (!widthOk || !heightOk || width <= 0 || height <= 0)
+        return Problem{"line", "a width and a height in twips",
+                       quoted(args.value(1).text + ' ' + args.value(2).text)};
+    window->resize(gui::ui::toPixels(width), gui::ui::toPixels(height));
+    return std::nullopt;
+}
+
 // Shows a window at its own position slot as another window hands over to it, for windows whose
 // opener is not built yet.
 Outcome open(Program &program, const Arguments &args)
@@ -499,12 +537,14 @@ const QHash<QString, Step> &actionSteps()
         {"rclick", {rightClick, "rclick W.C", 1, 1}},
         {"hover", {hover, "hover W.C", 1, 1}},
         {"type", {type, "type W.C \"text\"", 2, 2}},
+        {"commit", {commit, "commit W.C \"text\"", 2, 2}},
         {"key", {key, "key W.C KEY", 2, 2}},
         {"select", {select, "select W.C ITEM-OR-INDEX [shift|ctrl]", 2, 3}},
         {"check", {check, "check W.C on|off", 2, 2}},
         {"menu", {menu, "menu W \"caption\" [\"caption\"...]", 2, 99}},
         {"mouse", {mouse, "mouse W.C press|move|release X Y [left|right]", 4, 5}},
         {"close", {close, "close W", 1, 1}},
+        {"resize", {resize, "resize W WIDTH HEIGHT", 3, 3}},
         {"open", {open, "open W [SLOT]", 1, 2}},
         {"advance", {advance, "advance SECONDS", 1, 1}},
         {"set", {set, "set FIELD VALUE", 2, 2}},

@@ -399,6 +399,18 @@ private slots:
         QCOMPARE(QImage(absolute).size(), mainWindow);
     }
 
+    void handsTextsOverWholeAndResizesWindows()
+    {
+        const QString script = "commit Form1.Text1 \"冷却曲線\"\n"
+                               "expect Form1.Text1 text \"冷却曲線\"\n"
+                               "expect-state titleText \"冷却曲線\"\n"
+                               "open Form3\n"
+                               "resize Form3 6000 7500\n"
+                               "expect Form3 height 7500\n";
+        const std::optional<scenario::Failure> failure = scenario::runScenario("s.scn", script);
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+    }
+
     void passesAScenarioThatHoldsAndStartsFresh()
     {
         const QString script = "type Form1.Text1 \"Run A\"\n"

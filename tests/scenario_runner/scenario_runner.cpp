@@ -11,8 +11,6 @@
 
 namespace scenario {
 
-namespace {
-
 Outcome runLine(Program &program, const QString &line)
 {
     QString error;
@@ -47,8 +45,6 @@ Outcome runLine(Program &program, const QString &line)
     Program::settle();
     return outcome;
 }
-
-}  // namespace
 
 std::optional<Failure> runScenario(const QString &fileName, const QString &text,
                                    const RunOptions &options)

@@ -117,18 +117,19 @@ void NoticeBox::hideEvent(QHideEvent *event)
 
 bool NoticeBox::covers(const QWidget *control) const
 {
-    const QWidget *window = parentWidget();
-    if (!window || control == this || control->window() != window->window())
+    const QWidget *parent = parentWidget();
+    const QWidget *top = window();
+    if (!parent || control == this || control->window() != top)
         return false;
-    const QRect box = geometry();
+    // Places are compared in the window's coordinates: the box may stand in a part of the window
+    // (a client area under a menu bar) that does not hold the control, and a key no control
+    // takes goes on to the window itself.
+    const QRect box(mapTo(top, QPoint(0, 0)), size());
     // The control or one of its parents (a list for its scroll bar or viewport) lies under the
-    // box; the window itself does not count.
-    for (const QWidget *w = control; w && w != window; w = w->parentWidget()) {
-        const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
-        if (place.intersects(box))
+    // box; the box's parent and the window do not count.
+    for (const QWidget *w = control; w && w != parent && w != top; w = w->parentWidget()) {
+        if (QRect(w->mapTo(top, QPoint(0, 0)), w->size()).intersects(box))
             return true;
-        if (w->isWindow())
-            break;
     }
     return false;
 }
