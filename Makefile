@@ -1,6 +1,7 @@
 # Entry points: `make test` (install what is missing, build, run every test) and `make run`.
 # `make install PREFIX=DIR` installs the programs (DESTDIR is honoured); `make package` builds the
-# Debian package. `make fuzz` runs every fuzz target for FUZZ_SECONDS each.
+# Debian package. `make fuzz` runs every fuzz target for FUZZ_SECONDS each; `make soak` drives
+# the program with SOAK_ACTIONS random actions under the sanitizers.
 BUILD ?= build
 PREFIX ?= /usr/local
 ASAN_BUILD ?= build-asan

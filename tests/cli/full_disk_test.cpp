@@ -43,6 +43,9 @@ protected:
 
 TEST_F(FullDisk, GraphFileIsRefusedAndTheOldFileStaysWhole)
 {
+#ifdef ZALEN_CORE_ONLY
+    GTEST_SKIP() << "the core-only build draws no graphs";
+#endif
     for (const std::string extension : {"pdf", "svg", "png"}) {
         const fs::path target = m_folder / ("graph." + extension);
         std::ofstream(target, std::ios::binary) << "old";
