@@ -75,6 +75,31 @@ bool takesInputMethod(QWidget *widget)
 
 }  // namespace
 
+std::optional<Action> ActionPicker::usualWayOn(const QString &form)
+{
+    // The steps a user takes to see a curve: a data file named in the main window and the
+    // calculation, then an equation chosen in the results window and plotted. Random hands
+    // seldom find these steps in a row, and the plot window and the windows it opens lie behind
+    // them. A step the windows refuse just as they stand is left out, as any refused line is.
+    if (form == QLatin1String("Form1")) {
+        QStringList dataFiles = m_sandbox->fileNames();
+        dataFiles.removeIf([](const QString &name) { return name.startsWith("pictures/"); });
+        if (dataFiles.isEmpty())
+            return std::nullopt;
+        const QString name = m_dice.pick(dataFiles);
+        return lines({QStringLiteral("key Form1.Text4 Ctrl+A"),
+                      QStringLiteral("type Form1.Text4 %1").arg(scenario::quoted(name)),
+                      QStringLiteral("click Form1.Command10")},
+                     form, true);
+    }
+    if (form == QLatin1String("Form4")) {
+        return lines({QStringLiteral("select Form4.List1 %1").arg(m_dice.between(0, 60)),
+                      QStringLiteral("click Form4.Command7")},
+                     form);
+    }
+    return std::nullopt;
+}
+
 QString ActionPicker::keyName()
 {
     static const QList<QString> keys = {
@@ -102,6 +127,10 @@ Action ActionPicker::next(scenario::Program &program)
     }
     m_stuck = ++m_sameForms > kPatience;
     const QString form = m_dice.pick(forms);
+    if (m_dice.percent(kWayOnPercent)) {
+        if (std::optional<Action> wayOn = usualWayOn(form))
+            return *wayOn;
+    }
     const bool menus = !menuPaths(program.windows().loadedForm(form)).isEmpty();
     switch (m_dice.weighted({80, 5, 4, 5, 6, menus ? 10 : 0})) {
     case 0:

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -59,12 +60,16 @@ private:
     Action onWindow(scenario::Program &program, const QString &form);
     Action clipboardAction(scenario::Program &program, bool paste);
     QString keyName();
+    std::optional<Action> usualWayOn(const QString &form);
 
     Dice &m_dice;
     const Sandbox *m_sandbox = nullptr;
     // After this many actions on the same windows the soak acts as a user who wants to go on:
     // it types plain numbers over the boxes' texts and presses buttons more often.
     static constexpr int kPatience = 100;
+    // How often, in percent of the actions on the main or the results window, the soak takes
+    // the usual way on from there instead of a random action.
+    static constexpr int kWayOnPercent = 4;
 
     QHash<QString, int> m_tried;  // actions so far on each control or menu item
     QString m_lastTarget;         // the control or menu item acted on last

@@ -17,6 +17,10 @@ template <class T> std::string show(const T &value)
 {
     if constexpr (std::is_same_v<T, std::string>) {
         return value;
+    } else if constexpr (std::is_same_v<T, core::state::LeftOutNote>) {
+        // "equation:reason:test", as a scenario writes it.
+        return std::to_string(value.equationNo) + ":" + std::to_string(value.reason) + ":" +
+               value.test;
     } else if constexpr (std::is_floating_point_v<T>) {
         // The shortest text that reads back as the same number ("120", "0.5", "-1e+06").
         char buffer[64];
@@ -32,6 +36,14 @@ template <class T> bool parse(const std::string &text, T &value)
     if constexpr (std::is_same_v<T, std::string>) {
         value = text;
         return true;
+    } else if constexpr (std::is_same_v<T, core::state::LeftOutNote>) {
+        const std::size_t first = text.find(':');
+        const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+        if (second == std::string::npos)
+            return false;
+        value.test = text.substr(second + 1);
+        return parse(text.substr(0, first), value.equationNo) &&
+               parse(text.substr(first + 1, second - first - 1), value.reason);
     } else if constexpr (std::is_floating_point_v<T>) {
         try {
             std::size_t used = 0;
@@ -217,6 +229,7 @@ const std::vector<NamedField> &entries()
         ZALEN_FIELD(fits.fitDev2),
         ZALEN_FIELD(fits.fitMaxRelError),
         ZALEN_FIELD(fits.fitGradeText),
+        ZALEN_FIELD(fits.leftOutNotes),
         // The data file's names.
         ZALEN_FIELD(dataFolder),
         ZALEN_FIELD(dataFileName),
