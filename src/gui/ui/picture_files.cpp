@@ -73,12 +73,14 @@ PictureResult readWithQt(const QByteArray &data)
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return failure(QStringLiteral("画像ファイルではありません。"));
+    // Before the size is asked for: reading a PNG's header reads every chunk up to its pixels,
+    // and libpng sizes its memory by a chunk's claimed length.
+    if (reader.format() == "png" && !pngChunksFit(data))
+        return failure(QStringLiteral("画像ファイルが壊れているため、読めません。"));
     const QSize size = reader.size();
     if (size.isValid() && !fitsInMemory(size))
         return failure(tooLargeMessage(size));
     QImage image;
-    if (reader.format() == "png" && !pngChunksFit(data))
-        return failure(QStringLiteral("画像ファイルが壊れているため、読めません。"));
     const bool whole = reader.format() != "jpeg" || jpegIsWhole(data);
     if (!whole || !reader.read(&image) || image.isNull())
         return failure(QStringLiteral("画像ファイルが壊れているため、読めません。"));
