@@ -1,18 +1,12 @@
 #include "core/engine/equation_model.h"
 
+#include "core/engine/polynomial_transform.h"
+
 #include <cmath>
 
 namespace core::engine {
 
 namespace {
-
-// The polynomial modes 1..7 of equations 1..21: how X and Y are transformed.
-enum class Transform
-{
-    Plain,
-    Log,
-    Reciprocal,
-};
 
 struct PolynomialMode
 {
@@ -38,19 +32,6 @@ PolynomialMode polynomialMode(int equationNo)
 int polynomialDegree(int equationNo)
 {
     return (equationNo - 1) % 3 + 1;
-}
-
-double transformed(Transform transform, double x)
-{
-    switch (transform) {
-    case Transform::Plain:
-        return x;
-    case Transform::Log:
-        return std::log(x);
-    case Transform::Reciprocal:
-        return 1.0 / x;
-    }
-    return x;
 }
 
 FitScale scaleOf(Transform y)

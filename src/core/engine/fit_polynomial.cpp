@@ -2,6 +2,7 @@
 
 #include "core/engine/fit_block.h"
 #include "core/engine/left_out.h"
+#include "core/engine/polynomial_transform.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
 #include "core/engine/solver.h"
@@ -13,14 +14,6 @@
 namespace core::engine {
 
 namespace {
-
-// How a mode transforms the data: u from X, v from Y.
-enum class Transform
-{
-    Plain,
-    Log,
-    Reciprocal,
-};
 
 struct Mode
 {
@@ -65,19 +58,6 @@ bool transformDefined(Transform transform, bool anyZero, bool anyNotPositive)
         return !anyZero;
     }
     return false;
-}
-
-double forward(Transform transform, double value)
-{
-    switch (transform) {
-    case Transform::Plain:
-        return value;
-    case Transform::Log:
-        return std::log(value);
-    case Transform::Reciprocal:
-        return 1.0 / value;
-    }
-    return value;
 }
 
 double back(Transform transform, double value)
@@ -238,9 +218,9 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
         }
         for (int i = 1; i <= n; ++i) {
             table.xValue[static_cast<std::size_t>(i)] =
-                forward(mode.xTransform, x[static_cast<std::size_t>(i)]);
+                transformed(mode.xTransform, x[static_cast<std::size_t>(i)]);
             table.yValue[static_cast<std::size_t>(i)] =
-                forward(mode.yTransform, y[static_cast<std::size_t>(i)]);
+                transformed(mode.yTransform, y[static_cast<std::size_t>(i)]);
         }
         appendSeparatorUnlessLast(state, observer);
         const PowerSums sums = powerSums(table, n);
