@@ -4,7 +4,9 @@
 # (fuzz/regressions/TARGET/, so each of them runs again every time). New inputs go to a scratch
 # folder, never into the repository. A crash, a sanitizer report, an input that takes longer than
 # TIMEOUT seconds or memory past RSS_MB fails the run; the input is kept in the scratch folder,
-# which the output names. FUZZ_TARGETS="a b" runs only those targets.
+# which the output names. FUZZ_TARGETS="a b" runs only those targets. FUZZ_SEED=N starts
+# libFuzzer's random choices from N, so that a short run goes the same way every time (CI);
+# without it every run goes its own way.
 # Usage: scripts/fuzz.sh BUILD SECONDS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +14,8 @@ build=$1
 seconds=$2
 timeout=${FUZZ_TIMEOUT:-20}
 rss_mb=${FUZZ_RSS_MB:-2048}
+seed_option=()
+[ -z "${FUZZ_SEED:-}" ] || seed_option=(-seed="$FUZZ_SEED")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zalen-fuzz.XXXXXX")
 export UBSAN_OPTIONS=print_stacktrace=1
 failed=()
@@ -24,7 +28,7 @@ while read -r name options; do
     log=$scratch/$name/fuzz.log
     # shellcheck disable=SC2086 # the target's options are separate words
     if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout="$timeout" \
-        -rss_limit_mb="$rss_mb" -print_final_stats=1 -artifact_prefix="$scratch/$name/" \
+        -rss_limit_mb="$rss_mb" "${seed_option[@]}" -print_final_stats=1 -artifact_prefix="$scratch/$name/" \
         $options "${corpora[@]}" >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         coverage=$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+')
