@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -243,6 +244,8 @@ void ResultsWindow::connectHints()
     });
     const auto stripHint = [this](QWidget *control, QString text, int left, int boxHeight) {
         ui::Hint made{control, m_buttonHint, {}, std::move(text)};
+        if (made.text.isEmpty())
+            made.textNow = [this] { return markHint(); };
         made.placeNow = [this, left, boxHeight] {
             const int heightTwips = ui::toTwips(height());
             return ui::HintPlace{static_cast<int>(left * widthScaleOf(ui::toTwips(width()))),
@@ -258,11 +261,7 @@ void ResultsWindow::connectHints()
                   135, 450),
         stripHint(m_strip->leftOutButton(),
                   QStringLiteral("計算されなかった式と、その理由を一覧にします。"), 1410, 450),
-        stripHint(m_strip->legend(),
-                  QStringLiteral("点不足：係数の数がXの値の種類以上の式。曲線がどの点も通ってしまう"
-                                 "ので、誤差の値は当てになりません。AICc：点不足でない式のうちAICc"
-                                 "が最小の式（☆は相対誤差が最小の式）。"),
-                  3390, 700),
+        stripHint(m_strip->legend(), {}, 3390, 700),
     });
     m_hints->onBackground([this] {
         m_buttonHint->hide();
@@ -437,23 +436,51 @@ void ResultsWindow::markLines(bool summaryView)
             item->setData(kFitMarkRole, static_cast<int>(line.mark));
     }
     m_strip->legend()->setVisible(!marked.empty());
+    m_strip->setXyzMode(xyzMode());
     m_strip->statisticsButton()->setEnabled(m_state.fits.fitCount > 0);
     m_strip->leftOutButton()->setEnabled(m_state.listing.reportLineTotal > 0);
+}
+
+QString ResultsWindow::markHint() const
+{
+    return QStringLiteral("点不足：係数の数が%1の種類以上の式。曲線がどの点も通ってしまうので、"
+                          "誤差の値は当てになりません。AICc：点不足でない式のうちAICcが最小の式"
+                          "（☆は相対誤差が最小の式）。")
+        .arg(xyzMode() ? QStringLiteral("(X, Y)の組") : QStringLiteral("Xの値"));
+}
+
+// A side window shown for the first time stands beside the results window, not over its list.
+void ResultsWindow::placeBeside(QWidget *side, gui::Form form)
+{
+    const int slot = gui::formRow(form).positionSlot;
+    if (!m_state.windowTop[static_cast<std::size_t>(slot)].empty())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
+    const int width = side->frameGeometry().width();
+    const int left = frame.right() + 1 + width <= screen.right() + 1
+                         ? frame.right() + 1
+                         : std::max(screen.left(), screen.right() + 1 - width);
+    side->move(left, frame.top());
 }
 
 void ResultsWindow::openStatistics()
 {
     m_buttonHint->hide();
     if (auto *statistics =
-            qobject_cast<StatisticsWindow *>(m_windows.show(StatisticsWindow::kForm)))
+            qobject_cast<StatisticsWindow *>(m_windows.show(StatisticsWindow::kForm))) {
+        placeBeside(statistics, StatisticsWindow::kForm);
         statistics->refresh();
+    }
 }
 
 void ResultsWindow::openLeftOut()
 {
     m_buttonHint->hide();
-    if (auto *leftOut = qobject_cast<LeftOutWindow *>(m_windows.show(LeftOutWindow::kForm)))
+    if (auto *leftOut = qobject_cast<LeftOutWindow *>(m_windows.show(LeftOutWindow::kForm))) {
+        placeBeside(leftOut, LeftOutWindow::kForm);
         leftOut->refresh();
+    }
 }
 
 void ResultsWindow::closeSideWindows()

@@ -122,6 +122,8 @@ private:
     // The marks beside the grades of the view shown, and what goes with them.
     void markLines(bool summaryView);
     void closeSideWindows();
+    void placeBeside(QWidget *side, gui::Form form);
+    QString markHint() const;
     void forgetWidestLine();
     void considerWidth(int row);
     void enterView(bool summary);

@@ -46,7 +46,8 @@ StatisticsStrip::StatisticsStrip(QWidget *parent) : QWidget(parent)
     legend->setContentsMargins(0, 0, 0, 0);
     legend->setSpacing(4);
     legend->addWidget(makeMark(m_legend, "TooFewMark", FitMark::TooFewPoints));
-    legend->addWidget(makeText(m_legend, "TooFewText", QStringLiteral("係数がXの値の種類以上")));
+    m_tooFewText = makeText(m_legend, "TooFewText", QString());
+    legend->addWidget(m_tooFewText);
     legend->addSpacing(12);
     legend->addWidget(makeMark(m_legend, "BestMark", FitMark::BestByAicc));
     legend->addWidget(makeText(m_legend, "BestText", QStringLiteral("AICc最良（点不足を除く）")));
@@ -60,6 +61,7 @@ StatisticsStrip::StatisticsStrip(QWidget *parent) : QWidget(parent)
     row->addWidget(m_legend);
     row->addStretch(1);
 
+    setXyzMode(false);
     connect(m_statistics, &QPushButton::clicked, this, &StatisticsStrip::statisticsAsked);
     connect(m_leftOut, &QPushButton::clicked, this, &StatisticsStrip::leftOutAsked);
 }
@@ -69,6 +71,12 @@ void StatisticsStrip::scale(double widthScale, double points)
     setFont(ui::programFont(ui::Face::ProportionalGothic, points));
     m_statistics->setFixedWidth(ui::toPixels(static_cast<int>(1140 * widthScale)));
     m_leftOut->setFixedWidth(ui::toPixels(static_cast<int>(1800 * widthScale)));
+}
+
+void StatisticsStrip::setXyzMode(bool xyz)
+{
+    m_tooFewText->setText(xyz ? QStringLiteral("係数が(X, Y)の組の種類以上")
+                              : QStringLiteral("係数がXの値の種類以上"));
 }
 
 }  // namespace gui::results

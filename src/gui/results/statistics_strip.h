@@ -22,6 +22,8 @@ public:
 
     // Sizes the buttons by the window's width scale and sets the font of the row.
     void scale(double widthScale, double points);
+    // X-Y-Z data count distinct (X, Y) pairs where X-Y data count distinct X values.
+    void setXyzMode(bool xyz);
 
 signals:
     void statisticsAsked();
@@ -31,6 +33,7 @@ private:
     QPushButton *m_statistics = nullptr;
     QPushButton *m_leftOut = nullptr;
     QWidget *m_legend = nullptr;
+    QLabel *m_tooFewText = nullptr;
 };
 
 }  // namespace gui::results
