@@ -306,6 +306,7 @@ void ResultsWindow::prepareForCalculation(bool banner)
     m_buttonHint->hide();
     m_choiceMessage->hide();
     m_drawPrompt->hide();
+    m_strip->legend()->hide();  // the marks come with the summary
     ui::setPointer(this, ui::Pointer::Hourglass);
     if (banner) {
         const int left = (ui::toTwips(width()) - kBannerWidth) / 2;
