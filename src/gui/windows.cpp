@@ -14,9 +14,11 @@
 #include "gui/plot/value_entry_window.h"
 #include "gui/print/printing_window.h"
 #include "gui/results/group_selection_window.h"
+#include "gui/results/left_out_window.h"
 #include "gui/results/progress_window.h"
 #include "gui/results/result_save_window.h"
 #include "gui/results/results_window.h"
+#include "gui/results/statistics_window.h"
 #include "gui/shell/exit_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/program_services.h"
@@ -48,6 +50,8 @@ constexpr FormRow kForms[] = {
     {Form::DigitiserFrame, "MDIForm20"},
     {Form::ImageOpen, "Form22", 13},
     {Form::DigitiserSave, "Form24", 14},
+    {Form::Statistics, "Statistics", 15},
+    {Form::LeftOut, "LeftOut", 16},
 };
 
 QString nameOf(Form form)
@@ -101,6 +105,8 @@ Windows::Windows(core::state::AppState &state, ui::Folders folders, ui::WindowCl
     registerForm(Form::ValueEntry, [this] { return new plot::ValueEntryWindow(*this); });
     registerForm(Form::TitleEntry, [this] { return new plot::TitleWindow(*this); });
     registerForm(Form::DigitiserSave, [this] { return new digitiser::DigitiserSaveWindow(*this); });
+    registerForm(Form::Statistics, [this] { return new results::StatisticsWindow(*this); });
+    registerForm(Form::LeftOut, [this] { return new results::LeftOutWindow(*this); });
     setServices(shell::programServices(*this));
 }
 

@@ -42,6 +42,8 @@ enum class Form
     DigitiserFrame,    // MDIForm20
     ImageOpen,         // Form22
     DigitiserSave,     // Form24
+    Statistics,        // the fit statistics beside the results window
+    LeftOut,           // the equations the calculation left out, with their reasons
 };
 
 struct FormRow

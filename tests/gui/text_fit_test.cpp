@@ -5,6 +5,7 @@
 #include "gui_fixture.h"
 #include "gui_test_main.h"
 
+#include "gui/results/results_rules.h"
 #include "gui/ui/twips.h"
 
 #include <QAbstractButton>
@@ -323,6 +324,14 @@ void TextFitTest::everyWindowShowsItsTextsWhole()
     QWidget *results = fixture.form(gui::Form::Results);
     QTest::mouseClick(find<QPushButton>(results, "Command5"), Qt::LeftButton);  // 全表示
     look(results, QStringLiteral("Form4 with the full report"));
+    // The summary with its marks and the row below the buttons, at the least size the window
+    // takes; the statistics of a chosen equation beside it.
+    QTest::mouseClick(find<QPushButton>(results, "Command5"), Qt::LeftButton);  // サマリー表示
+    results->resize(gui::ui::toPixels(gui::results::kLeastWidth),
+                    gui::ui::toPixels(gui::results::kLeastHeight));
+    look(results, QStringLiteral("Form4 summary at its least size"));
+    fixture.state.selectedEquationNo = 3;
+    look(windows.show(gui::Form::Statistics), QStringLiteral("Statistics of equation 3"));
 
     if (!m_report.isEmpty())
         QFAIL(qPrintable('\n' + m_report.join('\n')));

@@ -1,10 +1,16 @@
 #include "gui/results/results_window.h"
 
 #include "core/data/number_text.h"
+#include "core/data/table_values.h"
 #include "core/data/value_range.h"
 #include "core/engine/listing_choice.h"
 #include "core/print/text_pages.h"
+#include "gui/results/fit_mark_delegate.h"
+#include "gui/results/fit_marks.h"
+#include "gui/results/left_out_window.h"
 #include "gui/results/results_rules.h"
+#include "gui/results/statistics_strip.h"
+#include "gui/results/statistics_window.h"
 #include "gui/ui/colours.h"
 #include "gui/ui/control_factory.h"
 #include "gui/ui/controls.h"
@@ -25,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -40,6 +47,8 @@ constexpr int kListHeight = 7980;
 constexpr int kBannerWidth = 2880;
 constexpr int kPromptTop = 855;
 constexpr int kPromptHeight = 465;
+constexpr int kStripHeight = 330;  // the row below the buttons
+constexpr int kStripGap = 45;      // between the buttons and that row
 
 // The columns a line takes in the list's fixed-pitch font: a full-width character takes two.
 int columnsOf(const QString &line)
@@ -85,6 +94,7 @@ ResultsWindow::ResultsWindow(gui::Windows &windows, QWidget *parent)
     buildUi();
     connectSignals();
     connectHints();
+    takeStatistics();
 
     // As loaded: nothing chosen, printing and saving offered, no drawing in X-Y-Z mode.
     m_promptTimer->start();
@@ -112,6 +122,7 @@ void ResultsWindow::buildUi()
     m_list->setFont(ui::programFont(ui::Face::Gothic, 10));
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
+    m_list->setItemDelegate(new FitMarkDelegate(m_list));
     setListColour(QColor(0, 16, 128));
 
     for (const ButtonRow &row : kButtonRows) {
@@ -123,6 +134,8 @@ void ResultsWindow::buildUi()
     m_prompt =
         ui::makeLabel(this, "Label2", QStringLiteral("マウスで方程式を選択"), 225, 8100, 2865, 390);
     m_prompt->hide();
+    m_strip = new StatisticsStrip(this);
+    m_strip->legend()->hide();
 
     for (QFrame *&line : m_frameLines) {
         line = new QFrame(this);
@@ -169,6 +182,8 @@ void ResultsWindow::connectSignals()
     connect(button(Button::ChosenPrint), &QPushButton::clicked, this, &ResultsWindow::printChosen);
     connect(button(Button::Save), &QPushButton::clicked, this, &ResultsWindow::saveShown);
     connect(button(Button::Plot), &QPushButton::clicked, this, [this] { plotChosen(false); });
+    connect(m_strip, &StatisticsStrip::statisticsAsked, this, &ResultsWindow::openStatistics);
+    connect(m_strip, &StatisticsStrip::leftOutAsked, this, &ResultsWindow::openLeftOut);
 
     connect(m_buttonHintTimer, &ui::WindowTimer::timeout, this, [this] {
         m_buttonHint->hide();
@@ -227,6 +242,27 @@ void ResultsWindow::connectHints()
              [this] { return chosenPrintHint(); }),
         hint(Button::Plot, {}, placeOf(7800, true, 450), [this] { return plotHint(); }),
     });
+    const auto stripHint = [this](QWidget *control, QString text, int left, int boxHeight) {
+        ui::Hint made{control, m_buttonHint, {}, std::move(text)};
+        if (made.text.isEmpty())
+            made.textNow = [this] { return markHint(); };
+        made.placeNow = [this, left, boxHeight] {
+            const int heightTwips = ui::toTwips(height());
+            return ui::HintPlace{static_cast<int>(left * widthScaleOf(ui::toTwips(width()))),
+                                 7560 + heightTwips - kDesignHeight,
+                                 hintHeight(boxHeight, heightScaleOf(heightTwips))};
+        };
+        return made;
+    };
+    m_hints->add({
+        stripHint(m_strip->statisticsButton(),
+                  QStringLiteral("選択した方程式の統計（R²、AICcなど）と係数の標準誤差、95%区間を"
+                                 "別の窓に表示します。"),
+                  135, 450),
+        stripHint(m_strip->leftOutButton(),
+                  QStringLiteral("計算されなかった式と、その理由を一覧にします。"), 1410, 450),
+        stripHint(m_strip->legend(), {}, 3390, 700),
+    });
     m_hints->onBackground([this] {
         m_buttonHint->hide();
         m_choiceMessage->hide();
@@ -270,6 +306,7 @@ void ResultsWindow::prepareForCalculation(bool banner)
     m_buttonHint->hide();
     m_choiceMessage->hide();
     m_drawPrompt->hide();
+    m_strip->legend()->hide();  // the marks come with the summary
     ui::setPointer(this, ui::Pointer::Hourglass);
     if (banner) {
         const int left = (ui::toTwips(width()) - kBannerWidth) / 2;
@@ -333,10 +370,18 @@ void ResultsWindow::setStageText(const QString &text)
 void ResultsWindow::endCalculation()
 {
     ui::setPointer(this, ui::Pointer::Arrow);
+    takeStatistics();
     // A window built anew while the calculation ran (it was left through "戻る") has missed the
-    // lines written before; it shows the whole listing instead.
+    // lines written before; it shows the whole listing instead. Otherwise the list holds every
+    // line as written: the full view.
     if (m_list->count() == 0)
         showView(m_state.listing.summaryViewShown == 1);
+    else
+        markLines(false);
+    if (auto *statistics = m_windows.loaded<StatisticsWindow>())
+        statistics->refresh();
+    if (auto *leftOut = m_windows.loaded<LeftOutWindow>())
+        leftOut->refresh();
 }
 
 void ResultsWindow::showDrawPrompt(const QString &text, int left)
@@ -375,6 +420,76 @@ void ResultsWindow::fillList(bool summary)
         considerWidth(row);
     if (m_list->count() > 0)
         m_list->item(m_list->count() - 1)->setSizeHint(m_widestSize);
+    markLines(summary);
+}
+
+void ResultsWindow::takeStatistics()
+{
+    const core::data::TableValues values = core::data::tableValues(m_state.data, xyzMode());
+    m_statistics = core::engine::allFitStatistics(m_state, values);
+}
+
+void ResultsWindow::markLines(bool summaryView)
+{
+    const std::vector<MarkedLine> marked = markedLines(m_state, m_statistics, summaryView);
+    for (const MarkedLine &line : marked) {
+        if (QListWidgetItem *item = m_list->item(line.row))
+            item->setData(kFitMarkRole, static_cast<int>(line.mark));
+    }
+    m_strip->legend()->setVisible(!marked.empty());
+    m_strip->setXyzMode(xyzMode());
+    m_strip->statisticsButton()->setEnabled(m_state.fits.fitCount > 0);
+    m_strip->leftOutButton()->setEnabled(m_state.listing.reportLineTotal > 0);
+}
+
+QString ResultsWindow::markHint() const
+{
+    return QStringLiteral("点不足：係数の数が%1の種類以上の式。曲線がどの点も通ってしまうので、"
+                          "誤差の値は当てになりません。AICc：点不足でない式のうちAICcが最小の式"
+                          "（☆は相対誤差が最小の式）。")
+        .arg(xyzMode() ? QStringLiteral("(X, Y)の組") : QStringLiteral("Xの値"));
+}
+
+// A side window shown for the first time stands beside the results window, not over its list.
+void ResultsWindow::placeBeside(QWidget *side, gui::Form form)
+{
+    const int slot = gui::formRow(form).positionSlot;
+    if (!m_state.windowTop[static_cast<std::size_t>(slot)].empty())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
+    const int width = side->frameGeometry().width();
+    const int left = frame.right() + 1 + width <= screen.right() + 1
+                         ? frame.right() + 1
+                         : std::max(screen.left(), screen.right() + 1 - width);
+    side->move(left, frame.top());
+}
+
+void ResultsWindow::openStatistics()
+{
+    m_buttonHint->hide();
+    if (auto *statistics =
+            qobject_cast<StatisticsWindow *>(m_windows.show(StatisticsWindow::kForm))) {
+        placeBeside(statistics, StatisticsWindow::kForm);
+        statistics->refresh();
+    }
+}
+
+void ResultsWindow::openLeftOut()
+{
+    m_buttonHint->hide();
+    if (auto *leftOut = qobject_cast<LeftOutWindow *>(m_windows.show(LeftOutWindow::kForm))) {
+        placeBeside(leftOut, LeftOutWindow::kForm);
+        leftOut->refresh();
+    }
+}
+
+void ResultsWindow::closeSideWindows()
+{
+    for (const gui::Form side : {StatisticsWindow::kForm, LeftOutWindow::kForm}) {
+        if (m_windows.loaded(side))
+            m_windows.storeAndClose(side);
+    }
 }
 
 void ResultsWindow::switchView()
@@ -412,6 +527,9 @@ void ResultsWindow::chooseLine(int row)
     const int chosen = item ? core::engine::equationOfListingLine(item->text().toStdString()) : 0;
     if (!xyzMode())
         button(Button::Plot)->show();
+    // The statistics window, while open, follows the choice.
+    if (auto *statistics = m_windows.loaded<StatisticsWindow>())
+        statistics->showEquation(chosen);
     if (chosen == 0) {
         m_choiceMessage->hide();
         m_choice->setText(selectLabelText(0));
@@ -481,6 +599,7 @@ void ResultsWindow::plotChosen(bool fromDoubleClick)
         return;
     m_windows.storePosition(kForm);
     m_windows.markShown(kForm);
+    closeSideWindows();
     hide();
     QCoreApplication::processEvents();
     m_windows.arrive(gui::Form::Plot, gui::Arrival::ForChosenEquation);
@@ -580,6 +699,7 @@ void ResultsWindow::goBack()
         main->setFileNameBoxText(m_state.dataFileName);
     }
     const gui::Form target = backTarget(m_state.returnWindow);
+    closeSideWindows();
     m_windows.storeAndClose(kForm);
     QWidget *shown = m_windows.show(target);
     // Without the window to return to, the main window is never left hidden.
@@ -632,6 +752,14 @@ void ResultsWindow::layOut(int widthTwips, int heightTwips)
                    ui::kTwipsPerPixel);
     ui::placeTwips(m_frameLines[2], left, top + 15, ui::kTwipsPerPixel, bottom - top - 15);
     ui::placeTwips(m_frameLines[3], right, top + 15, ui::kTwipsPerPixel, bottom - top - 15);
+
+    // The row below the buttons keeps its height; in a very tall window, where the buttons grow
+    // into the bottom margin, it gives up what it must so as never to leave the window.
+    const int stripTop = 8100 + offset + static_cast<int>(435 * tall) + kStripGap;
+    const int stripHeight = std::min(kStripHeight, heightTwips - stripTop);
+    m_strip->scale(s, points);
+    ui::placeTwips(m_strip, static_cast<int>(135 * s), stripTop, static_cast<int>(11760 * s),
+                   std::max(0, stripHeight));
 }
 
 void ResultsWindow::closeEvent(QCloseEvent *event)

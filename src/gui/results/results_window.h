@@ -5,6 +5,7 @@
 // saving. A calculation fills the list line by line while it runs; the main window's
 // "結果の表示" refills it later.
 
+#include "core/engine/fit_statistics.h"
 #include "core/state/app_state.h"
 #include "gui/windows.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -27,6 +29,8 @@ class WindowTimer;
 }  // namespace gui::ui
 
 namespace gui::results {
+
+class StatisticsStrip;
 
 // The window's buttons by their numbers (Command1 .. Command7).
 enum class Button
@@ -99,6 +103,9 @@ public:
     void copySelection();
     void plotChosen(bool fromDoubleClick);
     void goBack();
+    // "統計…" and "除外された式…": the side windows of the last calculation.
+    void openStatistics();
+    void openLeftOut();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -110,6 +117,13 @@ private:
     void connectSignals();
     void connectHints();
     void fillList(bool summary);
+    // The statistics of the last calculation, taken when it ends or when the window is built.
+    void takeStatistics();
+    // The marks beside the grades of the view shown, and what goes with them.
+    void markLines(bool summaryView);
+    void closeSideWindows();
+    void placeBeside(QWidget *side, gui::Form form);
+    QString markHint() const;
     void forgetWidestLine();
     void considerWidth(int row);
     void enterView(bool summary);
@@ -142,6 +156,8 @@ private:
     ui::WindowTimer *m_promptTimer = nullptr;      // Timer4
     ui::HintBoard *m_hints = nullptr;
     std::array<QFrame *, 4> m_frameLines{};  // around Label1 and "グラフ描画": top, bottom, sides
+    StatisticsStrip *m_strip = nullptr;      // below the buttons: side windows, legend of the marks
+    std::vector<core::engine::FitStatistics> m_statistics;  // of the slots, in slot order
 };
 
 }  // namespace gui::results
