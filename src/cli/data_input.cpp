@@ -174,13 +174,18 @@ DataInput readDataInputText(std::string_view text, const InputChoices &choices)
     if (choices.withZ)
         input.values.z.reserve(lineEnds + 1);
     const core::data::RowSink row = [&](const core::data::DataFields &fields) {
-        input.values.x.push_back(core::data::textValue(fields.x));
-        input.values.y.push_back(core::data::textValue(fields.y));
-        if (choices.withZ)
-            input.values.z.push_back(core::data::textValue(fields.z));
-        if (input.firstBadRow == 0 &&
-            (!core::data::convertsToSingle(fields.x) || !core::data::convertsToSingle(fields.y) ||
-             (choices.xyz && !core::data::convertsToSingle(fields.z))))
+        const core::data::CellNumber x = core::data::cellNumber(fields.x);
+        const core::data::CellNumber y = core::data::cellNumber(fields.y);
+        input.values.x.push_back(x.value);
+        input.values.y.push_back(y.value);
+        bool numbers = x.single && y.single;
+        if (choices.withZ || choices.xyz) {
+            const core::data::CellNumber z = core::data::cellNumber(fields.z);
+            if (choices.withZ)
+                input.values.z.push_back(z.value);
+            numbers = numbers && (!choices.xyz || z.single);
+        }
+        if (input.firstBadRow == 0 && !numbers)
             input.firstBadRow = static_cast<long long>(input.values.x.size());
         if (choices.keepTexts)
             input.rows.push_back(core::data::DataRow{std::string(fields.x), std::string(fields.y),
