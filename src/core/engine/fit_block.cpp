@@ -5,18 +5,29 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace core::engine {
 
-BlockMeasures measureBlock(const std::vector<BlockRow> &rows)
+std::optional<BlockMeasures> measureBlock(const FitBlock &block)
 {
+    for (double c : block.coefficients) {
+        if (!std::isfinite(c))
+            return std::nullopt;
+    }
+    if (block.rowCount == 0)
+        return std::nullopt;
     BlockMeasures m;
     double sumAbs = 0.0;
     double sumRel = 0.0;
-    for (const BlockRow &row : rows) {
+    for (std::size_t i = 0; i < block.rowCount; ++i) {
+        const BlockRow row = block.row(i);
         const double diff = row.cal - row.obs;
         const double rel = diff / row.denominator;
+        if (!std::isfinite(row.xObs) || !std::isfinite(row.yData) || !std::isfinite(row.obs) ||
+            !std::isfinite(row.cal) || !std::isfinite(diff) || !std::isfinite(rel))
+            return std::nullopt;
         sumAbs = sumAbs + std::fabs(diff);
         sumRel = sumRel + std::fabs(rel);
         if (std::fabs(diff) >= m.maxAbs)
@@ -24,30 +35,23 @@ BlockMeasures measureBlock(const std::vector<BlockRow> &rows)
         if (std::fabs(rel) >= m.maxRel)
             m.maxRel = std::fabs(rel);
     }
-    const double n = static_cast<double>(rows.size());
+    const double n = static_cast<double>(block.rowCount);
     m.dev1 = sumAbs / n;
     m.dev2 = sumRel / n;
+    if (!std::isfinite(m.dev1) || !std::isfinite(m.maxAbs) || !std::isfinite(m.dev2) ||
+        !std::isfinite(m.maxRel))
+        return std::nullopt;
     return m;
 }
 
-namespace {
-
-bool allFinite(const FitBlock &block, const BlockMeasures &measures)
+void keepRows(FitBlock &block, std::vector<BlockRow> rows)
 {
-    for (double c : block.coefficients) {
-        if (!std::isfinite(c))
-            return false;
-    }
-    for (const BlockRow &row : block.rows) {
-        const double diff = row.cal - row.obs;
-        if (!std::isfinite(row.xObs) || !std::isfinite(row.yData) || !std::isfinite(row.obs) ||
-            !std::isfinite(row.cal) || !std::isfinite(diff) ||
-            !std::isfinite(diff / row.denominator))
-            return false;
-    }
-    return std::isfinite(measures.dev1) && std::isfinite(measures.maxAbs) &&
-           std::isfinite(measures.dev2) && std::isfinite(measures.maxRel);
+    block.rowCount = rows.size();
+    block.row = [kept = std::make_shared<const std::vector<BlockRow>>(std::move(rows))](
+                    std::size_t i) { return (*kept)[i]; };
 }
+
+namespace {
 
 // The numbers joined by 3, 3, (3,) 4 and 4 blanks, built in place: a table of many rows writes
 // one of these per row and equation.
@@ -83,15 +87,13 @@ std::string dataLine(const FitBlock &block, const BlockRow &row)
 std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures,
                                      bool withDataLines)
 {
-    if (block.rows.empty() || !allFinite(block, measures))
-        return {};
     std::vector<std::string> lines;
-    lines.reserve((withDataLines ? block.rows.size() : 0) + 10);
+    lines.reserve((withDataLines ? block.rowCount : 0) + 10);
     lines.push_back(block.header);
     lines.push_back(block.columnHeader);
     if (withDataLines) {
-        for (const BlockRow &row : block.rows)
-            lines.push_back(dataLine(block, row));
+        for (std::size_t i = 0; i < block.rowCount; ++i)
+            lines.push_back(dataLine(block, block.row(i)));
     }
     lines.push_back(kBlankLine);
     lines.push_back(block.equationLine);
@@ -109,11 +111,11 @@ std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures 
 
 bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const FitBlock &block)
 {
-    const BlockMeasures measures = measureBlock(block.rows);
-    std::vector<std::string> lines =
-        renderBlock(block, measures, observer.wantsDataLines() && observer.keepsDataLines());
-    if (lines.empty())
+    const std::optional<BlockMeasures> measures = measureBlock(block);
+    if (!measures)
         return false;
+    std::vector<std::string> lines =
+        renderBlock(block, *measures, observer.wantsDataLines() && observer.keepsDataLines());
 
     switch (block.opening) {
     case BlockOpening::SeparatorUnlessLast:
@@ -136,13 +138,14 @@ bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const
         appendReportLine(state, observer, std::move(lines[i]));
         if (streamed && i == 1) {
             char line[kDataLineCapacity];
-            for (const BlockRow &row : block.rows)
-                observer.reportLineWritten(std::string_view(line, writeDataLine(block, row, line)));
+            for (std::size_t r = 0; r < block.rowCount; ++r)
+                observer.reportLineWritten(
+                    std::string_view(line, writeDataLine(block, block.row(r), line)));
         }
     }
 
-    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
-                  measures.maxRel);
+    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures->dev2,
+                  measures->maxRel);
     return true;
 }
 
