@@ -44,7 +44,7 @@ struct FitBlock
     bool xyzColumns = false;  // data lines carry the Y column before Zobs
     // The data lines' numbers, row i of rowCount computed when asked for: a block of a million
     // rows is measured and written without being held. Every call for a row gives the same
-    // numbers.
+    // numbers, and calls may come from two threads at once.
     std::size_t rowCount = 0;
     std::function<BlockRow(std::size_t)> row;
     std::string equationLine;              // the whole line, "(No) ..."
@@ -73,9 +73,6 @@ std::optional<BlockMeasures> measureBlock(const FitBlock &block);
 // Renders the block's lines (opening excluded), the data lines only when asked.
 std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures,
                                      bool withDataLines = true);
-
-// Rows computed already, handed to the block to keep.
-void keepRows(FitBlock &block, std::vector<BlockRow> rows);
 
 // Writes the block and fills the next fit slot; returns false (writing nothing) when a number of
 // the block is not finite.
