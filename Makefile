@@ -13,9 +13,10 @@ WERROR := $(if $(CI),ON,OFF)
 DEBIAN_PACKAGES := cmake g++ pkgconf clang-format qt6-base-dev qt6-svg-dev qt6-image-formats-plugins \
 	fonts-ipafont-gothic fonts-ipafont-mincho libgtest-dev libgmock-dev libbenchmark-dev \
 	libwmf-dev fonts-urw-base35 libemf2svg-dev xvfb xauth xdotool imagemagick poppler-utils \
-	desktop-file-utils appstream shared-mime-info groff-base dpkg-dev clang libclang-rt-14-dev
+	desktop-file-utils appstream shared-mime-info groff-base dpkg-dev clang libclang-rt-14-dev \
+	python3-numpy
 
-.PHONY: all deps configure build test test-asan fuzz soak run install package bench \
+.PHONY: all deps configure build test test-asan fuzz soak run install package bench bench-million \
 	screenshots format clean
 
 all: build
@@ -71,6 +72,10 @@ package: build
 
 bench: build
 	$(BUILD)/bench/zalen-bench
+
+# zalen-fit --summary beside a numpy program on one file of a million rows: time and memory.
+bench-million: build
+	bench/million_rows.py $(BUILD)/src/cli/zalen-fit
 
 # The README's pictures of the windows, docs/*.png: the first-session scenario run on the offscreen
 # platform with the program's own fonts, writing its screenshots into docs/.

@@ -1,9 +1,13 @@
 #include "data_input.h"
 
+#include "core/data/data_lines.h"
+#include "core/data/number_text.h"
 #include "core/data/text_encoding.h"
 #include "core/data/text_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace cli {
 
@@ -77,6 +81,32 @@ std::string firstLineHint(std::string_view text, const InputChoices &choices, lo
     return {};
 }
 
+DataInput failedInput(std::string error)
+{
+    DataInput input;
+    input.error = std::move(error);
+    return input;
+}
+
+// The lines the rules saw, joined by LF: the text without the lines a header and comments took
+// out. Built only for a message, when the file has failed.
+std::string linesThatRemain(std::string_view text, const InputChoices &choices)
+{
+    std::string kept;
+    bool headerTaken = !choices.header;
+    for (const std::string_view line : core::data::splitLines(text)) {
+        if (choices.comments && isCommentLine(line))
+            continue;
+        if (!headerTaken) {
+            headerTaken = true;
+            continue;
+        }
+        kept.append(line);
+        kept.push_back('\n');
+    }
+    return kept;
+}
+
 }  // namespace
 
 bool isStandardInput(const std::string &name)
@@ -106,65 +136,79 @@ DataInput readDataInput(const std::string &name, const InputChoices &choices,
 {
     if (isStandardInput(name)) {
         if (!standardInput)
-            return DataInput{
-                {}, std::string(kNoFileMessage) + " (standard input cannot be read)", {}};
+            return failedInput(std::string(kNoFileMessage) + " (standard input cannot be read)");
         return readDataInputText(core::data::decodeText(*standardInput).text, choices);
     }
     const std::optional<std::string> text = core::data::readTextFile(name);
     if (!text)
-        return DataInput{{}, std::string(kNoFileMessage) + " (missing or unreadable)", {}};
+        return failedInput(std::string(kNoFileMessage) + " (missing or unreadable)");
     return readDataInputText(*text, choices);
 }
 
 DataInput readDataInputText(std::string_view text, const InputChoices &choices)
 {
     DataInput input;
-    // With a choice, the reader is given the lines that remain, joined by LF so that it splits
-    // them into exactly those lines again, and the line number in the file of each is kept for
-    // the messages.
-    const bool filtered = choices.header || choices.comments;
-    std::string kept;
-    std::vector<long long> lineNumbers;
+    // A header and comments are taken out before the file's rules apply; line numbers in the
+    // messages still count them.
     bool skippedAny = false;
-    if (filtered) {
-        const std::vector<std::string_view> lines = core::data::splitLines(text);
-        bool headerTaken = !choices.header;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (choices.comments && isCommentLine(lines[i])) {
-                skippedAny = true;
-                continue;
-            }
-            if (!headerTaken) {
-                headerTaken = true;
-                skippedAny = true;
-                core::data::DataRow names = core::data::splitDataLine(lines[i]);
-                input.headerNames =
-                    core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
-                continue;
-            }
-            kept.append(lines[i]);
-            kept.push_back('\n');
-            lineNumbers.push_back(static_cast<long long>(i) + 1);
+    bool headerTaken = !choices.header;
+    const core::data::LineFilter skip = [&](std::string_view line) {
+        if (choices.comments && isCommentLine(line)) {
+            skippedAny = true;
+            return true;
         }
-    }
-    const std::string_view read = filtered ? std::string_view(kept) : text;
-    core::data::ReadResult result = core::data::readDataText(read, batchReadOptions());
-    switch (result.failure) {
+        if (!headerTaken) {
+            headerTaken = true;
+            skippedAny = true;
+            core::data::DataRow names = core::data::splitDataLine(line);
+            input.headerNames =
+                core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
+            return true;
+        }
+        return false;
+    };
+    // One row per line at most: reserved at once, so the numbers are not copied as they grow.
+    const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    input.values.x.reserve(lineEnds + 1);
+    input.values.y.reserve(lineEnds + 1);
+    if (choices.withZ)
+        input.values.z.reserve(lineEnds + 1);
+    const core::data::RowSink row = [&](const core::data::DataFields &fields) {
+        const core::data::CellNumber x = core::data::cellNumber(fields.x);
+        const core::data::CellNumber y = core::data::cellNumber(fields.y);
+        input.values.x.push_back(x.value);
+        input.values.y.push_back(y.value);
+        bool numbers = x.single && y.single;
+        if (choices.withZ || choices.xyz) {
+            const core::data::CellNumber z = core::data::cellNumber(fields.z);
+            if (choices.withZ)
+                input.values.z.push_back(z.value);
+            numbers = numbers && (!choices.xyz || z.single);
+        }
+        if (input.firstBadRow == 0 && !numbers)
+            input.firstBadRow = static_cast<long long>(input.values.x.size());
+        if (choices.keepTexts)
+            input.rows.push_back(core::data::DataRow{std::string(fields.x), std::string(fields.y),
+                                                     std::string(fields.z)});
+    };
+    const core::data::LinesRead read =
+        core::data::readDataLines(text, batchReadOptions(), row, skip);
+    switch (read.failure) {
     case core::data::ReadFailure::None:
-        input.rows = std::move(result.rows);
         break;
     case core::data::ReadFailure::Missing:
         input.error = skippedAny ? "no data lines besides the header and comments" : "empty file";
         break;
     default: {
-        const long long line = filtered && result.failedLine >= 1
-                                   ? lineNumbers[static_cast<std::size_t>(result.failedLine - 1)]
-                                   : result.failedLine;
-        input.error = "line " + std::to_string(line) + ": " + kBadFileMessage;
-        if (result.failure == core::data::ReadFailure::NotDataFile)
-            input.error += firstLineHint(read, choices, line);
+        input.error = "line " + std::to_string(read.failedLine) + ": " + kBadFileMessage;
+        if (read.failure == core::data::ReadFailure::NotDataFile)
+            input.error += firstLineHint(linesThatRemain(text, choices), choices, read.failedLine);
         break;
     }
+    }
+    if (!input.error.empty()) {
+        input.rows.clear();
+        input.values = {};
     }
     return input;
 }

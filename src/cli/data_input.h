@@ -6,6 +6,7 @@
 // is refused at its first line only because that line is a header says so.
 
 #include "core/data/data_file.h"
+#include "core/data/table_values.h"
 
 #include <optional>
 #include <string>
@@ -18,11 +19,20 @@ struct InputChoices
 {
     bool header = false;
     bool comments = false;
+    // The rows' texts are kept only for what shows them (a graph's captions and ranges); a
+    // calculation needs their numbers alone, which are always read.
+    bool keepTexts = true;
+    bool xyz = false;    // the first row that is not a number counts Z too
+    bool withZ = false;  // the values include Z
 };
 
 struct DataInput
 {
-    std::vector<core::data::DataRow> rows;
+    std::vector<core::data::DataRow> rows;  // only with keepTexts
+    // Every row's numbers, each text read as the table's texts are read for a calculation.
+    core::data::TableValues values;
+    // The first row (from 1) whose texts are not all numbers a calculation accepts; 0 if none.
+    long long firstBadRow = 0;
     // Not empty: why the file cannot be fitted, one line without the file's name.
     std::string error;
     // The names of the line --header skipped, split as a data line, quotes around them dropped.

@@ -136,10 +136,10 @@ std::string jsonString(const std::string &text)
     return out + "\"";
 }
 
-std::string calculationJson(const core::state::AppState &state, const std::string &file)
+std::string calculationJson(const core::state::AppState &state,
+                            const core::data::TableValues &values, const std::string &file)
 {
     const bool xyz = state.data.xyzMode == 1;
-    const core::data::TableValues values = core::data::tableValues(state.data, xyz);
     const std::vector<core::engine::FitStatistics> statistics =
         core::engine::allFitStatistics(state, values);
 

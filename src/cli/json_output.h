@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/table_values.h"
 #include "core/state/app_state.h"
 
 #include <string>
@@ -10,8 +11,9 @@ namespace cli {
 // fit slot with its statistics (slot, eq, a..e, dev2, maxrel, text, grade, n, k, dof, the Y-scale
 // figures, fit_scale, se_method, coefficients), the equations left out with their reasons, the
 // ☆ best and the best by AICc. Numbers in their shortest round-trip form; a figure that does not
-// exist is null. Ends with a line end.
-std::string calculationJson(const core::state::AppState &state, const std::string &file);
+// exist is null. Ends with a line end. `values`: the rows the calculation fitted.
+std::string calculationJson(const core::state::AppState &state,
+                            const core::data::TableValues &values, const std::string &file);
 
 // A number in its shortest text that reads back to the same double; null when not finite.
 std::string roundTripNumber(double value);

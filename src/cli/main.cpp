@@ -149,28 +149,39 @@ std::optional<std::string> takeStandardInput(bool &taken)
     return cli::readStandardInput();
 }
 
-// Reads the file `name` into `state`, set as the calculation finds it after the main window
-// read the file; the reason when it cannot be fitted. `standardInput`: the bytes for "-".
+// Reads the file `name` into `state` and `values`, set as the calculation finds it after the main
+// window read the file; the reason when it cannot be fitted. `standardInput`: the bytes for "-".
+// The rows' texts go into the table only for a graph, which shows them; a calculation reads
+// `values` alone, so a big file's texts are never held.
 std::string prepareCalculation(const std::string &name, const cli::BatchOptions &options,
                                const std::optional<std::string> &standardInput,
-                               core::state::AppState &state,
+                               core::state::AppState &state, core::data::TableValues &values,
                                std::optional<core::data::DataRow> &headerNames)
 {
-    cli::DataInput input =
-        cli::readDataInput(name, {options.header, options.comments}, standardInput);
+    cli::InputChoices choices;
+    choices.header = options.header;
+    choices.comments = options.comments;
+    choices.keepTexts = options.plotEquation.has_value();
+    choices.xyz = options.xyz;
+    choices.withZ = options.xyz || options.groupSwitch[3] == 1;
+    cli::DataInput input = cli::readDataInput(name, choices, standardInput);
     if (!input.error.empty())
         return input.error;
-    if (input.rows.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 64))
+    if (input.values.x.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 64))
         return "too many rows";
     core::state::applyStartValues(state);
-    core::data::fillTable(state.data, std::move(input.rows));
+    const int rows = input.values.count();
+    if (choices.keepTexts)
+        core::data::fillTable(state.data, std::move(input.rows));
+    state.data.dataCount = rows;
     state.data.xyzMode = options.xyz ? 1 : 0;
     for (std::size_t s = 0; s < state.groupSwitch.size(); ++s)
         state.groupSwitch[s] = options.groupSwitch[s];
-    if (const long long badRow = core::data::firstBadRow(state.data, options.xyz))
-        return core::data::badRowMessage(badRow);
+    if (input.firstBadRow != 0)
+        return core::data::badRowMessage(input.firstBadRow);
     state.dataFilePath = cli::displayName(name);
     headerNames = std::move(input.headerNames);
+    values = std::move(input.values);
     return {};
 }
 
@@ -190,9 +201,10 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
     const std::string shown = cli::displayName(name);
     // The state holds every table of the calculation: too big for a thread's stack.
     auto state = std::make_unique<core::state::AppState>();
+    core::data::TableValues values;
     std::optional<core::data::DataRow> headerNames;
     if (const std::string error =
-            prepareCalculation(name, options, standardInput, *state, headerNames);
+            prepareCalculation(name, options, standardInput, *state, values, headerNames);
         !error.empty())
         return fail(shown, error);
 
@@ -219,8 +231,8 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
     bool standardOutputWritten = true;
     {
         BatchObserver observer(outputs);
-        core::engine::runCalculation(*state, core::engine::CalculationOrigin::Main, observer,
-                                     core::data::reportDateTimeText());
+        core::engine::runCalculation(*state, values, core::engine::CalculationOrigin::Main,
+                                     observer, core::data::reportDateTimeText());
         standardOutputWritten = observer.finish();
     }
 
@@ -265,13 +277,13 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
             return 2;
         }
         const std::string out =
-            options.json ? cli::predictionJson(*state, equationNo, options.predictX, name)
-                         : cli::predictionTable(*state, equationNo, options.predictX);
+            options.json ? cli::predictionJson(*state, values, equationNo, options.predictX, name)
+                         : cli::predictionTable(*state, values, equationNo, options.predictX);
         std::fwrite(out.data(), 1, out.size(), stdout);
         return standardOutputWritten ? 0 : 1;
     }
     if (options.json) {
-        std::string json = cli::calculationJson(*state, name);
+        std::string json = cli::calculationJson(*state, values, name);
         if (sections.several) {
             json.pop_back();  // its line end: the array's separator or its end follows
             if (sections.written > 0)
@@ -306,16 +318,17 @@ int writeSummaryTable(const cli::BatchOptions &options)
     const auto work = [&] {
         for (std::size_t i = next++; i < files.size(); i = next++) {
             auto state = std::make_unique<core::state::AppState>();
+            core::data::TableValues values;
             std::optional<core::data::DataRow> headerNames;
             Outcome outcome;
-            outcome.error =
-                prepareCalculation(files[i], options, standardInputs[i], *state, headerNames);
+            outcome.error = prepareCalculation(files[i], options, standardInputs[i], *state, values,
+                                               headerNames);
             if (outcome.error.empty()) {
                 BatchObserver::Outputs outputs;
                 outputs.dataLines = false;
                 outputs.progress = false;
                 BatchObserver observer(outputs);
-                core::engine::runCalculation(*state, core::engine::CalculationOrigin::Main,
+                core::engine::runCalculation(*state, values, core::engine::CalculationOrigin::Main,
                                              observer, core::data::reportDateTimeText());
                 outcome.line = cli::summaryTableLine(files[i], *state);
             }

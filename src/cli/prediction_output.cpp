@@ -23,10 +23,11 @@ int slotOf(const core::state::AppState &state, int equationNo)
 }
 
 std::vector<core::engine::Prediction> predictions(const core::state::AppState &state,
+                                                  const core::data::TableValues &values,
                                                   int equationNo, const std::vector<double> &xs)
 {
-    const core::engine::FitStatistics statistics = core::engine::fitStatistics(
-        state, core::data::tableValues(state.data, false), slotOf(state, equationNo));
+    const core::engine::FitStatistics statistics =
+        core::engine::fitStatistics(state, values, slotOf(state, equationNo));
     std::vector<core::engine::Prediction> all;
     for (const double x : xs)
         all.push_back(core::engine::predictAt(statistics, x));
@@ -53,23 +54,25 @@ std::string jsonInterval(const std::optional<std::pair<double, double>> &interva
 
 }  // namespace
 
-std::string predictionTable(const core::state::AppState &state, int equationNo,
+std::string predictionTable(const core::state::AppState &state,
+                            const core::data::TableValues &values, int equationNo,
                             const std::vector<double> &xs)
 {
     std::string table = "X\tY\tmean95_low\tmean95_high\tprediction95_low\tprediction95_high\n";
-    for (const core::engine::Prediction &p : predictions(state, equationNo, xs))
+    for (const core::engine::Prediction &p : predictions(state, values, equationNo, xs))
         table += roundTripNumber(p.x) + "\t" + cell(p.y) + "\t" + cells(p.meanInterval95) + "\t" +
                  cells(p.predictionInterval95) + "\n";
     return table;
 }
 
-std::string predictionJson(const core::state::AppState &state, int equationNo,
+std::string predictionJson(const core::state::AppState &state,
+                           const core::data::TableValues &values, int equationNo,
                            const std::vector<double> &xs, const std::string &file)
 {
     std::string json = "{\"format\": \"zalen-fit/2\", \"file\": " + jsonString(file) +
                        ", \"eq\": " + std::to_string(equationNo) + ", \"predictions\": [";
     bool first = true;
-    for (const core::engine::Prediction &p : predictions(state, equationNo, xs)) {
+    for (const core::engine::Prediction &p : predictions(state, values, equationNo, xs)) {
         json += first ? "\n" : ",\n";
         first = false;
         json += "  {\"x\": " + roundTripNumber(p.x) +

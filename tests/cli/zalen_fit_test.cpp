@@ -439,6 +439,10 @@ TEST_F(ZalenFit, SkipsAHeaderAndCommentsOnlyWhenAsked)
         {"a # after the numbers is no comment", "1,2\r\n2,4 # x\r\n", "--comments",
          "line 2: 不正なファイルの為、読込めません\n"},
         {"header alone", "X,Y\r\n", "--header", "no data lines besides the header and comments"},
+        {"blank lines and comments after the rows", rows + "\r\n# end\r\n  \r\n# \r\n",
+         "--comments", ""},
+        {"a bad line after a header and blank lines", "X,Y\r\n\r\n# c\r\n\r\n5;6\r\n",
+         "--header --comments", "line 5: 不正なファイルの為、読込めません\n"},
     };
     for (const Case &c : cases) {
         const std::string file = write("input.dat", c.content);

@@ -1,43 +1,14 @@
 #include "core/data/data_file.h"
 
-#include "core/data/number_text.h"
+#include "core/data/data_lines.h"
 #include "core/data/text_file.h"
-
-#include <algorithm>
 
 namespace core::data {
 
-namespace {
-
-// Splits at the first and second separator: everything after the second belongs to Z.
-DataRow splitAt(std::string_view line, char separator, bool thirdField)
-{
-    DataRow row;
-    const auto first = line.find(separator);
-    row.x = trimBlanks(line.substr(0, first));
-    std::string_view rest = line.substr(first + 1);
-    const auto second = thirdField ? rest.find(separator) : std::string_view::npos;
-    if (second == std::string_view::npos) {
-        row.y = trimBlanks(rest);
-    } else {
-        row.y = trimBlanks(rest.substr(0, second));
-        row.z = trimBlanks(rest.substr(second + 1));
-    }
-    return row;
-}
-
-}  // namespace
-
 DataRow splitDataLine(std::string_view line)
 {
-    line = trimBlanks(line);
-    if (line.find(',') != std::string_view::npos)
-        return splitAt(line, ',', true);
-    if (line.find('\t') != std::string_view::npos)
-        return splitAt(line, '\t', true);
-    if (line.find(' ') != std::string_view::npos)
-        return splitAt(line, ' ', false);
-    return DataRow{std::string(line), {}, {}};
+    const DataFields fields = splitDataFields(line);
+    return DataRow{std::string(fields.x), std::string(fields.y), std::string(fields.z)};
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)
@@ -61,39 +32,11 @@ std::vector<std::string_view> splitLines(std::string_view text)
 ReadResult readDataText(std::string_view text, const ReadOptions &options)
 {
     ReadResult result;
-    std::vector<std::string_view> lines = splitLines(text);
-    if (options.dropTrailingEmptyLines) {
-        while (!lines.empty() && trimBlanks(lines.back()).empty())
-            lines.pop_back();
-    }
-    if (lines.empty()) {
-        result.failure = ReadFailure::Missing;
-        return result;
-    }
-    if (!isDataFileHead(lines.front())) {
-        result.failure = ReadFailure::NotDataFile;
-        result.failedLine = 1;
-        return result;
-    }
-    // One row per line: reserved at once, a big file is not copied row by row as it grows.
-    result.rows.reserve(
-        options.rowLimit
-            ? std::min(lines.size(), static_cast<std::size_t>(std::max(*options.rowLimit, 0LL)))
-            : lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (options.rowLimit && static_cast<long long>(i) >= *options.rowLimit) {
-            result.failure = ReadFailure::TooManyRows;
-            result.failedLine = static_cast<long long>(i) + 1;
-            return result;
-        }
-        const std::string_view line = trimBlanks(lines[i]);
-        if (!isDataFileLine(line)) {
-            result.failure = ReadFailure::BadLine;
-            result.failedLine = static_cast<long long>(i) + 1;
-            return result;
-        }
-        result.rows.push_back(splitDataLine(line));
-    }
+    const LinesRead read = readDataLines(text, options, [&result](const DataFields &row) {
+        result.rows.push_back(DataRow{std::string(row.x), std::string(row.y), std::string(row.z)});
+    });
+    result.failure = read.failure;
+    result.failedLine = read.failedLine;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "core/data/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -13,6 +14,21 @@ constexpr std::string_view kEntrySet = "0123456789-+.EDed";
 constexpr std::string_view kFileHeadSet = "0123456789-+., EDed\t\n\r";
 constexpr std::string_view kFileLineSet = " ',0123456789.EeDd-+";
 constexpr double kSingleMax = 3.402823E+38;
+
+// A set of characters looked up by table: the file tests look at every character of a file.
+class CharacterSet
+{
+public:
+    constexpr explicit CharacterSet(std::string_view characters)
+    {
+        for (const char c : characters)
+            m_holds[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool holds(char c) const { return m_holds[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> m_holds{};
+};
 
 bool isDigit(char c)
 {
@@ -174,12 +190,25 @@ double textValue(std::string_view text)
     return parseNumber(number);
 }
 
+CellNumber cellNumber(std::string_view text)
+{
+    // Without blanks both conversions read the same characters: one reading serves both. A
+    // million-row file has two such cells a row.
+    if (text.find(' ') != std::string_view::npos)
+        return {textValue(text), convertsToSingle(text).has_value()};
+    std::string number;
+    const std::size_t used = readNumber(text, number);
+    if (used == 0)
+        return {0.0, false};
+    const double value = parseNumber(number);
+    return {value, used == text.size() && std::fabs(value) <= kSingleMax};
+}
+
 bool isDataFileHead(std::string_view line)
 {
+    static constexpr CharacterSet head(kFileHeadSet);
     for (char c : line) {
-        if (c == ' ')
-            continue;
-        if (kFileHeadSet.find(c) == std::string_view::npos)
+        if (c != ' ' && !head.holds(c))
             return false;
     }
     return true;
@@ -187,10 +216,9 @@ bool isDataFileHead(std::string_view line)
 
 bool isDataFileLine(std::string_view line)
 {
+    static constexpr CharacterSet allowed(kFileLineSet);
     for (char c : trimBlanks(line)) {
-        if (c == '\t')
-            continue;
-        if (kFileLineSet.find(c) == std::string_view::npos)
+        if (c != '\t' && !allowed.holds(c))
             return false;
     }
     return true;

@@ -23,6 +23,15 @@ std::optional<float> convertsToSingle(std::string_view text);
 // cannot continue it; nothing read gives 0. Never fails.
 double textValue(std::string_view text);
 
+// textValue and whether convertsToSingle takes the text, found together: what a data file's
+// reader needs of every cell.
+struct CellNumber
+{
+    double value = 0.0;   // textValue(text)
+    bool single = false;  // convertsToSingle(text) has a value
+};
+CellNumber cellNumber(std::string_view text);
+
 // The first-line test of a data file.
 bool isDataFileHead(std::string_view line);
 

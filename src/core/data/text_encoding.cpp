@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace core::data {
 
@@ -94,6 +95,18 @@ DecodedText decodeText(std::string_view bytes)
         return decoded;
     }
     return {std::string(bytes), TextEncoding::Unknown};
+}
+
+DecodedText decodeText(std::string &&bytes)
+{
+    // The usual case, a file that is already UTF-8, keeps its bytes where they are: a big file
+    // is not held twice while it is read.
+    const std::string_view view(bytes);
+    const std::size_t mark = view.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
+    if (!isValidUtf8(view.substr(mark)))
+        return decodeText(view);
+    bytes.erase(0, mark);
+    return {std::move(bytes), TextEncoding::Utf8};
 }
 
 std::size_t characterCount(std::string_view utf8)

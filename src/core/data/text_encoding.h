@@ -30,6 +30,8 @@ bool isValidUtf8(std::string_view bytes);
 // else converted from code page 932; bytes that are neither are returned unchanged (without the
 // mark). The mark alone never makes invalid bytes count as UTF-8.
 DecodedText decodeText(std::string_view bytes);
+// The same, taking over the bytes' storage when they are kept as they are.
+DecodedText decodeText(std::string &&bytes);
 
 // The number of characters (code points) of a UTF-8 text, as the user counts them.
 std::size_t characterCount(std::string_view utf8);

@@ -23,6 +23,10 @@ std::optional<std::string> readWholeFile(const std::string &path)
     if (!in)
         return std::nullopt;
     std::string text;
+    // Reserved at the size the file has now, so that a big file is not copied as it grows; a
+    // file that grows meanwhile is still read to its end.
+    if (const auto size = std::filesystem::file_size(file, error); !error)
+        text.reserve(static_cast<std::size_t>(size) + 1);
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
@@ -36,7 +40,7 @@ std::optional<std::string> readTextFile(const std::string &path)
     std::optional<std::string> bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
-    return decodeText(*bytes).text;
+    return decodeText(std::move(*bytes)).text;
 }
 
 AtomicFileWriter::AtomicFileWriter(const std::string &path) : m_target(fsPath(path))

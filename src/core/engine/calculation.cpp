@@ -94,14 +94,21 @@ void computeDataExtent(state::AppState &state, const data::TableValues &values,
 void runCalculation(state::AppState &state, CalculationOrigin origin, CalculationObserver &observer,
                     const std::string &dateTimeText)
 {
+    // The texts become numbers here, once; every fit gets the same values.
+    const data::TableValues values = data::tableValues(state.data, switchOn(state, 3));
+    runCalculation(state, values, origin, observer, dateTimeText);
+}
+
+void runCalculation(state::AppState &state, const data::TableValues &values,
+                    CalculationOrigin origin, CalculationObserver &observer,
+                    const std::string &dateTimeText)
+{
     resetListing(state);
     appendReportLine(state, observer,
                      "Data File Name :" + state.dataFilePath + "      (" + dateTimeText + ")");
     state.listing.separatorLine = std::string(91, '-');
     appendReportLine(state, observer, "Title: " + state.listing.titleText);
 
-    // The texts become numbers here, once; every fit gets the same values.
-    const data::TableValues values = data::tableValues(state.data, switchOn(state, 3));
     computeDataExtent(state, values, origin);
 
     switch (origin) {

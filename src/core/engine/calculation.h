@@ -22,6 +22,12 @@ enum class CalculationOrigin
 void runCalculation(state::AppState &state, CalculationOrigin origin, CalculationObserver &observer,
                     const std::string &dateTimeText);
 
+// The same over values read already: the batch tool reads a file's numbers without keeping its
+// texts. `values` holds the table's dataCount rows, and Z when the X-Y-Z group is on.
+void runCalculation(state::AppState &state, const data::TableValues &values,
+                    CalculationOrigin origin, CalculationObserver &observer,
+                    const std::string &dateTimeText);
+
 // The data extent of the plot over the rows' values, by origin (the X/Y/Z origin leaves it alone).
 void computeDataExtent(state::AppState &state, const data::TableValues &values,
                        CalculationOrigin origin);

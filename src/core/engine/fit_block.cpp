@@ -2,52 +2,87 @@
 
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
+#include "core/engine/work_sharing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace core::engine {
 
-BlockMeasures measureBlock(const std::vector<BlockRow> &rows)
+namespace {
+
+// A long block's rows are computed a chunk at a time, by this thread and a helper side by side in
+// pieces, and then measured on this thread in row order, so that every sum adds its terms as
+// they always were added. A chunk is small enough to hold whatever the table's length.
+constexpr std::size_t kChunkRows = std::size_t{1} << 16;
+constexpr std::size_t kPieceRows = 2048;
+constexpr std::size_t kSharedFrom = 8192;  // shorter blocks are done on this thread alone
+
+void computeRows(const FitBlock &block, std::size_t begin, std::size_t end,
+                 std::vector<BlockRow> &rows, WorkSharing *sharing)
 {
+    const auto fill = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            rows[i - begin] = block.row(i);
+    };
+    if (!sharing) {
+        fill(begin, end);
+        return;
+    }
+    const auto pieces = static_cast<long>((end - begin + kPieceRows - 1) / kPieceRows);
+    sharing->forEach(pieces, [&](long piece) {
+        const std::size_t from = begin + static_cast<std::size_t>(piece) * kPieceRows;
+        fill(from, std::min(end, from + kPieceRows));
+    });
+}
+
+}  // namespace
+
+std::optional<BlockMeasures> measureBlock(const FitBlock &block)
+{
+    for (double c : block.coefficients) {
+        if (!std::isfinite(c))
+            return std::nullopt;
+    }
+    if (block.rowCount == 0)
+        return std::nullopt;
+    const std::unique_ptr<WorkSharing> sharing =
+        block.rowCount >= kSharedFrom ? std::make_unique<WorkSharing>() : nullptr;
+    std::vector<BlockRow> chunk(std::min(block.rowCount, kChunkRows));
     BlockMeasures m;
     double sumAbs = 0.0;
     double sumRel = 0.0;
-    for (const BlockRow &row : rows) {
-        const double diff = row.cal - row.obs;
-        const double rel = diff / row.denominator;
-        sumAbs = sumAbs + std::fabs(diff);
-        sumRel = sumRel + std::fabs(rel);
-        if (std::fabs(diff) >= m.maxAbs)
-            m.maxAbs = std::fabs(diff);
-        if (std::fabs(rel) >= m.maxRel)
-            m.maxRel = std::fabs(rel);
+    for (std::size_t begin = 0; begin < block.rowCount; begin += kChunkRows) {
+        const std::size_t end = std::min(block.rowCount, begin + kChunkRows);
+        computeRows(block, begin, end, chunk, sharing.get());
+        for (std::size_t i = begin; i < end; ++i) {
+            const BlockRow &row = chunk[i - begin];
+            const double diff = row.cal - row.obs;
+            const double rel = diff / row.denominator;
+            if (!std::isfinite(row.xObs) || !std::isfinite(row.yData) || !std::isfinite(row.obs) ||
+                !std::isfinite(row.cal) || !std::isfinite(diff) || !std::isfinite(rel))
+                return std::nullopt;
+            sumAbs = sumAbs + std::fabs(diff);
+            sumRel = sumRel + std::fabs(rel);
+            if (std::fabs(diff) >= m.maxAbs)
+                m.maxAbs = std::fabs(diff);
+            if (std::fabs(rel) >= m.maxRel)
+                m.maxRel = std::fabs(rel);
+        }
     }
-    const double n = static_cast<double>(rows.size());
+    const double n = static_cast<double>(block.rowCount);
     m.dev1 = sumAbs / n;
     m.dev2 = sumRel / n;
+    if (!std::isfinite(m.dev1) || !std::isfinite(m.maxAbs) || !std::isfinite(m.dev2) ||
+        !std::isfinite(m.maxRel))
+        return std::nullopt;
     return m;
 }
 
 namespace {
-
-bool allFinite(const FitBlock &block, const BlockMeasures &measures)
-{
-    for (double c : block.coefficients) {
-        if (!std::isfinite(c))
-            return false;
-    }
-    for (const BlockRow &row : block.rows) {
-        const double diff = row.cal - row.obs;
-        if (!std::isfinite(row.xObs) || !std::isfinite(row.yData) || !std::isfinite(row.obs) ||
-            !std::isfinite(row.cal) || !std::isfinite(diff) ||
-            !std::isfinite(diff / row.denominator))
-            return false;
-    }
-    return std::isfinite(measures.dev1) && std::isfinite(measures.maxAbs) &&
-           std::isfinite(measures.dev2) && std::isfinite(measures.maxRel);
-}
 
 // The numbers joined by 3, 3, (3,) 4 and 4 blanks, built in place: a table of many rows writes
 // one of these per row and equation.
@@ -83,15 +118,13 @@ std::string dataLine(const FitBlock &block, const BlockRow &row)
 std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures,
                                      bool withDataLines)
 {
-    if (block.rows.empty() || !allFinite(block, measures))
-        return {};
     std::vector<std::string> lines;
-    lines.reserve((withDataLines ? block.rows.size() : 0) + 10);
+    lines.reserve((withDataLines ? block.rowCount : 0) + 10);
     lines.push_back(block.header);
     lines.push_back(block.columnHeader);
     if (withDataLines) {
-        for (const BlockRow &row : block.rows)
-            lines.push_back(dataLine(block, row));
+        for (std::size_t i = 0; i < block.rowCount; ++i)
+            lines.push_back(dataLine(block, block.row(i)));
     }
     lines.push_back(kBlankLine);
     lines.push_back(block.equationLine);
@@ -109,11 +142,11 @@ std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures 
 
 bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const FitBlock &block)
 {
-    const BlockMeasures measures = measureBlock(block.rows);
-    std::vector<std::string> lines =
-        renderBlock(block, measures, observer.wantsDataLines() && observer.keepsDataLines());
-    if (lines.empty())
+    const std::optional<BlockMeasures> measures = measureBlock(block);
+    if (!measures)
         return false;
+    std::vector<std::string> lines =
+        renderBlock(block, *measures, observer.wantsDataLines() && observer.keepsDataLines());
 
     switch (block.opening) {
     case BlockOpening::SeparatorUnlessLast:
@@ -136,13 +169,14 @@ bool appendFitBlock(state::AppState &state, CalculationObserver &observer, const
         appendReportLine(state, observer, std::move(lines[i]));
         if (streamed && i == 1) {
             char line[kDataLineCapacity];
-            for (const BlockRow &row : block.rows)
-                observer.reportLineWritten(std::string_view(line, writeDataLine(block, row, line)));
+            for (std::size_t r = 0; r < block.rowCount; ++r)
+                observer.reportLineWritten(
+                    std::string_view(line, writeDataLine(block, block.row(r), line)));
         }
     }
 
-    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures.dev2,
-                  measures.maxRel);
+    appendFitSlot(state, block.equationNo, block.coefficients, block.equationText, measures->dev2,
+                  measures->maxRel);
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include "core/state/app_state.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +42,11 @@ struct FitBlock
     std::string header;  // label and number, as the procedure composes it
     std::string columnHeader = kColumnHeader;
     bool xyzColumns = false;  // data lines carry the Y column before Zobs
-    std::vector<BlockRow> rows;
+    // The data lines' numbers, row i of rowCount computed when asked for: a block of a million
+    // rows is measured and written without being held. Every call for a row gives the same
+    // numbers, and calls may come from two threads at once.
+    std::size_t rowCount = 0;
+    std::function<BlockRow(std::size_t)> row;
     std::string equationLine;              // the whole line, "(No) ..."
     std::string baseTenLine;               // "(No)'Log ...", after the equation line if not empty
     std::string equationText;              // fitEquationText
@@ -58,10 +65,12 @@ struct BlockMeasures
     double maxRel = 0.0;
 };
 
-BlockMeasures measureBlock(const std::vector<BlockRow> &rows);
+// The measures in one pass over the block's rows; empty when any number of the block (a
+// coefficient, a row's number, a measure) is not finite: such an equation is left out whole,
+// lines and slot.
+std::optional<BlockMeasures> measureBlock(const FitBlock &block);
 
-// Renders the block's lines (opening excluded), the data lines only when asked. Empty when any
-// number is not finite: such an equation is left out whole, lines and slot.
+// Renders the block's lines (opening excluded), the data lines only when asked.
 std::vector<std::string> renderBlock(const FitBlock &block, const BlockMeasures &measures,
                                      bool withDataLines = true);
 

@@ -284,43 +284,41 @@ std::optional<PassResult> searchPass(const ShiftSearch &search, double start, Se
     return result;
 }
 
-// The block's rows for a set of coefficients. Yobs is Y itself (31) or Exp of the stored Ln(Y).
-std::vector<BlockRow> blockRows(const Points &points, Form form, const LinearFit &fit, double c)
+// Row i of the block for a set of coefficients. Yobs is Y itself (31) or Exp of the stored
+// Ln(Y).
+BlockRow blockRow(const Points &points, Form form, const LinearFit &fit, double c, std::size_t i)
 {
-    std::vector<BlockRow> rows;
-    rows.reserve(points.x.size());
-    for (std::size_t i = 0; i < points.x.size(); ++i) {
-        const double x = points.x[i];
-        BlockRow row;
-        row.xObs = x;
-        switch (form) {
-        case Form::Shifted:
-            row.obs = points.w[i];
-            row.cal = fit.a + fit.b / (x + c);
-            row.denominator = row.obs == 0.0 ? 1E-20 : row.obs;
-            break;
-        case Form::LnShifted:
-            row.obs = std::exp(points.w[i]);
-            row.cal = std::exp(fit.a + fit.b / (x + c));
-            row.denominator = row.obs;
-            break;
-        case Form::LnShiftedExtended:
-            row.obs = std::exp(points.w[i]);
-            row.cal = std::exp(fit.a + fit.b / (x + c) + fit.d * x + fit.e * points.lnX[i]);
-            row.denominator = row.obs;
-            break;
-        }
-        rows.push_back(row);
+    const double x = points.x[i];
+    BlockRow row;
+    row.xObs = x;
+    switch (form) {
+    case Form::Shifted:
+        row.obs = points.w[i];
+        row.cal = fit.a + fit.b / (x + c);
+        row.denominator = row.obs == 0.0 ? 1E-20 : row.obs;
+        break;
+    case Form::LnShifted:
+        row.obs = std::exp(points.w[i]);
+        row.cal = std::exp(fit.a + fit.b / (x + c));
+        row.denominator = row.obs;
+        break;
+    case Form::LnShiftedExtended:
+        row.obs = std::exp(points.w[i]);
+        row.cal = std::exp(fit.a + fit.b / (x + c) + fit.d * x + fit.e * points.lnX[i]);
+        row.denominator = row.obs;
+        break;
     }
-    return rows;
+    return row;
 }
 
 // The sum of absolute relative errors that decides between the passes.
-double relativeErrorSum(const std::vector<BlockRow> &rows)
+double relativeErrorSum(const Points &points, Form form, const PassResult &pass)
 {
     double sum = 0.0;
-    for (const BlockRow &row : rows)
+    for (std::size_t i = 0; i < points.x.size(); ++i) {
+        const BlockRow row = blockRow(points, form, pass.fit, pass.c, i);
         sum = sum + std::fabs((row.cal - row.obs) / row.denominator);
+    }
     return sum;
 }
 
@@ -370,14 +368,17 @@ EquationTexts equationTexts(const Equation &equation, const LinearFit &fit, doub
 // fills the next slot. The opening lines were written before the search. Nothing is written when
 // a number of the block is not finite.
 void writeBlock(state::AppState &state, CalculationObserver &observer, const Equation &equation,
-                const PassResult &kept, const std::vector<BlockRow> &rows)
+                const PassResult &kept, const Points &points)
 {
     const EquationTexts texts = equationTexts(equation, kept.fit, kept.c);
     FitBlock block;
     block.equationNo = equation.number;
     block.opening = BlockOpening::Nothing;
     block.header = equation.label + std::to_string(equation.number);
-    block.rows = rows;
+    block.rowCount = points.x.size();
+    block.row = [&points, form = equation.form, fit = kept.fit, c = kept.c](std::size_t i) {
+        return blockRow(points, form, fit, c, i);
+    };
     block.equationLine = texts.line;
     block.baseTenLine = texts.logLine;
     block.equationText = texts.text;
@@ -487,19 +488,16 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         return;
     }
 
-    const std::vector<BlockRow> firstRows = blockRows(points, equation.form, first->fit, first->c);
-    const std::vector<BlockRow> secondRows =
-        blockRows(points, equation.form, second->fit, second->c);
-    const double firstError = relativeErrorSum(firstRows);
-    const double secondError = relativeErrorSum(secondRows);
+    const double firstError = relativeErrorSum(points, equation.form, *first);
+    const double secondError = relativeErrorSum(points, equation.form, *second);
     if (!std::isfinite(firstError) || !std::isfinite(secondError)) {
         noteLeftOut(state, equation.number, LeftOutReason::NotFinite);
         return;
     }
     if (secondError < firstError)
-        writeBlock(state, observer, equation, *second, secondRows);
+        writeBlock(state, observer, equation, *second, points);
     else
-        writeBlock(state, observer, equation, *first, firstRows);
+        writeBlock(state, observer, equation, *first, points);
 }
 
 }  // namespace

@@ -178,11 +178,11 @@ void fitGroup(state::AppState &state, const data::TableValues &values,
         bool solved = true;
         block.coefficients = solveForm(form, sums, solved);
 
-        block.rows.reserve(static_cast<std::size_t>(n));
-        for (int i = 1; i <= n; ++i) {
-            const double xi = x[static_cast<std::size_t>(i)];
-            const double vi = v[static_cast<std::size_t>(i)];
-            const double p = basisValue(form, block.coefficients, xi);
+        block.rowCount = static_cast<std::size_t>(n);
+        block.row = [&x, &v, form, scale, c = block.coefficients](std::size_t r) {
+            const double xi = x[r + 1];
+            const double vi = v[r + 1];
+            const double p = basisValue(form, c, xi);
             BlockRow row;
             row.xObs = xi;
             if (scale == FittedScale::Y) {
@@ -194,8 +194,8 @@ void fitGroup(state::AppState &state, const data::TableValues &values,
                 row.cal = expOfFinite(p);
                 row.denominator = row.obs;
             }
-            block.rows.push_back(row);
-        }
+            return row;
+        };
 
         block.equationText = equationTextOf(form, scale, block.coefficients);
         block.equationLine = equationLine(block.equationNo, block.equationText);

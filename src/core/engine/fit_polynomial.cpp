@@ -149,31 +149,26 @@ std::string equationText(const Mode &mode, int degree, const std::array<double, 
     }
 }
 
-std::vector<BlockRow> blockRows(const state::DataTable &table, int n, const Mode &mode, int degree,
-                                const std::array<double, 5> &c)
+// Row i of the block, from the transformed values the table holds while the mode is fitted.
+BlockRow blockRow(const state::DataTable &table, const Mode &mode, int degree,
+                  const std::array<double, 5> &c, std::size_t i)
 {
-    std::vector<BlockRow> rows;
-    rows.reserve(static_cast<std::size_t>(n));
-    const bool plainY = mode.yTransform == Transform::Plain;
-    for (int i = 1; i <= n; ++i) {
-        const double u = table.xValue[static_cast<std::size_t>(i)];
-        const double v = table.yValue[static_cast<std::size_t>(i)];
-        double p = polynomialAt(c, degree, u);
-        if (mode.yTransform == Transform::Reciprocal && p == 0.0)
-            p = 1E-30;  // no defined Ycal: stands for a very large value
-        BlockRow row;
-        row.xObs = back(mode.xTransform, u);
-        row.obs = back(mode.yTransform, v);
-        row.cal = back(mode.yTransform, p);
-        row.denominator = row.obs;
-        if (plainY && std::fabs(row.obs) <= 1E-20) {
-            row.denominator = row.cal;
-            if (row.denominator == 0.0)
-                row.denominator = 1E-30;
-        }
-        rows.push_back(row);
+    const double u = table.xValue[i + 1];
+    const double v = table.yValue[i + 1];
+    double p = polynomialAt(c, degree, u);
+    if (mode.yTransform == Transform::Reciprocal && p == 0.0)
+        p = 1E-30;  // no defined Ycal: stands for a very large value
+    BlockRow row;
+    row.xObs = back(mode.xTransform, u);
+    row.obs = back(mode.yTransform, v);
+    row.cal = back(mode.yTransform, p);
+    row.denominator = row.obs;
+    if (mode.yTransform == Transform::Plain && std::fabs(row.obs) <= 1E-20) {
+        row.denominator = row.cal;
+        if (row.denominator == 0.0)
+            row.denominator = 1E-30;
     }
-    return rows;
+    return row;
 }
 
 }  // namespace
@@ -235,7 +230,10 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
                 degree == 1 ? BlockOpening::SeparatorUnlessLast : BlockOpening::Separator;
             block.header = "<< " + std::to_string(mode.number) + "--" + std::to_string(degree) +
                            " >>" + rightAligned(equationNo, 3);
-            block.rows = blockRows(table, n, mode, degree, block.coefficients);
+            block.rowCount = static_cast<std::size_t>(n);
+            block.row = [&table, &mode, degree, c = block.coefficients](std::size_t i) {
+                return blockRow(table, mode, degree, c, i);
+            };
             block.equationText = equationText(mode, degree, block.coefficients);
             block.equationLine = equationLine(equationNo, block.equationText);
             block.endsWithDev2Line = degree == 3;

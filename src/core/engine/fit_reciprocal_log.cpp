@@ -186,9 +186,9 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
     const std::array<double, 4> c = coefficientsOf(system);
     block.coefficients = {c[0], c[1], c[2], c[3], 0.0};
 
-    block.rows.reserve(static_cast<std::size_t>(p.n));
-    for (int i = 1; i <= p.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
+    block.rowCount = static_cast<std::size_t>(p.n);
+    block.row = [&p, c, lnY](std::size_t r) {
+        const std::size_t k = r + 1;
         const double x = p.x[k];
         const double value = c[0] + c[1] / x + c[2] * p.lnX[k] + c[3] * x;
         BlockRow row;
@@ -196,8 +196,8 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
         row.obs = p.y[k];
         row.cal = lnY ? expOfFinite(value) : value;
         row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
-        block.rows.push_back(row);
-    }
+        return row;
+    };
 
     block.equationText = std::string(lnY ? "Ln(Ｙ)＝ " : "Ｙ＝ ") + formatSci(c[0]) +
                          signedTerm(c[1], kCloseSign) + " / Ｘ " + signedTerm(c[2], kCloseSign) +
@@ -366,16 +366,16 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
     block.header = "<< 10--3 >> 39";
     block.coefficients = {c[0], c[1], c[2], c[3], e};
     block.endsWithDev2Line = true;
-    block.rows.reserve(static_cast<std::size_t>(p.n));
-    for (int i = 1; i <= p.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
+    block.rowCount = static_cast<std::size_t>(p.n);
+    block.row = [&p, c, e](std::size_t r) {
+        const std::size_t k = r + 1;
         BlockRow row;
         row.xObs = p.x[k];
         row.obs = p.y[k];
         row.cal = expOfFinite(lnYcal(c, e, p, k));
         row.denominator = row.obs;
-        block.rows.push_back(row);
-    }
+        return row;
+    };
 
     const std::string exponentText = signedTerm(e, kBareSign);
     const std::string body =

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +101,30 @@ TEST(BadRowMessage, NamesTheRowBetweenFullWidthBrackets)
 {
     EXPECT_EQ(badRowMessage(3), "入力データが不適（3番目のﾃﾞｰﾀ）");
     EXPECT_EQ(badRowMessage(12), "入力データが不適（12番目のﾃﾞｰﾀ）");
+}
+
+// The reader of big files finds both conversions at once; on any text it must agree with them
+// exactly. Random texts of the characters a data file's cells may hold, blanks included.
+TEST(CellNumber, AgreesWithTextValueAndConvertsToSingle)
+{
+    const std::string alphabet = "0123456789.eEdD+- ";
+    std::mt19937 random(11);
+    std::vector<std::string> texts{"",      "1",      "-1.5",  "+3",           ".5",   "5.",
+                                   "-.5e3", "1e39",   "1e38",  "3.4028235e38", "1d-2", "1e",
+                                   "1e+",   "--1",    "1.2.3", "0x10",         "1 2",  " 7 ",
+                                   "- 4",   "1e-400", "1e400", "-0",           "."};
+    for (int i = 0; i < 200000; ++i) {
+        std::string text(random() % 9, ' ');
+        for (char &c : text)
+            c = alphabet[random() % alphabet.size()];
+        texts.push_back(text);
+    }
+    for (const std::string &text : texts) {
+        const CellNumber cell = cellNumber(text);
+        const double value = textValue(text);
+        ASSERT_EQ(std::memcmp(&cell.value, &value, sizeof value), 0) << '"' << text << '"';
+        ASSERT_EQ(cell.single, convertsToSingle(text).has_value()) << '"' << text << '"';
+    }
 }
 
 }  // namespace
