@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace gui {
 
@@ -174,10 +175,16 @@ public:
 
     using ui::WindowManager::storePosition;
 
+    // The rows the last calculation fitted, as numbers: the fit statistics are taken from them,
+    // not from the table, which may have been edited since. Empty before the first calculation.
+    void keepFittedValues(core::data::TableValues values) { m_fittedValues = std::move(values); }
+    const std::optional<core::data::TableValues> &fittedValues() const { return m_fittedValues; }
+
 private:
     void registerForm(Form form, Factory factory);
 
     Services m_services;
+    std::optional<core::data::TableValues> m_fittedValues;
 };
 
 }  // namespace gui

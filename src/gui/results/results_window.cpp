@@ -1,12 +1,12 @@
 #include "gui/results/results_window.h"
 
 #include "core/data/number_text.h"
-#include "core/data/table_values.h"
 #include "core/data/value_range.h"
 #include "core/engine/listing_choice.h"
 #include "core/print/text_pages.h"
 #include "gui/results/fit_mark_delegate.h"
 #include "gui/results/fit_marks.h"
+#include "gui/results/fitted_statistics.h"
 #include "gui/results/left_out_window.h"
 #include "gui/results/results_rules.h"
 #include "gui/results/statistics_strip.h"
@@ -425,8 +425,7 @@ void ResultsWindow::fillList(bool summary)
 
 void ResultsWindow::takeStatistics()
 {
-    const core::data::TableValues values = core::data::tableValues(m_state.data, xyzMode());
-    m_statistics = core::engine::allFitStatistics(m_state, values);
+    m_statistics = fittedStatistics(m_windows);
 }
 
 void ResultsWindow::markLines(bool summaryView)

@@ -1,8 +1,8 @@
 #include "gui/results/statistics_window.h"
 
-#include "core/data/table_values.h"
 #include "core/engine/catalogue.h"
 #include "gui/results/fit_mark_delegate.h"
+#include "gui/results/fitted_statistics.h"
 #include "gui/results/statistics_texts.h"
 #include "gui/ui/fonts.h"
 #include "gui/ui/state_text.h"
@@ -123,8 +123,7 @@ void StatisticsWindow::buildUi()
 
 void StatisticsWindow::refresh()
 {
-    const core::data::TableValues values = core::data::tableValues(m_state.data, xyzMode());
-    m_statistics = core::engine::allFitStatistics(m_state, values);
+    m_statistics = fittedStatistics(m_windows);
     fillRanking();
     showEquation(m_state.selectedEquationNo);
 }

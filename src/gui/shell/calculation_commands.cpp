@@ -76,7 +76,11 @@ bool CalculationCommands::runCore(core::engine::CalculationOrigin origin)
         return false;
     calculationRunning = true;
     CalculationView view(m_windows);
-    core::engine::runCalculation(m_state, origin, view, core::data::reportDateTimeText());
+    // The numbers are read here, once, and kept for the statistics of what was fitted.
+    core::data::TableValues values = core::data::tableValues(
+        m_state.data, m_state.groupSwitch[3] == 1 || m_state.data.xyzMode == 1);
+    core::engine::runCalculation(m_state, values, origin, view, core::data::reportDateTimeText());
+    m_windows.keepFittedValues(std::move(values));
     calculationRunning = false;
     return true;
 }

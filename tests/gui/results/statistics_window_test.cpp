@@ -269,6 +269,31 @@ private slots:
         }
     }
 
+    // A cell edited after the calculation changes nothing the window shows: its figures are
+    // those of the rows that were fitted, as the report on show is.
+    void statisticsDescribeTheRowsThatWereFitted()
+    {
+        GuiFixture fixture;
+        QWidget *results = calculate(fixture, kThreeXValues);
+        QVERIFY(results);
+        const std::vector<core::engine::FitStatistics> fitted = statisticsOf(fixture.state);
+        fixture.state.data.yText[0] = "9.5";
+        const std::vector<core::engine::FitStatistics> edited = statisticsOf(fixture.state);
+        QVERIFY(fitted[0].r2Y != edited[0].r2Y);
+
+        fixture.state.selectedEquationNo = 1;
+        QTest::mouseClick(find<QPushButton>(results, "StatisticsButton"), Qt::LeftButton);
+        QWidget *window = fixture.form(gui::Form::Statistics);
+        QVERIFY(window && window->isVisible());
+        auto *figures = find<QTableWidget>(window, "Figures");
+        QString r2;
+        for (int row = 0; row < figures->rowCount(); ++row) {
+            if (figures->item(row, 0)->text() == QStringLiteral("R²（Y）"))
+                r2 = figures->item(row, 1)->text();
+        }
+        QCOMPARE(r2, gui::results::figureText(fitted[0].r2Y));
+    }
+
     // An X of 0 and groups switched off: the list names each left-out equation with its reason.
     void leftOutListNamesTheReasons()
     {
