@@ -4,6 +4,8 @@
 #include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
+#include "core/engine/row_sharing.h"
+#include "core/engine/shift_sums.h"
 #include "core/engine/solver.h"
 
 #include <algorithm>
@@ -62,6 +64,10 @@ constexpr Equation kShifted{
 constexpr Equation kLnShiftedExtended{
     32, Form::LnShiftedExtended, "<< 8--3 >> ", {0.1122, 0.001, 1E-9, false, 1.2, 100, 3000, 0.0}};
 
+// Each step of the search is one short pass over the rows: the helper takes half of its sums
+// only on tables where that pass takes well more time than handing it over.
+inline constexpr std::size_t kSharedShiftRows = 32768;
+
 bool isLogScale(Form form)
 {
     return form != Form::Shifted;
@@ -96,25 +102,17 @@ bool allFinite(std::initializer_list<double> values)
 
 // 30 and 31, u = 1/(x + c): the straight line w = a + b·u by least squares, and
 // R = (Σu²w - a·Σu²) / (b·Σu³), which is 1 where d/dc Σ(w - a - b·u)² = 0.
-std::optional<LinearFit> straightLineFor(const Points &points, double c)
+std::optional<LinearFit> straightLineFor(const Points &points, double c, RowSharing &sharing)
 {
-    double s1 = 0.0;  // Σu
-    double s2 = 0.0;  // Σu²
-    double s3 = 0.0;  // Σu·w
-    double s4 = 0.0;  // Σw
-    double s5 = 0.0;  // Σu²·w
-    double s6 = 0.0;  // Σu³
     const std::size_t n = points.x.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double u = 1.0 / (points.x[i] + c);
-        const double w = points.w[i];
-        s1 = s1 + u;
-        s2 = s2 + u * u;
-        s3 = s3 + u * w;
-        s4 = s4 + w;
-        s5 = s5 + u * u * w;
-        s6 = s6 + u * u * u;
-    }
+    const ShiftSums sums =
+        lineShiftSums({points.x.data(), points.w.data(), nullptr, n}, c, sharing);
+    const double s1 = sums.u;    // Σu
+    const double s2 = sums.u2;   // Σu²
+    const double s3 = sums.uW;   // Σu·w
+    const double s4 = sums.w;    // Σw
+    const double s5 = sums.u2W;  // Σu²·w
+    const double s6 = sums.u3;   // Σu³
     const auto count = static_cast<double>(n);
     const double det = count * s2 - s1 * s1;
     LinearFit fit;
@@ -161,33 +159,21 @@ FixedSums fixedSums(const Points &points)
 // 32, u = 1/(x + c): least squares of w on 1, u, x, Ln x through the solver (a singular
 // system is used as elimination left it), and
 // R = b·Σu²w / (b·(a·Σu² + b·Σu³ + d·Σx·u² + e·ΣLn x·u²)).
-std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &fixed, double c)
+std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &fixed, double c,
+                                        RowSharing &sharing)
 {
-    double su = 0.0;     // Σu
-    double su2 = 0.0;    // Σu²
-    double su3 = 0.0;    // Σu³
-    double sxu = 0.0;    // Σx·u
-    double slxu = 0.0;   // ΣLn x·u
-    double suw = 0.0;    // Σu·w
-    double su2w = 0.0;   // Σu²·w
-    double sxu2 = 0.0;   // Σx·u²
-    double slxu2 = 0.0;  // ΣLn x·u²
     const std::size_t n = points.x.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = points.x[i];
-        const double lx = points.lnX[i];
-        const double w = points.w[i];
-        const double u = 1.0 / (x + c);
-        su = su + u;
-        su2 = su2 + u * u;
-        su3 = su3 + u * u * u;
-        sxu = sxu + x * u;
-        slxu = slxu + lx * u;
-        suw = suw + u * w;
-        su2w = su2w + u * u * w;
-        sxu2 = sxu2 + x * u * u;
-        slxu2 = slxu2 + lx * u * u;
-    }
+    const ShiftSums sums =
+        extendedShiftSums({points.x.data(), points.w.data(), points.lnX.data(), n}, c, sharing);
+    const double su = sums.u;         // Σu
+    const double su2 = sums.u2;       // Σu²
+    const double su3 = sums.u3;       // Σu³
+    const double sxu = sums.xU;       // Σx·u
+    const double slxu = sums.lnXU;    // ΣLn x·u
+    const double suw = sums.uW;       // Σu·w
+    const double su2w = sums.u2W;     // Σu²·w
+    const double sxu2 = sums.xU2;     // Σx·u²
+    const double slxu2 = sums.lnXU2;  // ΣLn x·u²
     if (!allFinite({su, su2, su3, sxu, slxu, suw, su2w, sxu2, slxu2}))
         return std::nullopt;
 
@@ -459,6 +445,7 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         table.yValue[i + 1] = points.w[i];
     }
 
+    RowSharing sharing(points.x.size(), kSharedShiftRows);
     FitForShift fitFor;
     FixedSums fixed;
     if (equation.form == Form::LnShiftedExtended) {
@@ -466,9 +453,9 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         for (std::size_t i = 0; i < x.size(); ++i)
             points.lnX[i] = std::log(x[i]);
         fixed = fixedSums(points);
-        fitFor = [&](double c) { return extendedFitFor(points, fixed, c); };
+        fitFor = [&](double c) { return extendedFitFor(points, fixed, c, sharing); };
     } else {
-        fitFor = [&](double c) { return straightLineFor(points, c); };
+        fitFor = [&](double c) { return straightLineFor(points, c, sharing); };
     }
 
     SecantMemory memory{equation.search.firstRatio, 0.0};
