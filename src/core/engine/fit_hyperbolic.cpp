@@ -4,9 +4,9 @@
 #include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
-#include "core/engine/row_sharing.h"
 #include "core/engine/shift_sums.h"
 #include "core/engine/solver.h"
+#include "core/engine/work_sharing.h"
 
 #include <algorithm>
 #include <array>
@@ -64,9 +64,9 @@ constexpr Equation kShifted{
 constexpr Equation kLnShiftedExtended{
     32, Form::LnShiftedExtended, "<< 8--3 >> ", {0.1122, 0.001, 1E-9, false, 1.2, 100, 3000, 0.0}};
 
-// Each step of the search is one short pass over the rows: the helper takes half of its sums
-// only on tables where that pass takes well more time than handing it over.
-inline constexpr std::size_t kSharedShiftRows = 32768;
+// From this many rows on the two passes of a search run side by side, pass 2 on a helper
+// thread: each pass then takes well more time than starting the helper.
+inline constexpr std::size_t kPassesSideBySideRows = 2048;
 
 bool isLogScale(Form form)
 {
@@ -102,11 +102,10 @@ bool allFinite(std::initializer_list<double> values)
 
 // 30 and 31, u = 1/(x + c): the straight line w = a + b·u by least squares, and
 // R = (Σu²w - a·Σu²) / (b·Σu³), which is 1 where d/dc Σ(w - a - b·u)² = 0.
-std::optional<LinearFit> straightLineFor(const Points &points, double c, RowSharing &sharing)
+std::optional<LinearFit> straightLineFor(const Points &points, double c)
 {
     const std::size_t n = points.x.size();
-    const ShiftSums sums =
-        lineShiftSums({points.x.data(), points.w.data(), nullptr, n}, c, sharing);
+    const ShiftSums sums = lineShiftSums({points.x.data(), points.w.data(), nullptr, n}, c);
     const double s1 = sums.u;    // Σu
     const double s2 = sums.u2;   // Σu²
     const double s3 = sums.uW;   // Σu·w
@@ -159,12 +158,11 @@ FixedSums fixedSums(const Points &points)
 // 32, u = 1/(x + c): least squares of w on 1, u, x, Ln x through the solver (a singular
 // system is used as elimination left it), and
 // R = b·Σu²w / (b·(a·Σu² + b·Σu³ + d·Σx·u² + e·ΣLn x·u²)).
-std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &fixed, double c,
-                                        RowSharing &sharing)
+std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &fixed, double c)
 {
     const std::size_t n = points.x.size();
     const ShiftSums sums =
-        extendedShiftSums({points.x.data(), points.w.data(), points.lnX.data(), n}, c, sharing);
+        extendedShiftSums({points.x.data(), points.w.data(), points.lnX.data(), n}, c);
     const double su = sums.u;         // Σu
     const double su2 = sums.u2;       // Σu²
     const double su3 = sums.u3;       // Σu³
@@ -228,8 +226,14 @@ using FitForShift = std::function<std::optional<LinearFit>(double c)>;
 // steps on R(c) = 1. A pass that reaches its evaluation limit without converging keeps the
 // coefficients of its last evaluation with the c that evaluation already moved on to; that is
 // the result, unmarked.
+//
+// A pass run before the pass ahead of it has ended does not know the memory it would start from.
+// It then passes `givenRatios`: the stop on a repeated ratio is not tested against the memory it
+// was given (only against the memory it sets itself), and the ratios that test would have
+// compared are noted instead, for the caller to check once the memory is known.
 std::optional<PassResult> searchPass(const ShiftSearch &search, double start, SecantMemory &memory,
-                                     const FitForShift &fitFor)
+                                     const FitForShift &fitFor,
+                                     std::vector<double> *givenRatios = nullptr)
 {
     PassResult result;
     double c = start;
@@ -241,8 +245,11 @@ std::optional<PassResult> searchPass(const ShiftSearch &search, double start, Se
         result.fit = *fit;
         double r = fit->ratio;
 
+        const bool memoryKnown = secantPhase || givenRatios == nullptr;
+        if (search.stopOnSameRatio && !memoryKnown)
+            givenRatios->push_back(r);
         const bool converged = (1.0 - search.tolerance < r && r < 1.0 + search.tolerance) ||
-                               (search.stopOnSameRatio && r == memory.ratio);
+                               (search.stopOnSameRatio && memoryKnown && r == memory.ratio);
         if (converged)
             break;
         if (!secantPhase) {
@@ -268,6 +275,45 @@ std::optional<PassResult> searchPass(const ShiftSearch &search, double start, Se
     }
     result.c = c;
     return result;
+}
+
+struct BothPasses
+{
+    std::optional<PassResult> first;
+    std::optional<PassResult> second;  // only after a first pass with a result
+};
+
+// Pass 2 starts from the memory pass 1 leaves, and reads it before setting its own only in the
+// stop on a repeated ratio. On a long table it runs beside pass 1 without that memory; should one
+// of the ratios it would have compared equal what pass 1 left, it is run once more from there.
+// Either way its result is that of running the passes one after the other.
+BothPasses searchBothPasses(const ShiftSearch &search, const FitForShift &fitFor, std::size_t rows)
+{
+    SecantMemory memory{search.firstRatio, 0.0};
+    BothPasses passes;
+    if (rows < kPassesSideBySideRows) {
+        passes.first = searchPass(search, search.firstStart, memory, fitFor);
+        if (passes.first)
+            passes.second = searchPass(search, search.secondStart, memory, fitFor);
+        return passes;
+    }
+    SecantMemory secondMemory{0.0, 0.0};
+    std::vector<double> givenRatios;
+    WorkSharing sharing;
+    sharing.forEach(2, [&](long pass) {
+        if (pass == 0)
+            passes.first = searchPass(search, search.firstStart, memory, fitFor);
+        else
+            passes.second =
+                searchPass(search, search.secondStart, secondMemory, fitFor, &givenRatios);
+    });
+    if (!passes.first) {
+        passes.second.reset();
+        return passes;
+    }
+    if (std::find(givenRatios.begin(), givenRatios.end(), memory.ratio) != givenRatios.end())
+        passes.second = searchPass(search, search.secondStart, memory, fitFor);
+    return passes;
 }
 
 // The block's rows for a set of coefficients. Yobs is Y itself (31) or Exp of the stored Ln(Y).
@@ -445,7 +491,6 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         table.yValue[i + 1] = points.w[i];
     }
 
-    RowSharing sharing(points.x.size(), kSharedShiftRows);
     FitForShift fitFor;
     FixedSums fixed;
     if (equation.form == Form::LnShiftedExtended) {
@@ -453,17 +498,14 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         for (std::size_t i = 0; i < x.size(); ++i)
             points.lnX[i] = std::log(x[i]);
         fixed = fixedSums(points);
-        fitFor = [&](double c) { return extendedFitFor(points, fixed, c, sharing); };
+        fitFor = [&](double c) { return extendedFitFor(points, fixed, c); };
     } else {
-        fitFor = [&](double c) { return straightLineFor(points, c, sharing); };
+        fitFor = [&](double c) { return straightLineFor(points, c); };
     }
 
-    SecantMemory memory{equation.search.firstRatio, 0.0};
-    const std::optional<PassResult> first =
-        searchPass(equation.search, equation.search.firstStart, memory, fitFor);
-    const std::optional<PassResult> second =
-        first ? searchPass(equation.search, equation.search.secondStart, memory, fitFor)
-              : std::nullopt;
+    const BothPasses passes = searchBothPasses(equation.search, fitFor, points.x.size());
+    const std::optional<PassResult> &first = passes.first;
+    const std::optional<PassResult> &second = passes.second;
     if (!first || !second) {
         // With every X the same the straight line's (or the plane's) system is singular for
         // any shift; otherwise the search itself met a number that is not finite.

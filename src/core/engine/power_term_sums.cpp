@@ -33,17 +33,29 @@ void addPowerTermBlock(const double *x, const double *l, const double *w, const 
         gLn2[j] = g[j] * (l[j] * l[j]);
         g2Ln[j] = g[j] * g[j] * l[j];
     }
+    // The sums in registers while the block is added.
+    double sg = s.g, sgInv = s.gInv, slnG = s.lnG, sg2 = s.g2, swG = s.wG;
+    double swGLn = s.wGLn, sgLnInv = s.gLnInv, sgLn2 = s.gLn2, sg2Ln = s.g2Ln;
     for (std::size_t j = 0; j < count; ++j) {
-        s.g = s.g + g[j];
-        s.gInv = s.gInv + gInv[j];
-        s.lnG = s.lnG + lnG[j];
-        s.g2 = s.g2 + g2[j];
-        s.wG = s.wG + wG[j];
-        s.wGLn = s.wGLn + wGLn[j];
-        s.gLnInv = s.gLnInv + gLnInv[j];
-        s.gLn2 = s.gLn2 + gLn2[j];
-        s.g2Ln = s.g2Ln + g2Ln[j];
+        sg = sg + g[j];
+        sgInv = sgInv + gInv[j];
+        slnG = slnG + lnG[j];
+        sg2 = sg2 + g2[j];
+        swG = swG + wG[j];
+        swGLn = swGLn + wGLn[j];
+        sgLnInv = sgLnInv + gLnInv[j];
+        sgLn2 = sgLn2 + gLn2[j];
+        sg2Ln = sg2Ln + g2Ln[j];
     }
+    s.g = sg;
+    s.gInv = sgInv;
+    s.lnG = slnG;
+    s.g2 = sg2;
+    s.wG = swG;
+    s.wGLn = swGLn;
+    s.gLnInv = sgLnInv;
+    s.gLn2 = sgLn2;
+    s.g2Ln = sg2Ln;
 }
 
 PowerTermSums powerTermSums(const PowerTermRows &rows, double e, RowSharing &sharing,

@@ -1,12 +1,9 @@
 #pragma once
 
 // The pass over the rows that each step of the pole-shift search of equations 30 to 32 makes:
-// with u = 1/(x + c), the sums of the least-squares fit for one shift c. The sums are split in
-// two halves, each taken whole and in row order by one thread (the helper takes one half on
-// long tables), a block of rows at a time whose terms are formed side by side: every sum is
-// the one a plain row-by-row loop makes.
-
-#include "core/engine/row_sharing.h"
+// with u = 1/(x + c), the sums of the least-squares fit for one shift c. The rows go a block at
+// a time: the block's terms are formed side by side, then added to the sums row by row, so that
+// every sum is the one a plain row-by-row loop makes.
 
 #include <cstddef>
 
@@ -36,8 +33,8 @@ struct ShiftSums
 };
 
 // The sums of the straight line w = a + b·u (30, 31).
-ShiftSums lineShiftSums(const ShiftRows &rows, double c, RowSharing &sharing);
+ShiftSums lineShiftSums(const ShiftRows &rows, double c);
 // The sums of w = a + b·u + d·x + e·Ln x (32).
-ShiftSums extendedShiftSums(const ShiftRows &rows, double c, RowSharing &sharing);
+ShiftSums extendedShiftSums(const ShiftRows &rows, double c);
 
 }  // namespace core::engine

@@ -145,30 +145,26 @@ TEST(SearchedPasses, ShiftSumsAreThoseOfAPlainLoop)
                     xU2 = xU2 + x * u * u;
                     lnXU2 = lnXU2 + l * u * u;
                 }
-                for (std::size_t sharedFrom : {std::size_t{1}, std::size_t{1} << 30}) {
-                    SCOPED_TRACE(testing::Message() << data.name << ", " << rows << " rows, c " << c
-                                                    << ", shared from " << sharedFrom);
-                    RowSharing sharing(rows, sharedFrom);
-                    const core::engine::ShiftSums line = core::engine::lineShiftSums(
-                        {t.x.data(), t.w.data(), nullptr, rows}, c, sharing);
-                    expectSame(u1, line.u, "line u");
-                    expectSame(u2, line.u2, "line u2");
-                    expectSame(u3, line.u3, "line u3");
-                    expectSame(w1, line.w, "line w");
-                    expectSame(uW, line.uW, "line uW");
-                    expectSame(u2W, line.u2W, "line u2W");
-                    const core::engine::ShiftSums extended = core::engine::extendedShiftSums(
-                        {t.x.data(), t.w.data(), t.lnX.data(), rows}, c, sharing);
-                    expectSame(u1, extended.u, "u");
-                    expectSame(u2, extended.u2, "u2");
-                    expectSame(u3, extended.u3, "u3");
-                    expectSame(uW, extended.uW, "uW");
-                    expectSame(u2W, extended.u2W, "u2W");
-                    expectSame(xU, extended.xU, "xU");
-                    expectSame(lnXU, extended.lnXU, "lnXU");
-                    expectSame(xU2, extended.xU2, "xU2");
-                    expectSame(lnXU2, extended.lnXU2, "lnXU2");
-                }
+                SCOPED_TRACE(testing::Message() << data.name << ", " << rows << " rows, c " << c);
+                const core::engine::ShiftSums line =
+                    core::engine::lineShiftSums({t.x.data(), t.w.data(), nullptr, rows}, c);
+                expectSame(u1, line.u, "line u");
+                expectSame(u2, line.u2, "line u2");
+                expectSame(u3, line.u3, "line u3");
+                expectSame(w1, line.w, "line w");
+                expectSame(uW, line.uW, "line uW");
+                expectSame(u2W, line.u2W, "line u2W");
+                const core::engine::ShiftSums extended = core::engine::extendedShiftSums(
+                    {t.x.data(), t.w.data(), t.lnX.data(), rows}, c);
+                expectSame(u1, extended.u, "u");
+                expectSame(u2, extended.u2, "u2");
+                expectSame(u3, extended.u3, "u3");
+                expectSame(uW, extended.uW, "uW");
+                expectSame(u2W, extended.u2W, "u2W");
+                expectSame(xU, extended.xU, "xU");
+                expectSame(lnXU, extended.lnXU, "lnXU");
+                expectSame(xU2, extended.xU2, "xU2");
+                expectSame(lnXU2, extended.lnXU2, "lnXU2");
             }
         }
     }
