@@ -31,14 +31,4 @@ void RowSharing::forRows(const std::function<void(std::size_t begin, std::size_t
     });
 }
 
-void RowSharing::forBoth(const std::function<void(int half)> &work)
-{
-    if (!m_sharing) {
-        work(0);
-        work(1);
-        return;
-    }
-    m_sharing->forEach(2, [&](long half) { work(static_cast<int>(half)); });
-}
-
 }  // namespace core::engine

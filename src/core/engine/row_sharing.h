@@ -27,10 +27,6 @@ public:
     // or the helper, and returns when every piece is done. A short table is one piece.
     void forRows(const std::function<void(std::size_t begin, std::size_t end)> &work);
 
-    // Calls work(0) and work(1), one of them on the helper when it takes part; for two halves of
-    // one job that each keep their own sums in row order.
-    void forBoth(const std::function<void(int half)> &work);
-
 private:
     std::size_t m_rows;
     std::unique_ptr<WorkSharing> m_sharing;

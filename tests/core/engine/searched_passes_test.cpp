@@ -1,6 +1,7 @@
-// The searches' passes over the rows, in blocks side by side and shared with a helper, against a
-// plain loop over one row at a time: every sum the same to the last bit (a not-a-number stays
-// one), on data that overflow, divide by zero and take logarithms and powers of negatives.
+// The searches' passes over the rows, in blocks side by side and with their powers shared with a
+// helper, against a plain loop over one row at a time: every sum the same to the last bit (a
+// not-a-number stays one), on data that overflow, divide by zero and take logarithms and powers of
+// negatives.
 
 #include "core/engine/power_term_sums.h"
 #include "core/engine/row_sharing.h"
@@ -184,11 +185,8 @@ TEST(SearchedPasses, RowSharingCoversEveryRowOnce)
                     for (std::size_t i = begin; i < end; ++i)
                         visits[i].fetch_add(1);
                 });
-                std::atomic<int> halves{0};
-                sharing.forBoth([&](int half) { halves.fetch_add(half == 0 ? 1 : 10); });
                 for (std::size_t i = 0; i < rows; ++i)
                     ASSERT_EQ(visits[i].load(), 1) << "row " << i << " of " << rows;
-                ASSERT_EQ(halves.load(), 11);
             }
         }
     }
