@@ -4,14 +4,13 @@
 #include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
+#include "core/engine/shift_search.h"
 #include "core/engine/shift_sums.h"
 #include "core/engine/solver.h"
-#include "core/engine/work_sharing.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,19 +33,6 @@ enum class Form
     LnShifted,          // 30: Ln(Y) = a + b/(X + c)
     Shifted,            // 31: Y = a + b/(X + c)
     LnShiftedExtended,  // 32: Ln(Y) = a + b/(X + c) + dX + eLn(X)
-};
-
-// How c is searched for one equation.
-struct ShiftSearch
-{
-    double firstStart;     // c at the start of pass 1
-    double secondStart;    // c at the start of pass 2
-    double tolerance;      // converged when 1 - t < R < 1 + t
-    bool stopOnSameRatio;  // also converged when R equals the remembered R exactly
-    double stepPower;      // fixed-point step c <- c / R^power
-    int fixedPointSteps;   // the evaluation after this many switches to secant steps
-    int evaluationLimit;   // a pass ends when the evaluation count exceeds this
-    double firstRatio;     // the remembered R before pass 1
 };
 
 struct Equation
@@ -79,16 +65,6 @@ struct Points
     std::vector<double> x;
     std::vector<double> w;
     std::vector<double> lnX;
-};
-
-// The coefficients for one c, and the ratio R that says how far c is from the stationary point.
-struct LinearFit
-{
-    double a = 0.0;
-    double b = 0.0;
-    double d = 0.0;
-    double e = 0.0;
-    double ratio = 0.0;
 };
 
 bool allFinite(std::initializer_list<double> values)
@@ -204,116 +180,6 @@ std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &f
     if (!allFinite({fit.a, fit.b, fit.d, fit.e, denominator, fit.ratio}))
         return std::nullopt;
     return fit;
-}
-
-// The secant memory (R_prev, c_prev). It is not reset between the two passes: pass 2 starts
-// with what pass 1 left.
-struct SecantMemory
-{
-    double ratio = 0.0;
-    double shift = 0.0;
-};
-
-struct PassResult
-{
-    LinearFit fit;
-    double c = 0.0;
-};
-
-using FitForShift = std::function<std::optional<LinearFit>(double c)>;
-
-// One pass of the search from `start`: fixed-point steps c <- c / R^power first, then secant
-// steps on R(c) = 1. A pass that reaches its evaluation limit without converging keeps the
-// coefficients of its last evaluation with the c that evaluation already moved on to; that is
-// the result, unmarked.
-//
-// A pass run before the pass ahead of it has ended does not know the memory it would start from.
-// It then passes `givenRatios`: the stop on a repeated ratio is not tested against the memory it
-// was given (only against the memory it sets itself), and the ratios that test would have
-// compared are noted instead, for the caller to check once the memory is known.
-std::optional<PassResult> searchPass(const ShiftSearch &search, double start, SecantMemory &memory,
-                                     const FitForShift &fitFor,
-                                     std::vector<double> *givenRatios = nullptr)
-{
-    PassResult result;
-    double c = start;
-    bool secantPhase = false;
-    for (int k = 1;; ++k) {
-        const std::optional<LinearFit> fit = fitFor(c);
-        if (!fit)
-            return std::nullopt;
-        result.fit = *fit;
-        double r = fit->ratio;
-
-        const bool memoryKnown = secantPhase || givenRatios == nullptr;
-        if (search.stopOnSameRatio && !memoryKnown)
-            givenRatios->push_back(r);
-        const bool converged = (1.0 - search.tolerance < r && r < 1.0 + search.tolerance) ||
-                               (search.stopOnSameRatio && memoryKnown && r == memory.ratio);
-        if (converged)
-            break;
-        if (!secantPhase) {
-            if (k > search.fixedPointSteps) {
-                memory = {r, c};
-                secantPhase = true;
-            }
-            const double power = search.stepPower == 2.0 ? r * r : std::pow(r, search.stepPower);
-            c = c / power;
-        } else {
-            // A repeated ratio would make the secant step divide by zero; where it does not
-            // already end the pass, it is nudged.
-            if (r == memory.ratio)
-                r = r * 1.022;
-            const double next = c + (1.0 - r) * (c - memory.shift) / (r - memory.ratio);
-            memory = {r, c};
-            c = next;
-        }
-        if (!std::isfinite(c))
-            return std::nullopt;
-        if (k > search.evaluationLimit)
-            break;
-    }
-    result.c = c;
-    return result;
-}
-
-struct BothPasses
-{
-    std::optional<PassResult> first;
-    std::optional<PassResult> second;  // only after a first pass with a result
-};
-
-// Pass 2 starts from the memory pass 1 leaves, and reads it before setting its own only in the
-// stop on a repeated ratio. On a long table it runs beside pass 1 without that memory; should one
-// of the ratios it would have compared equal what pass 1 left, it is run once more from there.
-// Either way its result is that of running the passes one after the other.
-BothPasses searchBothPasses(const ShiftSearch &search, const FitForShift &fitFor, std::size_t rows)
-{
-    SecantMemory memory{search.firstRatio, 0.0};
-    BothPasses passes;
-    if (rows < kPassesSideBySideRows) {
-        passes.first = searchPass(search, search.firstStart, memory, fitFor);
-        if (passes.first)
-            passes.second = searchPass(search, search.secondStart, memory, fitFor);
-        return passes;
-    }
-    SecantMemory secondMemory{0.0, 0.0};
-    std::vector<double> givenRatios;
-    WorkSharing sharing;
-    sharing.forEach(2, [&](long pass) {
-        if (pass == 0)
-            passes.first = searchPass(search, search.firstStart, memory, fitFor);
-        else
-            passes.second =
-                searchPass(search, search.secondStart, secondMemory, fitFor, &givenRatios);
-    });
-    if (!passes.first) {
-        passes.second.reset();
-        return passes;
-    }
-    if (std::find(givenRatios.begin(), givenRatios.end(), memory.ratio) != givenRatios.end())
-        passes.second = searchPass(search, search.secondStart, memory, fitFor);
-    return passes;
 }
 
 // The block's rows for a set of coefficients. Yobs is Y itself (31) or Exp of the stored Ln(Y).
@@ -503,7 +369,8 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         fitFor = [&](double c) { return straightLineFor(points, c); };
     }
 
-    const BothPasses passes = searchBothPasses(equation.search, fitFor, points.x.size());
+    const BothPasses passes =
+        searchBothPasses(equation.search, fitFor, points.x.size() >= kPassesSideBySideRows);
     const std::optional<PassResult> &first = passes.first;
     const std::optional<PassResult> &second = passes.second;
     if (!first || !second) {
