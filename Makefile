@@ -1,10 +1,12 @@
 # Entry points: `make test` (install what is missing, build, run every test) and `make run`.
 # `make install PREFIX=DIR` installs the programs (DESTDIR is honoured); `make package` builds the
 # Debian package. `make fuzz` runs every fuzz target for FUZZ_SECONDS each; `make soak` drives
-# the program with SOAK_ACTIONS random actions under the sanitizers.
+# the program with SOAK_ACTIONS random actions under the sanitizers. `make tsan` runs the core
+# tests under ThreadSanitizer.
 BUILD ?= build
 PREFIX ?= /usr/local
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
@@ -16,7 +18,7 @@ DEBIAN_PACKAGES := cmake g++ pkgconf clang-format qt6-base-dev qt6-svg-dev qt6-i
 	desktop-file-utils appstream shared-mime-info groff-base dpkg-dev clang libclang-rt-14-dev \
 	python3-numpy
 
-.PHONY: all deps configure build test test-asan fuzz soak run install package bench bench-million \
+.PHONY: all deps configure build test test-asan tsan fuzz soak run install package bench bench-million \
 	screenshots format clean
 
 all: build
@@ -39,6 +41,14 @@ test-asan: deps
 		-DZALEN_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The core tests under ThreadSanitizer (the searches share their passes with a helper thread).
+# Not part of `make test`: the core alone, built once more.
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALEN_WERROR=$(WERROR) \
+		-DZALEN_CORE_ONLY=ON -DZALEN_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target zalen_core_tests
+	cd $(TSAN_BUILD)/tests/core && ctest --output-on-failure -j $(JOBS)
 
 # The fuzz targets (fuzz/) built with clang, libFuzzer and the sanitizers, each run for
 # FUZZ_SECONDS from its seeds; any crash or sanitizer report fails.
@@ -87,4 +97,4 @@ format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

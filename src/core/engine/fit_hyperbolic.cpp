@@ -4,12 +4,13 @@
 #include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
+#include "core/engine/shift_search.h"
+#include "core/engine/shift_sums.h"
 #include "core/engine/solver.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,19 +35,6 @@ enum class Form
     LnShiftedExtended,  // 32: Ln(Y) = a + b/(X + c) + dX + eLn(X)
 };
 
-// How c is searched for one equation.
-struct ShiftSearch
-{
-    double firstStart;     // c at the start of pass 1
-    double secondStart;    // c at the start of pass 2
-    double tolerance;      // converged when 1 - t < R < 1 + t
-    bool stopOnSameRatio;  // also converged when R equals the remembered R exactly
-    double stepPower;      // fixed-point step c <- c / R^power
-    int fixedPointSteps;   // the evaluation after this many switches to secant steps
-    int evaluationLimit;   // a pass ends when the evaluation count exceeds this
-    double firstRatio;     // the remembered R before pass 1
-};
-
 struct Equation
 {
     int number;
@@ -62,6 +50,10 @@ constexpr Equation kShifted{
 constexpr Equation kLnShiftedExtended{
     32, Form::LnShiftedExtended, "<< 8--3 >> ", {0.1122, 0.001, 1E-9, false, 1.2, 100, 3000, 0.0}};
 
+// From this many rows on the two passes of a search run side by side, pass 2 on a helper
+// thread: each pass then takes well more time than starting the helper.
+inline constexpr std::size_t kPassesSideBySideRows = 2048;
+
 bool isLogScale(Form form)
 {
     return form != Form::Shifted;
@@ -73,16 +65,6 @@ struct Points
     std::vector<double> x;
     std::vector<double> w;
     std::vector<double> lnX;
-};
-
-// The coefficients for one c, and the ratio R that says how far c is from the stationary point.
-struct LinearFit
-{
-    double a = 0.0;
-    double b = 0.0;
-    double d = 0.0;
-    double e = 0.0;
-    double ratio = 0.0;
 };
 
 bool allFinite(std::initializer_list<double> values)
@@ -98,23 +80,14 @@ bool allFinite(std::initializer_list<double> values)
 // R = (Σu²w - a·Σu²) / (b·Σu³), which is 1 where d/dc Σ(w - a - b·u)² = 0.
 std::optional<LinearFit> straightLineFor(const Points &points, double c)
 {
-    double s1 = 0.0;  // Σu
-    double s2 = 0.0;  // Σu²
-    double s3 = 0.0;  // Σu·w
-    double s4 = 0.0;  // Σw
-    double s5 = 0.0;  // Σu²·w
-    double s6 = 0.0;  // Σu³
     const std::size_t n = points.x.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double u = 1.0 / (points.x[i] + c);
-        const double w = points.w[i];
-        s1 = s1 + u;
-        s2 = s2 + u * u;
-        s3 = s3 + u * w;
-        s4 = s4 + w;
-        s5 = s5 + u * u * w;
-        s6 = s6 + u * u * u;
-    }
+    const ShiftSums sums = lineShiftSums({points.x.data(), points.w.data(), nullptr, n}, c);
+    const double s1 = sums.u;    // Σu
+    const double s2 = sums.u2;   // Σu²
+    const double s3 = sums.uW;   // Σu·w
+    const double s4 = sums.w;    // Σw
+    const double s5 = sums.u2W;  // Σu²·w
+    const double s6 = sums.u3;   // Σu³
     const auto count = static_cast<double>(n);
     const double det = count * s2 - s1 * s1;
     LinearFit fit;
@@ -163,31 +136,18 @@ FixedSums fixedSums(const Points &points)
 // R = b·Σu²w / (b·(a·Σu² + b·Σu³ + d·Σx·u² + e·ΣLn x·u²)).
 std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &fixed, double c)
 {
-    double su = 0.0;     // Σu
-    double su2 = 0.0;    // Σu²
-    double su3 = 0.0;    // Σu³
-    double sxu = 0.0;    // Σx·u
-    double slxu = 0.0;   // ΣLn x·u
-    double suw = 0.0;    // Σu·w
-    double su2w = 0.0;   // Σu²·w
-    double sxu2 = 0.0;   // Σx·u²
-    double slxu2 = 0.0;  // ΣLn x·u²
     const std::size_t n = points.x.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = points.x[i];
-        const double lx = points.lnX[i];
-        const double w = points.w[i];
-        const double u = 1.0 / (x + c);
-        su = su + u;
-        su2 = su2 + u * u;
-        su3 = su3 + u * u * u;
-        sxu = sxu + x * u;
-        slxu = slxu + lx * u;
-        suw = suw + u * w;
-        su2w = su2w + u * u * w;
-        sxu2 = sxu2 + x * u * u;
-        slxu2 = slxu2 + lx * u * u;
-    }
+    const ShiftSums sums =
+        extendedShiftSums({points.x.data(), points.w.data(), points.lnX.data(), n}, c);
+    const double su = sums.u;         // Σu
+    const double su2 = sums.u2;       // Σu²
+    const double su3 = sums.u3;       // Σu³
+    const double sxu = sums.xU;       // Σx·u
+    const double slxu = sums.lnXU;    // ΣLn x·u
+    const double suw = sums.uW;       // Σu·w
+    const double su2w = sums.u2W;     // Σu²·w
+    const double sxu2 = sums.xU2;     // Σx·u²
+    const double slxu2 = sums.lnXU2;  // ΣLn x·u²
     if (!allFinite({su, su2, su3, sxu, slxu, suw, su2w, sxu2, slxu2}))
         return std::nullopt;
 
@@ -220,68 +180,6 @@ std::optional<LinearFit> extendedFitFor(const Points &points, const FixedSums &f
     if (!allFinite({fit.a, fit.b, fit.d, fit.e, denominator, fit.ratio}))
         return std::nullopt;
     return fit;
-}
-
-// The secant memory (R_prev, c_prev). It is not reset between the two passes: pass 2 starts
-// with what pass 1 left.
-struct SecantMemory
-{
-    double ratio = 0.0;
-    double shift = 0.0;
-};
-
-struct PassResult
-{
-    LinearFit fit;
-    double c = 0.0;
-};
-
-using FitForShift = std::function<std::optional<LinearFit>(double c)>;
-
-// One pass of the search from `start`: fixed-point steps c <- c / R^power first, then secant
-// steps on R(c) = 1. A pass that reaches its evaluation limit without converging keeps the
-// coefficients of its last evaluation with the c that evaluation already moved on to; that is
-// the result, unmarked.
-std::optional<PassResult> searchPass(const ShiftSearch &search, double start, SecantMemory &memory,
-                                     const FitForShift &fitFor)
-{
-    PassResult result;
-    double c = start;
-    bool secantPhase = false;
-    for (int k = 1;; ++k) {
-        const std::optional<LinearFit> fit = fitFor(c);
-        if (!fit)
-            return std::nullopt;
-        result.fit = *fit;
-        double r = fit->ratio;
-
-        const bool converged = (1.0 - search.tolerance < r && r < 1.0 + search.tolerance) ||
-                               (search.stopOnSameRatio && r == memory.ratio);
-        if (converged)
-            break;
-        if (!secantPhase) {
-            if (k > search.fixedPointSteps) {
-                memory = {r, c};
-                secantPhase = true;
-            }
-            const double power = search.stepPower == 2.0 ? r * r : std::pow(r, search.stepPower);
-            c = c / power;
-        } else {
-            // A repeated ratio would make the secant step divide by zero; where it does not
-            // already end the pass, it is nudged.
-            if (r == memory.ratio)
-                r = r * 1.022;
-            const double next = c + (1.0 - r) * (c - memory.shift) / (r - memory.ratio);
-            memory = {r, c};
-            c = next;
-        }
-        if (!std::isfinite(c))
-            return std::nullopt;
-        if (k > search.evaluationLimit)
-            break;
-    }
-    result.c = c;
-    return result;
 }
 
 // Row i of the block for a set of coefficients. Yobs is Y itself (31) or Exp of the stored
@@ -472,12 +370,10 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         fitFor = [&](double c) { return straightLineFor(points, c); };
     }
 
-    SecantMemory memory{equation.search.firstRatio, 0.0};
-    const std::optional<PassResult> first =
-        searchPass(equation.search, equation.search.firstStart, memory, fitFor);
-    const std::optional<PassResult> second =
-        first ? searchPass(equation.search, equation.search.secondStart, memory, fitFor)
-              : std::nullopt;
+    const BothPasses passes =
+        searchBothPasses(equation.search, fitFor, points.x.size() >= kPassesSideBySideRows);
+    const std::optional<PassResult> &first = passes.first;
+    const std::optional<PassResult> &second = passes.second;
     if (!first || !second) {
         // With every X the same the straight line's (or the plane's) system is singular for
         // any shift; otherwise the search itself met a number that is not finite.

@@ -4,6 +4,7 @@
 #include "core/engine/left_out.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
+#include "core/engine/row_sharing.h"
 #include "core/engine/solver.h"
 
 #include <algorithm>
@@ -163,10 +164,41 @@ struct ExponentFit
     double ratio = 0.0;
 };
 
-std::optional<ExponentFit> fitForExponent(const std::vector<double> &x,
-                                          const std::vector<double> &y, double p)
+// The rows of the exponent search and what every step reuses: Ln x of each row (Ln(1E-10)
+// where x = 0), x^p of each row for the step's p, and the helper that shares the powers on a long
+// table. The sums stay on the calling thread, in row order.
+struct ExponentRows
 {
-    const double lnOfZero = std::log(1E-10);
+    const std::vector<double> &x;
+    const std::vector<double> &y;
+    std::vector<double> lnX;
+    std::vector<double> powers;
+    RowSharing &sharing;
+
+    ExponentRows(const std::vector<double> &xs, const std::vector<double> &ys,
+                 RowSharing &rowSharing)
+        : x(xs), y(ys), lnX(xs.size()), powers(xs.size()), sharing(rowSharing)
+    {
+        const double lnOfZero = std::log(1E-10);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            lnX[i] = x[i] == 0.0 ? lnOfZero : std::log(x[i]);
+    }
+
+    // powers[i] = x[i]^p.
+    void takePowers(double p)
+    {
+        sharing.forRows([&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                powers[i] = std::pow(x[i], p);
+        });
+    }
+};
+
+std::optional<ExponentFit> fitForExponent(ExponentRows &rows, double p)
+{
+    const std::vector<double> &x = rows.x;
+    const std::vector<double> &y = rows.y;
+    rows.takePowers(p);
     double sxp = 0.0;    // Σx^p
     double sx2p = 0.0;   // Σx^(2p), x^p·x^p
     double sy = 0.0;     // Σy
@@ -175,9 +207,9 @@ std::optional<ExponentFit> fitForExponent(const std::vector<double> &x,
     double sxpl = 0.0;   // Σx^p·Ln x
     double sx2pl = 0.0;  // Σx^(2p)·Ln x
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const double xp = std::pow(x[i], p);
+        const double xp = rows.powers[i];
         const double x2p = xp * xp;
-        const double lnX = x[i] == 0.0 ? lnOfZero : std::log(x[i]);
+        const double lnX = rows.lnX[i];
         sxp = sxp + xp;
         sx2p = sx2p + x2p;
         sy = sy + y[i];
@@ -209,12 +241,13 @@ bool fitsSingle(double v)
 }
 
 // Σ|(y - A·x^p - C)/y|, with A·x^p + C as divisor where y = 0, accumulated in single precision.
-std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vector<double> &y,
-                                    const ExponentFit &fit, double p)
+std::optional<float> singleErrorSum(ExponentRows &rows, const ExponentFit &fit, double p)
 {
+    const std::vector<double> &y = rows.y;
+    rows.takePowers(p);
     float sum = 0.0f;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const double xp = std::pow(x[i], p);
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        const double xp = rows.powers[i];
         const double divisor = y[i] == 0.0 ? fit.a * xp + fit.c : y[i];
         const double term = std::fabs((y[i] - fit.a * xp - fit.c) / divisor);
         const double next = static_cast<double>(sum) + term;
@@ -235,8 +268,7 @@ std::optional<float> singleErrorSum(const std::vector<double> &x, const std::vec
 // at each, and at p = 0 every x^p is 1, the least-squares system is singular and the search stops.
 //
 // `ending` says why a search without result ended, for the list of equations left out.
-std::optional<double> searchExponent(const std::vector<double> &x, const std::vector<double> &y,
-                                     std::string &ending)
+std::optional<double> searchExponent(ExponentRows &rows, std::string &ending)
 {
     ending = "overflow or division by zero";
     double p = 10.0;
@@ -249,12 +281,12 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
     double ratioPrev = 0.0;
     double exponentPrev = 0.0;
     while (steps < 1000) {
-        const std::optional<ExponentFit> fit = fitForExponent(x, y, p);
+        const std::optional<ExponentFit> fit = fitForExponent(rows, p);
         if (!fit)
             return bestExponent;
         const double r = fit->ratio;
         if (0.99999999 <= r && r <= 1.000000001) {
-            const std::optional<float> error = singleErrorSum(x, y, *fit, p);
+            const std::optional<float> error = singleErrorSum(rows, *fit, p);
             if (!error)
                 return bestExponent;
             stepsSinceStart = 0;
@@ -291,15 +323,17 @@ std::optional<double> searchExponent(const std::vector<double> &x, const std::ve
 // 36: a, b and c are kept in single precision, and the rows, the equation line and the slot use
 // those values.
 void appendPowerWithConstant(state::AppState &state, CalculationObserver &observer,
-                             const std::vector<double> &x, const std::vector<double> &y)
+                             const std::vector<double> &x, const std::vector<double> &y,
+                             RowSharing &sharing)
 {
     std::string ending;
-    const std::optional<double> exponent = searchExponent(x, y, ending);
+    ExponentRows rows(x, y, sharing);
+    const std::optional<double> exponent = searchExponent(rows, ending);
     if (!exponent) {
         noteLeftOut(state, 36, LeftOutReason::SearchWithoutResult, ending);
         return;
     }
-    const std::optional<ExponentFit> fit = fitForExponent(x, y, *exponent);
+    const std::optional<ExponentFit> fit = fitForExponent(rows, *exponent);
     if (!fit || !fitsSingle(fit->a) || !fitsSingle(*exponent) || !fitsSingle(fit->c)) {
         noteLeftOut(state, 36, LeftOutReason::EvaluationOverflow);
         return;
@@ -354,6 +388,7 @@ void fitPowerExponential(state::AppState &state, const data::TableValues &values
     }
 
     if (n > 0) {
+        RowSharing sharing(n);
         const LineSums s = lineSums(x, y, flags);
         // The three straight lines need Ln(Y), and 33 and 34 Ln(X) or 1/X, at every row.
         if (!flags.anyXNotPositive && !flags.anyYNotPositive) {
@@ -385,7 +420,7 @@ void fitPowerExponential(state::AppState &state, const data::TableValues &values
             noteLeftOut(state, 35, LeftOutReason::YNotPositive);
         }
         if (!flags.anyXNegative)
-            appendPowerWithConstant(state, observer, x, y);
+            appendPowerWithConstant(state, observer, x, y, sharing);
         else
             noteLeftOut(state, 36, LeftOutReason::XNegative);
     }

@@ -2,8 +2,10 @@
 
 #include "core/engine/fit_block.h"
 #include "core/engine/left_out.h"
+#include "core/engine/power_term_sums.h"
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
+#include "core/engine/row_sharing.h"
 #include "core/engine/solver.h"
 
 #include <array>
@@ -220,30 +222,20 @@ struct PowerEvaluation
 //   R = d(Σw·x^e·L − aΣx^e·L − bΣx^e·L/x) / (d·c·Σx^e·L² + d²·Σx^(2e)·L),
 // which is 1 where the squared error on Ln(Y) is stationary in e. Empty when anything on the
 // way is not finite or the denominator is 0: the arithmetic error that ends the procedure.
-std::optional<PowerEvaluation> evaluatePower(state::AppState &state, const Points &p,
-                                             const BaseSums &s, double e)
+std::optional<PowerEvaluation> evaluatePower(const PowerTermRows &rows, const BaseSums &s, double e,
+                                             RowSharing &sharing, std::vector<double> &powers)
 {
-    const std::vector<double> &w = state.data.yValue;
+    const PowerTermSums sums = powerTermSums(rows, e, sharing, powers);
     TermSums t;
-    double wGLn = 0.0;    // Σw·x^e·L
-    double gLnInv = 0.0;  // Σx^e·L/x
-    double gLn2 = 0.0;    // Σx^e·L²
-    double g2Ln = 0.0;    // Σx^(2e)·L
-    for (int i = 1; i <= p.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const double x = p.x[k];
-        const double l = p.lnX[k];
-        const double g = std::pow(x, e);
-        t.g = t.g + g;
-        t.gInv = t.gInv + g / x;
-        t.lnG = t.lnG + l * g;
-        t.g2 = t.g2 + g * g;
-        t.wG = t.wG + w[k] * g;
-        wGLn = wGLn + w[k] * g * l;
-        gLnInv = gLnInv + g * l / x;
-        gLn2 = gLn2 + g * (l * l);
-        g2Ln = g2Ln + g * g * l;
-    }
+    t.g = sums.g;
+    t.gInv = sums.gInv;
+    t.lnG = sums.lnG;
+    t.g2 = sums.g2;
+    t.wG = sums.wG;
+    const double wGLn = sums.wGLn;      // Σw·x^e·L
+    const double gLnInv = sums.gLnInv;  // Σx^e·L/x
+    const double gLn2 = sums.gLn2;      // Σx^e·L²
+    const double g2Ln = sums.g2Ln;      // Σx^(2e)·L
     // A sum that is finite had only finite terms; an overflow anywhere shows up here.
     if (!allFinite({s.inv, s.inv2, s.ln, s.lnInv, s.ln2, s.w, s.wInv, s.wLn, t.g, t.gInv, t.lnG,
                     t.g2, t.wG, wGLn, gLnInv, gLn2, g2Ln}))
@@ -291,16 +283,19 @@ double lnYcal(const std::array<double, 4> &c, double e, const Points &p, std::si
 // R = 1. The pass ends when |R − 1| < 1E-11 (e unchanged) or after evaluation 3001, which keeps
 // its coefficients with the e it has just updated. Empty on an arithmetic error.
 std::optional<PassResult> searchPass(state::AppState &state, const Points &p, double startE,
-                                     SecantMemory &memory)
+                                     SecantMemory &memory, RowSharing &sharing)
 {
     convertData(state, p, true);
     const BaseSums s = baseSums(state, p);
+    const auto count = static_cast<std::size_t>(p.n);
+    const PowerTermRows rows{p.x.data() + 1, p.lnX.data() + 1, state.data.yValue.data() + 1, count};
+    std::vector<double> scratch;
 
     PassResult result;
     double e = startE;
     bool secantPhase = false;
     for (int k = 1;; ++k) {
-        const std::optional<PowerEvaluation> ev = evaluatePower(state, p, s, e);
+        const std::optional<PowerEvaluation> ev = evaluatePower(rows, s, e, sharing, scratch);
         if (!ev)
             return std::nullopt;
         result.coefficients = ev->coefficients;
@@ -336,11 +331,17 @@ std::optional<PassResult> searchPass(state::AppState &state, const Points &p, do
     }
     result.e = e;
 
-    for (int i = 1; i <= p.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const double ycal = expOfFinite(lnYcal(result.coefficients, e, p, k));
-        result.errorSum = result.errorSum + std::fabs((ycal - p.y[k]) / p.y[k]);
-    }
+    // The terms row by row (shared on long tables), then their sum in row order.
+    std::vector<double> &terms = scratch;
+    terms.resize(count);
+    sharing.forRows([&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin + 1; k <= end; ++k) {
+            const double ycal = expOfFinite(lnYcal(result.coefficients, e, p, k));
+            terms[k - 1] = std::fabs((ycal - p.y[k]) / p.y[k]);
+        }
+    });
+    for (const double term : terms)
+        result.errorSum = result.errorSum + term;
     if (!std::isfinite(result.errorSum))
         return std::nullopt;
     return result;
@@ -443,12 +444,13 @@ void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
     // Two searches from far-apart exponents; the one with the smaller sum of relative errors
     // wins, pass 1 on a tie. An arithmetic error in either abandons the equation.
     const Points p = readPoints(values, true);
+    RowSharing sharing(static_cast<std::size_t>(p.n));
     SecantMemory memory;
     const std::optional<PassResult> first =
-        searchPass(state, p, anyXFromTen ? 0.9 : 1.5103, memory);
+        searchPass(state, p, anyXFromTen ? 0.9 : 1.5103, memory, sharing);
     std::optional<PassResult> second;
     if (first)
-        second = searchPass(state, p, 0.01022, memory);
+        second = searchPass(state, p, 0.01022, memory, sharing);
     if (first && second)
         writePowerBlock(state, observer, p, second->errorSum < first->errorSum ? *second : *first);
     else

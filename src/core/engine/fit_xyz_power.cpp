@@ -3,9 +3,11 @@
 #include "core/engine/fit_block.h"
 #include "core/engine/left_out.h"
 #include "core/engine/report_text.h"
+#include "core/engine/row_sharing.h"
 #include "core/engine/solver.h"
 
 #include <cmath>
+#include <vector>
 
 namespace core::engine {
 
@@ -75,13 +77,24 @@ void fitXyzPower(state::AppState &state, const data::TableValues &values,
     //   | n    Σp    Σq   |   | Ln a |   | Σr   |
     //   | Σp   Σp²   Σpq  | · | b    | = | Σpr  |   p = Ln x, q = Ln y, r = Ln z
     //   | Σq   Σpq   Σq²  |   | c    |   | Σqr  |
+    // The logarithms row by row (shared with a helper on a long table), then the sums on this
+    // thread in row order.
+    RowSharing sharing(static_cast<std::size_t>(n));
+    std::vector<double> lnX(size), lnY(size), lnZ(size);
+    sharing.forRows([&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin + 1; k <= end; ++k) {
+            lnX[k] = std::log(data.xValue[k]);
+            lnY[k] = std::log(data.yValue[k]);
+            lnZ[k] = std::log(data.zValue[k]);
+        }
+    });
     double sumP = 0.0, sumQ = 0.0, sumPP = 0.0, sumPQ = 0.0, sumQQ = 0.0;
     double sumR = 0.0, sumPR = 0.0, sumQR = 0.0;
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double p = std::log(data.xValue[k]);
-        const double q = std::log(data.yValue[k]);
-        const double r = std::log(data.zValue[k]);
+        const double p = lnX[k];
+        const double q = lnY[k];
+        const double r = lnZ[k];
         sumP = sumP + p;
         sumQ = sumQ + q;
         sumPP = sumPP + p * p;

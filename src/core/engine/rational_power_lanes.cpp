@@ -1,15 +1,15 @@
 #include "core/engine/rational_power_lanes.h"
 
+#include "core/engine/lane_clones.h"
+
 #include <cmath>
 
 namespace core::engine {
 
-// Built twice: for processors with AVX2 (four lanes per instruction) and for every other
-// x86-64; the program picks one at start. The arithmetic is the same in both: no fused
-// multiply-add, each operation rounded on its own.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
-[[gnu::target_clones("avx512f", "avx2", "default")]]
-#endif
+// Built for AVX-512, for AVX2 (four lanes per instruction) and for every other x86-64
+// (lane_clones.h); the arithmetic is the same in all: no fused multiply-add, each operation
+// rounded on its own.
+ZALEN_LANE_CLONES
 void evaluateLanes(const RationalRows &rows, const double *xb, const double *a, LaneResults &out)
 {
     const std::size_t n = rows.count;
