@@ -257,6 +257,8 @@ private slots:
             << "--out must name a .png, .svg or .pdf file";
         QTest::newRow("graph options alone")
             << QStringList{"--log-x", kepler} << 2 << "need --plot N";
+        QTest::newRow("band without a graph")
+            << QStringList{"--band", kepler} << 2 << "--band needs --plot N";
         QTest::newRow("not a number") << QStringList{"--plot", "x1", "--out", "refused.png", kepler}
                                       << 2 << "--plot needs an equation number";
     }
