@@ -2,6 +2,7 @@
 
 #include "core/data/table_values.h"
 #include "core/engine/prediction.h"
+#include "core/engine/student_t.h"
 #include "core/plot/draw_plot.h"
 #include "core/plot/single_precision.h"
 #include "core/plot/surface.h"
@@ -130,9 +131,10 @@ void drawConfidenceBand(const state::AppState &s, Surface &surface,
 {
     std::vector<std::optional<BandPoint>> lower;
     std::vector<std::optional<BandPoint>> upper;
+    const double t = engine::studentTQuantile(0.975, statistics.degreesOfFreedom);
     for (std::size_t i = 1; i < s.curveX.size(); ++i) {
         const float x = s.curveX[i];
-        const engine::Prediction prediction = engine::predictAt(statistics, x);
+        const engine::Prediction prediction = engine::predictAt(statistics, x, t);
         const auto &interval = prediction.meanInterval95;
         lower.push_back(bandEnd(s, x, interval ? std::optional(interval->first) : std::nullopt));
         upper.push_back(bandEnd(s, x, interval ? std::optional(interval->second) : std::nullopt));
