@@ -14,7 +14,7 @@ const char *const kUsage =
     "       zalen-fit [--groups LIST] [--header] [--comments] [--json] --predict X1,X2,... --eq N\n"
     "                 DATAFILE\n"
     "       zalen-fit [--groups LIST] [-o RESULT_FILE] --plot N --out FILE [--log-x] [--log-y]\n"
-    "                 [--title TEXT] [--x-label TEXT] [--y-label TEXT] DATAFILE\n"
+    "                 [--band] [--title TEXT] [--x-label TEXT] [--y-label TEXT] DATAFILE\n"
     "Fits the equation catalogue to the X,Y (or X,Y,Z) rows of each DATAFILE and writes the\n"
     "report, or, with --plot, the graph of one fitted equation. DATAFILE - is standard input.\n"
     "Several files are fitted one after another, each report headed by a line \"==> FILE <==\".\n"
@@ -47,6 +47,9 @@ const char *const kUsage =
     "  --out FILE      the graph's file: .png, .svg or .pdf (texts stay text in SVG and PDF)\n"
     "  --log-x         logarithmic X axis (drawn linear when the range reaches zero or below)\n"
     "  --log-y         logarithmic Y axis (likewise)\n"
+    "  --band          with --plot, the 95 % confidence band of the mean around the curve as two\n"
+    "                  dashed lines; an equation without standard errors is drawn without it\n"
+    "                  and a note says why\n"
     "  --title TEXT    the graph's title (default none)\n"
     "  --x-label TEXT  the X axis caption (default \"Ｘ\")\n"
     "  --y-label TEXT  the Y axis caption, reading upward along the axis (default \"Ｙ\")\n"
@@ -216,6 +219,8 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
             options.logX = true;
         } else if (argument == "--log-y") {
             options.logY = true;
+        } else if (argument == "--band") {
+            options.band = true;
         } else {
             return refuse("unknown option '" + argument + "'");
         }
@@ -228,6 +233,8 @@ ParsedOptions parseBatchOptions(const std::vector<std::string> &arguments)
                               options.title || options.xLabel || options.yLabel;
     if (options.plotEquation && options.plotFile.empty())
         return refuse("--plot needs --out FILE");
+    if (!options.plotEquation && options.band)
+        return refuse("--band needs --plot N");
     if (!options.plotEquation && graphOptions)
         return refuse("--out, --log-x, --log-y, --title, --x-label and --y-label need --plot N");
     if (options.plotEquation && !graphFormat(options.plotFile))

@@ -30,6 +30,8 @@ struct BatchOptions
     std::string plotFile;
     bool logX = false;
     bool logY = false;
+    // --band: the 95 % confidence band of the mean drawn around the curve.
+    bool band = false;
     std::optional<std::string> title;
     std::optional<std::string> xLabel;
     std::optional<std::string> yLabel;

@@ -167,6 +167,11 @@ int writeGraph(int argc, char **argv, core::state::AppState &state, const BatchO
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     openPlot(state, options);
+    // A graph asked with a band that the equation cannot have is still drawn, without it.
+    if (options.band) {
+        if (const std::string note = noBandMessage(state); !note.empty())
+            std::cerr << "zalen-fit: " << note << '\n';
+    }
     const std::string error =
         writeGraphFile(state, options.plotFile, *graphFormat(options.plotFile));
     if (!error.empty()) {

@@ -2,6 +2,7 @@
 
 #include "core/data/value_range.h"
 #include "core/engine/left_out.h"
+#include "core/plot/confidence_band.h"
 #include "core/plot/curve.h"
 
 #include <algorithm>
@@ -41,6 +42,30 @@ std::string cannotDrawMessage(const core::state::AppState &state, int wanted)
     return message + "; equations that can be drawn: " + equationList(drawable);
 }
 
+std::string noBandMessage(const core::state::AppState &state)
+{
+    using core::plot::BandAvailability;
+    const std::string equation = "equation " + std::to_string(state.selectedEquationNo);
+    switch (core::plot::confidenceBandSource(state).availability) {
+    case BandAvailability::Available:
+        return {};
+    case BandAvailability::NoEquation:
+        return equation + " was not fitted: no confidence band";
+    case BandAvailability::XyzEquation:
+        return "the X-Y-Z equation has no confidence band";
+    case BandAvailability::NoLeastSquares:
+        return equation + " is drawn without a confidence band: its coefficients were found by "
+                          "a grid search and have no standard errors";
+    case BandAvailability::TooFewRows:
+        return equation + " is drawn without a confidence band: the data leave no degrees of "
+                          "freedom for standard errors";
+    case BandAvailability::NoStandardErrors:
+        return equation + " is drawn without a confidence band: its standard errors cannot be "
+                          "computed from these data";
+    }
+    return {};
+}
+
 void openPlot(core::state::AppState &state, const BatchOptions &options)
 {
     state.selectedEquationNo = options.plotEquation.value_or(0);
@@ -57,6 +82,7 @@ void openPlot(core::state::AppState &state, const BatchOptions &options)
     state.plotOpening = 1;
     state.axisModeChoice[core::state::kAxisLogY] = options.logY ? 1 : 0;
     state.axisModeChoice[core::state::kAxisLogX] = options.logX ? 1 : 0;
+    state.showConfidenceBand = options.band ? 1 : 0;
     if (options.title)
         state.graphTexts[0] = *options.title;
     if (options.xLabel)

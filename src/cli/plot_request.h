@@ -19,9 +19,13 @@ std::string equationList(const std::vector<int> &equations);
 // name): the reason an equation of the catalogue was left out, and the equations that can be.
 std::string cannotDrawMessage(const core::state::AppState &state, int wanted);
 
+// Why the equation that openPlot chose gets no confidence band, as the one line of the note
+// (without the program's name); empty when it gets one.
+std::string noBandMessage(const core::state::AppState &state);
+
 // Sets the state as the results window does when it opens the plot window on an equation: the
-// X range of the data as the standard range, no extensions, the graph's texts and log choices
-// from the options.
+// X range of the data as the standard range, no extensions, the graph's texts, log choices and
+// band from the options.
 void openPlot(core::state::AppState &state, const BatchOptions &options);
 
 }  // namespace cli

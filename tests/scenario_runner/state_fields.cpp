@@ -292,6 +292,7 @@ const std::vector<NamedField> &entries()
         ZALEN_FIELD(extensionUnit),
         ZALEN_FIELD(lowerExtensionTyped),
         ZALEN_FIELD(upperExtensionTyped),
+        ZALEN_FIELD(showConfidenceBand),
         ZALEN_FIELD(xEntryTarget),
         ZALEN_FIELD(yEntryTarget),
         // The graph's texts.

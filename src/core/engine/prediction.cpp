@@ -3,6 +3,7 @@
 #include "core/engine/student_t.h"
 
 #include <cmath>
+#include <limits>
 
 namespace core::engine {
 
@@ -31,6 +32,14 @@ std::optional<std::pair<double, double>> backOnY(FitScale scale, double w, doubl
 
 Prediction predictAt(const FitStatistics &statistics, double x)
 {
+    const double t = statistics.degreesOfFreedom > 0
+                         ? studentTQuantile(0.975, statistics.degreesOfFreedom)
+                         : std::numeric_limits<double>::quiet_NaN();
+    return predictAt(statistics, x, t);
+}
+
+Prediction predictAt(const FitStatistics &statistics, double x, double t975)
+{
     Prediction prediction;
     prediction.x = x;
     const std::optional<EquationModel> model = equationModel(statistics.equationNo);
@@ -51,10 +60,9 @@ Prediction predictAt(const FitStatistics &statistics, double x)
         for (std::size_t c = 0; c < gradient.size(); ++c)
             meanVariance += gradient[r] * covariance[r][c] * gradient[c];
     }
-    const double t = studentTQuantile(0.975, statistics.degreesOfFreedom);
-    prediction.meanInterval95 = backOnY(model->scale, w, t * std::sqrt(meanVariance));
+    prediction.meanInterval95 = backOnY(model->scale, w, t975 * std::sqrt(meanVariance));
     prediction.predictionInterval95 =
-        backOnY(model->scale, w, t * std::sqrt(meanVariance + *statistics.sigma2));
+        backOnY(model->scale, w, t975 * std::sqrt(meanVariance + *statistics.sigma2));
     return prediction;
 }
 

@@ -25,4 +25,8 @@ struct Prediction
 // The prediction at x from the statistics of the equation's slot. X-Y equations only.
 Prediction predictAt(const FitStatistics &statistics, double x);
 
+// The same with t(0.975, dof) given: for many X of one equation (a band drawn at every sample of
+// a curve) the quantile, the costly part, is found once.
+Prediction predictAt(const FitStatistics &statistics, double x, double t975);
+
 }  // namespace core::engine

@@ -1,6 +1,7 @@
 #include "core/plot/draw_plot.h"
 
 #include "core/data/number_text.h"
+#include "core/plot/confidence_band.h"
 #include "core/plot/curve.h"
 #include "core/plot/draw_axes.h"
 #include "core/plot/single_precision.h"
@@ -243,8 +244,13 @@ void drawPlot(state::AppState &s, Surface &surface)
     surface.processEvents();
     const bool drawsCurve =
         s.plotStyle == state::kPlotPointsAndCurve || s.plotStyle == state::kPlotCurve;
-    if (drawsCurve && s.curveX.size() >= 3)
+    if (drawsCurve && s.curveX.size() >= 3) {
         drawCurve(s, surface);
+        if (s.showConfidenceBand == 1) {
+            if (const BandSource band = confidenceBandSource(s); band.statistics)
+                drawConfidenceBand(s, surface, *band.statistics);
+        }
+    }
     refreshValues(s);
     if (s.plotStyle == state::kPlotPointsAndCurve || s.plotStyle == state::kPlotPoints)
         drawObservedPoints(s, surface);

@@ -52,8 +52,10 @@ struct PlotChoice
     // typed value as it stands instead of stepping it.
     Flag lowerExtensionTyped = 0;
     Flag upperExtensionTyped = 0;  // as lowerExtensionTyped
-    int xEntryTarget = 0;          // value entry window: 1 = X minimum, 2 = X maximum
-    int yEntryTarget = 0;          // value entry window: 1 = Y minimum, 2 = Y maximum
+    // 1 = the 95 % confidence band of the mean drawn as two dashed lines around the curve.
+    Flag showConfidenceBand = 0;
+    int xEntryTarget = 0;  // value entry window: 1 = X minimum, 2 = X maximum
+    int yEntryTarget = 0;  // value entry window: 1 = Y minimum, 2 = Y maximum
 };
 
 // The texts written on the graph.

@@ -45,7 +45,7 @@ void GraphPicture::mouseReleaseEvent(QMouseEvent *event)
 void GraphPicture::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
-    emit pointerMoved();
+    emit pointerMoved(toUser(event->position()));
 }
 
 }  // namespace gui::plot

@@ -25,7 +25,7 @@ public:
 signals:
     void pressed(QPointF user, QPoint pixel, Qt::MouseButton button);
     void released(QPointF user, QPoint pixel);
-    void pointerMoved();
+    void pointerMoved(QPointF user);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,6 +6,7 @@
 #include "gui/windows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -328,6 +329,43 @@ float dataY(const core::state::AppState &s, double y)
 std::string readoutText(float x, float y)
 {
     return "X=" + formatReadout(x) + "   Y=" + formatReadout(y);
+}
+
+namespace {
+
+std::string numberText(double value, std::chars_format format, int precision)
+{
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string("?");
+}
+
+std::string significantText(double value)
+{
+    return numberText(value, std::chars_format::general, 6);
+}
+
+}  // namespace
+
+std::string bandReadoutText(const core::engine::Prediction &prediction)
+{
+    std::string text = "X=" + significantText(prediction.x) + "  Ŷ=";
+    if (!prediction.y)
+        return text + "－";
+    const double y = *prediction.y;
+    if (!prediction.meanInterval95)
+        return text + significantText(y);
+    const auto [low, high] = *prediction.meanInterval95;
+    const double largest = std::max({std::fabs(y), std::fabs(low), std::fabs(high)});
+    const double width = high - low;
+    const int decimals =
+        width > 0.0 ? std::max(0, 1 - static_cast<int>(std::floor(std::log10(width)))) : -1;
+    const bool fixed = largest < 1E7 && decimals >= 0 && decimals <= 10;
+    const auto show = [&](double value) {
+        return fixed ? numberText(value, std::chars_format::fixed, decimals)
+                     : significantText(value);
+    };
+    return text + show(y) + " [" + show(low) + ", " + show(high) + "]";
 }
 
 std::string nearPointTag(const core::state::AppState &s, float x, float y)

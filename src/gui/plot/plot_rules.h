@@ -4,6 +4,7 @@
 // extensions, the equation box, the result excerpt, the mouse read-out and the near-point tag,
 // the leaving commands' resets and the sizes that follow the window.
 
+#include "core/engine/prediction.h"
 #include "core/state/app_state.h"
 
 #include <optional>
@@ -115,6 +116,12 @@ float dataY(const core::state::AppState &state, double y);
 
 // "X=" read-out "   Y=" read-out.
 std::string readoutText(float x, float y);
+
+// The band's read-out: "X=2.5  Ŷ=8.02 [7.95, 8.09]", the equation's value at X with its 95 %
+// interval of the mean. The three values show as many decimals as give the interval's width two
+// significant digits, so that its ends differ from Ŷ; very large or small values, and a value
+// without an interval, show six significant digits. "Ŷ=－" where the equation has no value.
+std::string bandReadoutText(const core::engine::Prediction &prediction);
 
 // The tag of the last data row near the value (X, Y): within 1/200 of the X and Y ranges drawn.
 // The row's X and Y in their standard text, joined by ", ". Empty when no row is near.

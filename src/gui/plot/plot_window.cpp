@@ -177,6 +177,10 @@ void PlotWindow::buildPicture()
     m_pressReadout = readout("Text6", 60);
     m_releaseReadout = readout("Text7", 360);
 
+    // In the bottom left corner, below the X axis's numbers and left of its caption, where the
+    // graph draws nothing; placed and sized to its text when shown.
+    m_bandReadout = readout("BandReadout", 0);
+
     m_grade = ui::makeTextBox(m_picture, "Text8", 9900, 60, 1200, 270);
     m_grade->setReadOnly(true);
     m_grade->setFocusPolicy(Qt::NoFocus);
@@ -232,9 +236,10 @@ void PlotWindow::connectSignals()
     connect(m_equationBox->lineEdit(), &QLineEdit::returnPressed, this, &PlotWindow::equationTyped);
     connect(m_picture, &GraphPicture::pressed, this, &PlotWindow::picturePressed);
     connect(m_picture, &GraphPicture::released, this, &PlotWindow::pictureReleased);
-    connect(m_picture, &GraphPicture::pointerMoved, this, [this] {
+    connect(m_picture, &GraphPicture::pointerMoved, this, [this](QPointF user) {
         m_hint->hide();
         m_extensionHint->hide();
+        showBandReadout(user);
     });
     connect(m_excerpt, &QListWidget::itemDoubleClicked, this, [this] {
         m_excerpt->hide();
@@ -314,6 +319,7 @@ void PlotWindow::layOut()
     const int readoutLeft = scaled(474, std::pow(s, 0.4));
     ui::moveTwips(m_pressReadout, readoutLeft, ui::toTwips(m_pressReadout->y()));
     ui::moveTwips(m_releaseReadout, readoutLeft, ui::toTwips(m_releaseReadout->y()));
+    ui::moveTwips(m_bandReadout, readoutLeft, ui::toTwips(m_bandReadout->y()));
 }
 
 void PlotWindow::placePicture(double left, double top, double width, double height)
@@ -357,6 +363,7 @@ void PlotWindow::redraw()
     });
     showExtensions();
     showDrawnControls(true);
+    refreshBandItem();
     m_drawing = false;
 }
 

@@ -5,6 +5,7 @@
 // content, texts), read coordinates off it, copy or print it, and lead on to the results window,
 // the data entry window or the exit window. Every command ends by drawing the whole graph again.
 
+#include "core/plot/confidence_band.h"
 #include "core/state/app_state.h"
 #include "gui/plot/plot_rules.h"
 #include "gui/windows.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -124,6 +126,11 @@ private:
     void showGrade();
     void showExcerpt();
     void hideDisplays();
+    void switchBand();
+    // The band item can be ticked only for an equation that has a band.
+    void refreshBandItem();
+    // The band's read-out at the pointer's X, while the band is shown.
+    void showBandReadout(QPointF user);
     void picturePressed(QPointF user, QPoint pixel, Qt::MouseButton which);
     void pictureReleased(QPointF user, QPoint pixel);
     void showNearPointTag(float x, float y, QPoint pixel);
@@ -154,6 +161,8 @@ private:
     QLineEdit *m_pressReadout = nullptr;        // Text6
     QLineEdit *m_releaseReadout = nullptr;      // Text7
     QLineEdit *m_grade = nullptr;               // Text8
+    QLineEdit *m_bandReadout = nullptr;         // the curve and its interval at the pointer
+    QAction *m_bandItem = nullptr;              // "95%信頼帯を表示"
     QWidget *m_tagLimit = nullptr;              // Text11, never shown: the tag's left bound
     QListWidget *m_excerpt = nullptr;           // List1
     ui::NoticeBox *m_clipboardDone = nullptr;   // Text12
@@ -165,6 +174,8 @@ private:
     ui::WindowTimer *m_noticeTimer = nullptr;   // Timer3
     ui::HintBoard *m_hints = nullptr;
 
+    // The band of the equation last drawn, for the item and the read-out.
+    core::plot::BandSource m_band;
     QColor m_background;
     bool m_drawing = false;
     bool m_listShown = false;

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gui::plot {
@@ -246,6 +247,40 @@ void PlotWindow::hideDisplays()
     m_grade->hide();
 }
 
+void PlotWindow::switchBand()
+{
+    m_state.showConfidenceBand = m_bandItem->isChecked() ? 1 : 0;
+    redraw();
+}
+
+void PlotWindow::refreshBandItem()
+{
+    m_band = core::plot::confidenceBandSource(m_state);
+    const bool available = m_band.availability == core::plot::BandAvailability::Available;
+    m_bandItem->setEnabled(available);
+    m_bandItem->setChecked(m_state.showConfidenceBand == 1);
+    if (!available || m_state.showConfidenceBand != 1)
+        m_bandReadout->hide();
+}
+
+void PlotWindow::showBandReadout(QPointF user)
+{
+    if (m_state.showConfidenceBand != 1 || !m_band.statistics)
+        return;
+    const float x = dataX(m_state, user.x());
+    const QString text = ui::fromState(
+        bandReadoutText(core::engine::predictAt(*m_band.statistics, static_cast<double>(x))));
+    m_bandReadout->setText(text);
+    // Wide enough for the whole text, never past the picture's right edge; its foot on the
+    // picture's bottom edge, below the X axis's numbers.
+    const int wanted = QFontMetrics(m_bandReadout->font()).horizontalAdvance(text) + 12;
+    m_bandReadout->resize(std::min(wanted, m_picture->width() - m_bandReadout->x()),
+                          m_bandReadout->height());
+    m_bandReadout->move(m_bandReadout->x(), m_picture->height() - m_bandReadout->height() - 2);
+    m_bandReadout->show();
+    m_bandReadout->raise();
+}
+
 void PlotWindow::picturePressed(QPointF user, QPoint pixel, Qt::MouseButton which)
 {
     const float x = dataX(m_state, user.x());
@@ -416,6 +451,7 @@ void PlotWindow::leaveForDataEntry()
 
 void PlotWindow::leave(gui::Form target)
 {
+    m_bandReadout->hide();
     resetOnLeaving(m_state);
     showExtensions();
     showYAxisSourceCaption();

@@ -45,6 +45,8 @@ void PlotWindow::buildMenus()
     });
     item(display, QStringLiteral("結果表示ＯＮ"), [this] { showExcerpt(); });
     item(display, QStringLiteral("表示ＯＦＦ"), [this] { hideDisplays(); });
+    m_bandItem = item(display, QStringLiteral("95%信頼帯を表示"), [this] { switchBand(); });
+    m_bandItem->setCheckable(true);
 
     QMenu *settings = bar->addMenu(QStringLiteral("設定"));
     item(settings, QStringLiteral("タイトル・ラベル"), [this] { openTitleWindow(); });

@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -99,6 +101,29 @@ QString pictureDifference(const QImage &expected, const QImage &actual)
             .arg(small.width() * small.height())
             .arg(allowed);
     return {};
+}
+
+// The pieces of line an SVG file draws in the curve's blue, as "x1,y1 x2,y2" in file order:
+// the painter writes each line as a polyline inside a group that carries its pen.
+QStringList bluePieces(const QString &svg)
+{
+    QStringList pieces;
+    bool blue = false;
+    static const QRegularExpression element(
+        QStringLiteral("<g [^>]*stroke=\"(#[0-9a-f]{6})\"|<polyline [^>]*points=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch &match : element.globalMatch(svg)) {
+        if (!match.captured(1).isEmpty())
+            blue = match.captured(1) == QStringLiteral("#0000ff");
+        else if (blue)
+            pieces << match.captured(2).trimmed();
+    }
+    return pieces;
+}
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace
@@ -232,6 +257,52 @@ private slots:
         QVERIFY(givenSvg.contains(">温<"));
     }
 
+    // --band adds two dashed lines in the curve's blue to the graph: short pieces with gaps
+    // between them, on top of everything the graph without the band draws. An equation without
+    // standard errors is drawn all the same, without the band, and a note says why.
+    void drawsTheBandDashed()
+    {
+        const QString cooling = QStringLiteral(ZALEN_GOLDEN_DIR "/../cooling.dat");
+        const QString plain = path("plain.svg");
+        const QString band = path("band.svg");
+        QCOMPARE(runTool({"--plot", "7", "--log-y", "--out", plain, cooling}).status, 0);
+        const ToolRun run = runTool({"--plot", "7", "--log-y", "--band", "--out", band, cooling});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+
+        QStringList pieces = bluePieces(fileText(band));
+        for (const QString &piece : bluePieces(fileText(plain)))
+            QVERIFY2(pieces.removeOne(piece), qPrintable(piece));
+        QVERIFY2(pieces.size() > 60, qPrintable(QString::number(pieces.size())));
+        int gaps = 0;
+        QPointF previousEnd;
+        for (const QString &piece : pieces) {
+            const QStringList ends = piece.split(' ');
+            QCOMPARE(ends.size(), 2);
+            const auto point = [](const QString &text) {
+                const QStringList xy = text.split(',');
+                return QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+            };
+            const QPointF from = point(ends[0]);
+            const QPointF to = point(ends[1]);
+            // A dash is 8 of the plot's 600 units, some 9 dots here.
+            QVERIFY2(QLineF(from, to).length() < 12.0, qPrintable(piece));
+            gaps += QLineF(previousEnd, from).length() > 2.0 ? 1 : 0;
+            previousEnd = to;
+        }
+        QVERIFY2(gaps > 30, qPrintable(QString::number(gaps)));
+
+        const QString without = path("without.svg");
+        const QString asked = path("asked.svg");
+        QCOMPARE(runTool({"--groups", "5", "--plot", "40", "--out", without, cooling}).status, 0);
+        const ToolRun noBand =
+            runTool({"--groups", "5", "--plot", "40", "--band", "--out", asked, cooling});
+        QCOMPARE(noBand.status, 0);
+        QVERIFY2(noBand.err.contains("equation 40 is drawn without a confidence band"),
+                 qPrintable(noBand.err));
+        QCOMPARE(fileText(asked), fileText(without));
+    }
+
     void refusesWhatCannotBeDrawn_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -257,6 +328,8 @@ private slots:
             << "--out must name a .png, .svg or .pdf file";
         QTest::newRow("graph options alone")
             << QStringList{"--log-x", kepler} << 2 << "need --plot N";
+        QTest::newRow("band without a graph")
+            << QStringList{"--band", kepler} << 2 << "--band needs --plot N";
         QTest::newRow("not a number") << QStringList{"--plot", "x1", "--out", "refused.png", kepler}
                                       << 2 << "--plot needs an equation number";
     }

@@ -1,4 +1,4 @@
-// The plot window's rules without widgets: the read-out, the extension buttons with their
+// The plot window's rules without widgets: the read-outs, the extension buttons with their
 // guards, typed extensions, the equation box, the result excerpt, the near-point tag and the
 // value entry window's X and Y ends.
 
@@ -7,7 +7,9 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +71,45 @@ private slots:
         QFETCH(float, value);
         QFETCH(QString, text);
         QCOMPARE(q(gui::plot::formatReadout(value)), text);
+    }
+
+    // NaN stands for a value or an interval that does not exist.
+    void bandReadout_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("text");
+        const double none = std::nan("");
+        QTest::newRow("decimals from the interval's width")
+            << 2.5 << 1.2345 << 1.1 << 1.368 << QStringLiteral("X=2.5  Ŷ=1.23 [1.10, 1.37]");
+        QTest::newRow("a narrow interval keeps its ends apart from Y")
+            << 40.0 << 8.02451 << 8.02401 << 8.02503
+            << QStringLiteral("X=40  Ŷ=8.0245 [8.0240, 8.0250]");
+        QTest::newRow("a wide interval shows whole numbers")
+            << -3.0 << 1520.4 << 1210.2 << 1830.9 << QStringLiteral("X=-3  Ŷ=1520 [1210, 1831]");
+        QTest::newRow("huge values in six digits")
+            << 1.0 << 2.5e9 << 2.4e9 << 2.6e9
+            << QStringLiteral("X=1  Ŷ=2.5e+09 [2.4e+09, 2.6e+09]");
+        QTest::newRow("no interval")
+            << 0.5 << 3.14159265 << none << none << QStringLiteral("X=0.5  Ŷ=3.14159");
+        QTest::newRow("no value") << 0.0 << none << none << none << QStringLiteral("X=0  Ŷ=－");
+    }
+    void bandReadout()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QString, text);
+        core::engine::Prediction prediction;
+        prediction.x = x;
+        if (!std::isnan(y))
+            prediction.y = y;
+        if (!std::isnan(low))
+            prediction.meanInterval95 = std::make_pair(low, high);
+        QCOMPARE(q(gui::plot::bandReadoutText(prediction)), text);
     }
 
     void extensionButtons()

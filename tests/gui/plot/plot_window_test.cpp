@@ -12,12 +12,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -260,6 +264,63 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::mousePress(picture, Qt::RightButton, {}, QPoint(200, 150));
         QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
+    // The band item draws the band into the picture and back out of it; while it is on, a
+    // read-out follows the pointer with the curve's value and its interval, clear of the press
+    // and release read-outs.
+    void confidenceBand()
+    {
+        GuiFixture fixture;
+        gui::plot::PlotWindow *plotWindow = openPlot(fixture);
+        QAction *item =
+            menuItem(plotWindow, QStringLiteral("方程式表示"), QStringLiteral("95%信頼帯を表示"));
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->isEnabled());
+        QVERIFY(!item->isChecked());
+        const QImage without = plotWindow->pictureImage();
+
+        item->trigger();
+        QCOMPARE(fixture.state.showConfidenceBand, 1);
+        QVERIFY(item->isChecked());
+        const QImage with = plotWindow->pictureImage();
+        QCOMPARE(with.size(), without.size());
+        QVERIFY(colourCount(with, QColor(0, 0, 255)) > colourCount(without, QColor(0, 0, 255)));
+
+        auto *picture = find<QWidget>(plotWindow, "Picture1");
+        const QPoint middle(picture->width() / 2, picture->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, middle, picture->mapToGlobal(middle), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
+        auto *readout = find<QLineEdit>(plotWindow, "BandReadout");
+        QVERIFY(readout->isVisible());
+        // "X=5.02  Ŷ=13.05 [12.98, 13.12]": the fit of Y = 3 + 2X with its interval.
+        const QRegularExpression pattern(QStringLiteral(R"(^X=(\S+)  Ŷ=(\S+) \[(\S+), (\S+)\]$)"));
+        const QRegularExpressionMatch parts = pattern.match(readout->text());
+        QVERIFY2(parts.hasMatch(), qPrintable(readout->text()));
+        const double x = parts.captured(1).toDouble();
+        const double y = parts.captured(2).toDouble();
+        QVERIFY(x > 2.0 && x < 8.0);
+        QVERIFY(std::abs(y - (3.0 + 2.0 * x)) < 0.2);
+        QVERIFY(parts.captured(3).toDouble() < y && y < parts.captured(4).toDouble());
+        // Whole, and clear of the other read-outs.
+        QVERIFY(QFontMetrics(readout->font()).horizontalAdvance(readout->text()) <
+                readout->width());
+        for (const char *other : {"Text6", "Text7"})
+            QVERIFY(
+                !readout->geometry().intersects(find<QLineEdit>(plotWindow, other)->geometry()));
+
+        item->trigger();
+        QCOMPARE(fixture.state.showConfidenceBand, 0);
+        QCOMPARE(plotWindow->pictureImage(), without);
+        QVERIFY(!readout->isVisible());
+        QApplication::sendEvent(picture, &move);
+        QVERIFY(!readout->isVisible());
+
+        // No equation drawn: nothing to draw a band of.
+        fixture.state.selectedEquationNo = 0;
+        plotWindow->redraw();
+        QVERIFY(!item->isEnabled());
     }
 
     void clipboardCopyIsWhite()
