@@ -5,6 +5,7 @@
 #include "core/data/table_values.h"
 #include "core/engine/left_out.h"
 #include "core/engine/prediction.h"
+#include "core/engine/summary.h"
 
 #include <optional>
 #include <utility>
@@ -13,21 +14,12 @@ namespace cli {
 
 namespace {
 
-int slotOf(const core::state::AppState &state, int equationNo)
-{
-    for (int k = 1; k <= state.fits.fitCount; ++k) {
-        if (state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
-            return k;
-    }
-    return 0;
-}
-
 std::vector<core::engine::Prediction> predictions(const core::state::AppState &state,
                                                   const core::data::TableValues &values,
                                                   int equationNo, const std::vector<double> &xs)
 {
     const core::engine::FitStatistics statistics =
-        core::engine::fitStatistics(state, values, slotOf(state, equationNo));
+        core::engine::fitStatistics(state, values, core::engine::slotOfEquation(state, equationNo));
     std::vector<core::engine::Prediction> all;
     for (const double x : xs)
         all.push_back(core::engine::predictAt(statistics, x));
@@ -85,7 +77,7 @@ std::string predictionJson(const core::state::AppState &state,
 
 std::string cannotPredictMessage(const core::state::AppState &state, int equationNo)
 {
-    if (slotOf(state, equationNo) > 0)
+    if (core::engine::slotOfEquation(state, equationNo) > 0)
         return {};
     std::string message = "equation " + std::to_string(equationNo) + " was not fitted";
     if (const auto leftOut = core::engine::leftOutEquation(state, equationNo))

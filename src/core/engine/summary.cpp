@@ -31,6 +31,16 @@ int bestSlot(const state::AppState &state)
     return slot;
 }
 
+int slotOfEquation(const state::AppState &state, int equationNo)
+{
+    for (int k = 1; k <= state.fits.fitCount; ++k) {
+        if (static_cast<std::size_t>(k) < state.fits.fitEquationNo.size() &&
+            state.fits.fitEquationNo[static_cast<std::size_t>(k)] == equationNo)
+            return k;
+    }
+    return 0;
+}
+
 void writeSummary(state::AppState &state, CalculationObserver &observer)
 {
     state::FitResult &fits = state.fits;

@@ -14,6 +14,9 @@ std::string gradeText(double dev2);
 // The slot with the smallest Dev2 below 1E10 (the first of equals), or 0 when none.
 int bestSlot(const state::AppState &state);
 
+// The slot (1..fitCount) that holds the equation, or 0 when it has none.
+int slotOfEquation(const state::AppState &state, int equationNo);
+
 // Closes the listing: the form-feed line, the table of grades and the table of equations, and
 // sets summaryStartLine, reportLineTotal and the grade texts.
 void writeSummary(state::AppState &state, CalculationObserver &observer);

@@ -1,4 +1,5 @@
 #include "core/plot/confidence_band.h"
+#include "core/engine/summary.h"
 
 #include "core/data/table_values.h"
 #include "core/engine/prediction.h"
@@ -17,16 +18,6 @@
 namespace core::plot {
 
 namespace {
-
-int slotOf(const state::AppState &s, int equationNo)
-{
-    for (int r = 1; r <= s.fits.fitCount; ++r) {
-        if (static_cast<std::size_t>(r) < s.fits.fitEquationNo.size() &&
-            s.fits.fitEquationNo[static_cast<std::size_t>(r)] == equationNo)
-            return r;
-    }
-    return 0;
-}
 
 struct BandPoint
 {
@@ -99,7 +90,8 @@ void drawBandLine(Surface &surface, const std::vector<std::optional<BandPoint>> 
 BandSource confidenceBandSource(const state::AppState &s)
 {
     BandSource source;
-    const int slot = s.selectedEquationNo == 0 ? 0 : slotOf(s, s.selectedEquationNo);
+    const int slot =
+        s.selectedEquationNo == 0 ? 0 : engine::slotOfEquation(s, s.selectedEquationNo);
     if (slot == 0)
         return source;
     const std::optional<engine::EquationModel> model = engine::equationModel(s.selectedEquationNo);

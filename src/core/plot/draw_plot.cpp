@@ -1,4 +1,5 @@
 #include "core/plot/draw_plot.h"
+#include "core/engine/summary.h"
 
 #include "core/data/number_text.h"
 #include "core/plot/confidence_band.h"
@@ -69,16 +70,6 @@ void collectObserved(state::AppState &s)
         s.yAxisFromObserved = 0;
     s.observedYMin = s.calcYMin;
     s.observedYMax = s.calcYMax;
-}
-
-int slotOf(const state::AppState &s, int equationNo)
-{
-    for (int r = 1; r <= s.fits.fitCount; ++r) {
-        if (static_cast<std::size_t>(r) < s.fits.fitEquationNo.size() &&
-            s.fits.fitEquationNo[static_cast<std::size_t>(r)] == equationNo)
-            return r;
-    }
-    return 0;
 }
 
 double coefficient(const std::vector<double> &values, int slot)
@@ -224,7 +215,7 @@ void drawPlot(state::AppState &s, Surface &surface)
 
     // An equation number that no slot holds (the equation box takes any number up to the slot
     // count) draws no curve rather than one of an unfilled slot.
-    const int slot = slotOf(s, s.selectedEquationNo);
+    const int slot = engine::slotOfEquation(s, s.selectedEquationNo);
     if (s.selectedEquationNo != 0 && slot != 0) {
         s.plotEquationText = s.fits.fitEquationText[static_cast<std::size_t>(slot)];
         if (hasCurve(s.selectedEquationNo))
