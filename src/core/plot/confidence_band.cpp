@@ -1,9 +1,9 @@
 #include "core/plot/confidence_band.h"
-#include "core/engine/summary.h"
 
 #include "core/data/table_values.h"
 #include "core/engine/prediction.h"
 #include "core/engine/student_t.h"
+#include "core/engine/summary.h"
 #include "core/plot/draw_plot.h"
 #include "core/plot/single_precision.h"
 #include "core/plot/surface.h"

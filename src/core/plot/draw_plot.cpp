@@ -1,7 +1,7 @@
 #include "core/plot/draw_plot.h"
-#include "core/engine/summary.h"
 
 #include "core/data/number_text.h"
+#include "core/engine/summary.h"
 #include "core/plot/confidence_band.h"
 #include "core/plot/curve.h"
 #include "core/plot/draw_axes.h"
