@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace cli {
@@ -88,19 +89,32 @@ DataInput failedInput(std::string error)
     return input;
 }
 
-// The lines the rules saw, joined by LF: the text without the lines a header and comments took
-// out. Built only for a message, when the file has failed.
-std::string linesThatRemain(std::string_view text, const InputChoices &choices)
+// The lines --comments and --header take out, asked of each line in order; `header` is given
+// the header line.
+core::data::LineFilter skippedLines(const InputChoices &choices,
+                                    std::function<void(std::string_view line)> header)
 {
-    std::string kept;
-    bool headerTaken = !choices.header;
-    for (const std::string_view line : core::data::splitLines(text)) {
-        if (choices.comments && isCommentLine(line))
-            continue;
+    return [comments = choices.comments, headerTaken = !choices.header,
+            header = std::move(header)](std::string_view line) mutable {
+        if (comments && isCommentLine(line))
+            return true;
         if (!headerTaken) {
             headerTaken = true;
-            continue;
+            header(line);
+            return true;
         }
+        return false;
+    };
+}
+
+// The lines the rules saw, joined by LF. Built only for a message, when the file has failed.
+std::string linesThatRemain(std::string_view text, const InputChoices &choices)
+{
+    core::data::LineFilter skip = skippedLines(choices, [](std::string_view) {});
+    std::string kept;
+    for (const std::string_view line : core::data::splitLines(text)) {
+        if (skip(line))
+            continue;
         kept.append(line);
         kept.push_back('\n');
     }
@@ -150,22 +164,16 @@ DataInput readDataInputText(std::string_view text, const InputChoices &choices)
     DataInput input;
     // A header and comments are taken out before the file's rules apply; line numbers in the
     // messages still count them.
+    core::data::LineFilter skipped = skippedLines(choices, [&input](std::string_view line) {
+        const core::data::DataRow names = core::data::splitDataLine(line);
+        input.headerNames =
+            core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
+    });
     bool skippedAny = false;
-    bool headerTaken = !choices.header;
     const core::data::LineFilter skip = [&](std::string_view line) {
-        if (choices.comments && isCommentLine(line)) {
-            skippedAny = true;
-            return true;
-        }
-        if (!headerTaken) {
-            headerTaken = true;
-            skippedAny = true;
-            core::data::DataRow names = core::data::splitDataLine(line);
-            input.headerNames =
-                core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
-            return true;
-        }
-        return false;
+        const bool out = skipped(line);
+        skippedAny = skippedAny || out;
+        return out;
     };
     // One row per line at most: reserved at once, so the numbers are not copied as they grow.
     const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));

@@ -2,42 +2,21 @@
 
 #include "core/engine/report.h"
 #include "core/engine/report_text.h"
-#include "core/engine/work_sharing.h"
+#include "core/engine/row_sharing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 namespace core::engine {
 
 namespace {
 
-// A long block's rows are computed a chunk at a time, by this thread and a helper side by side in
-// pieces, and then measured on this thread in row order, so that every sum adds its terms as
-// they always were added. A chunk is small enough to hold whatever the table's length.
+// A long block's rows are computed a chunk at a time, by this thread and a helper side by side
+// (row_sharing), and then measured on this thread in row order, so that every sum adds its terms
+// as they always were added. A chunk is small enough to hold whatever the table's length.
 constexpr std::size_t kChunkRows = std::size_t{1} << 16;
-constexpr std::size_t kPieceRows = 2048;
-constexpr std::size_t kSharedFrom = 8192;  // shorter blocks are done on this thread alone
-
-void computeRows(const FitBlock &block, std::size_t begin, std::size_t end,
-                 std::vector<BlockRow> &rows, WorkSharing *sharing)
-{
-    const auto fill = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            rows[i - begin] = block.row(i);
-    };
-    if (!sharing) {
-        fill(begin, end);
-        return;
-    }
-    const auto pieces = static_cast<long>((end - begin + kPieceRows - 1) / kPieceRows);
-    sharing->forEach(pieces, [&](long piece) {
-        const std::size_t from = begin + static_cast<std::size_t>(piece) * kPieceRows;
-        fill(from, std::min(end, from + kPieceRows));
-    });
-}
 
 }  // namespace
 
@@ -49,15 +28,17 @@ std::optional<BlockMeasures> measureBlock(const FitBlock &block)
     }
     if (block.rowCount == 0)
         return std::nullopt;
-    const std::unique_ptr<WorkSharing> sharing =
-        block.rowCount >= kSharedFrom ? std::make_unique<WorkSharing>() : nullptr;
     std::vector<BlockRow> chunk(std::min(block.rowCount, kChunkRows));
+    RowSharing sharing(chunk.size());
     BlockMeasures m;
     double sumAbs = 0.0;
     double sumRel = 0.0;
     for (std::size_t begin = 0; begin < block.rowCount; begin += kChunkRows) {
         const std::size_t end = std::min(block.rowCount, begin + kChunkRows);
-        computeRows(block, begin, end, chunk, sharing.get());
+        sharing.forRows([&](std::size_t from, std::size_t to) {
+            for (std::size_t i = begin + from; i < std::min(end, begin + to); ++i)
+                chunk[i - begin] = block.row(i);
+        });
         for (std::size_t i = begin; i < end; ++i) {
             const BlockRow &row = chunk[i - begin];
             const double diff = row.cal - row.obs;
