@@ -24,8 +24,8 @@
 #include <cstdio>
 #include <future>
 #include <iostream>
-#include <malloc.h>
 #include <limits>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <span>

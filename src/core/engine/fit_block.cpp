@@ -5,6 +5,8 @@
 #include "core/engine/row_sharing.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -13,10 +15,38 @@ namespace core::engine {
 
 namespace {
 
-// A long block's rows are computed a chunk at a time, by this thread and a helper side by side
-// (row_sharing), and then measured on this thread in row order, so that every sum adds its terms
-// as they always were added. A chunk is small enough to hold whatever the table's length.
+// A long block is measured a chunk of rows at a time. This thread and a helper (row_sharing)
+// compute the chunk's rows and their errors side by side; this thread then adds the errors up in
+// row order, so that every sum adds its terms as they always were added. A chunk is small enough
+// to hold whatever the table's length.
 constexpr std::size_t kChunkRows = std::size_t{1} << 16;
+// Rows asked of the block at once: few enough to stay in the nearest cache.
+constexpr std::size_t kRunRows = 256;
+
+// Each row's absolute error |cal - obs| and relative error |diff / denominator|, for the rows
+// begin..end-1 written to the same places of absDiff and absRel. False when a number of a row is
+// not finite.
+bool rowErrors(const FitBlock &block, std::size_t begin, std::size_t end, double *absDiff,
+               double *absRel)
+{
+    std::array<BlockRow, kRunRows> run;
+    bool finite = true;
+    for (std::size_t from = begin; from < end; from += kRunRows) {
+        const std::size_t count = std::min(kRunRows, end - from);
+        block.rows(from, from + count, run.data());
+        for (std::size_t j = 0; j < count; ++j) {
+            const BlockRow &row = run[j];
+            const double diff = row.cal - row.obs;
+            const double rel = diff / row.denominator;
+            finite = finite && std::isfinite(row.xObs) && std::isfinite(row.yData) &&
+                     std::isfinite(row.obs) && std::isfinite(row.cal) && std::isfinite(diff) &&
+                     std::isfinite(rel);
+            absDiff[from - begin + j] = std::fabs(diff);
+            absRel[from - begin + j] = std::fabs(rel);
+        }
+    }
+    return finite;
+}
 
 }  // namespace
 
@@ -28,30 +58,31 @@ std::optional<BlockMeasures> measureBlock(const FitBlock &block)
     }
     if (block.rowCount == 0)
         return std::nullopt;
-    std::vector<BlockRow> chunk(std::min(block.rowCount, kChunkRows));
-    RowSharing sharing(chunk.size());
+    const std::size_t chunkRows = std::min(block.rowCount, kChunkRows);
+    std::vector<double> absDiff(chunkRows);
+    std::vector<double> absRel(chunkRows);
+    RowSharing sharing(chunkRows);
     BlockMeasures m;
     double sumAbs = 0.0;
     double sumRel = 0.0;
     for (std::size_t begin = 0; begin < block.rowCount; begin += kChunkRows) {
         const std::size_t end = std::min(block.rowCount, begin + kChunkRows);
+        std::atomic<bool> finite{true};
         sharing.forRows([&](std::size_t from, std::size_t to) {
-            for (std::size_t i = begin + from; i < std::min(end, begin + to); ++i)
-                chunk[i - begin] = block.row(i);
+            to = std::min(end - begin, to);
+            if (from < to &&
+                !rowErrors(block, begin + from, begin + to, &absDiff[from], &absRel[from]))
+                finite = false;
         });
-        for (std::size_t i = begin; i < end; ++i) {
-            const BlockRow &row = chunk[i - begin];
-            const double diff = row.cal - row.obs;
-            const double rel = diff / row.denominator;
-            if (!std::isfinite(row.xObs) || !std::isfinite(row.yData) || !std::isfinite(row.obs) ||
-                !std::isfinite(row.cal) || !std::isfinite(diff) || !std::isfinite(rel))
-                return std::nullopt;
-            sumAbs = sumAbs + std::fabs(diff);
-            sumRel = sumRel + std::fabs(rel);
-            if (std::fabs(diff) >= m.maxAbs)
-                m.maxAbs = std::fabs(diff);
-            if (std::fabs(rel) >= m.maxRel)
-                m.maxRel = std::fabs(rel);
+        if (!finite)
+            return std::nullopt;
+        for (std::size_t i = 0; i < end - begin; ++i) {
+            sumAbs = sumAbs + absDiff[i];
+            sumRel = sumRel + absRel[i];
+            if (absDiff[i] >= m.maxAbs)
+                m.maxAbs = absDiff[i];
+            if (absRel[i] >= m.maxRel)
+                m.maxRel = absRel[i];
         }
     }
     const double n = static_cast<double>(block.rowCount);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace core::engine {
@@ -42,17 +43,34 @@ struct FitBlock
     std::string header;  // label and number, as the procedure composes it
     std::string columnHeader = kColumnHeader;
     bool xyzColumns = false;  // data lines carry the Y column before Zobs
-    // The data lines' numbers, row i of rowCount computed when asked for: a block of a million
-    // rows is measured and written without being held. Every call for a row gives the same
-    // numbers, and calls may come from two threads at once.
+    // The data lines' numbers, rows begin..end-1 of rowCount written to out[0..] when asked for
+    // (setRows): a block of a million rows is measured and written without being held. Every
+    // call for a row gives the same numbers, and calls may come from two threads at once.
     std::size_t rowCount = 0;
-    std::function<BlockRow(std::size_t)> row;
+    std::function<void(std::size_t begin, std::size_t end, BlockRow *out)> rows;
+    BlockRow row(std::size_t i) const
+    {
+        BlockRow one;
+        rows(i, i + 1, &one);
+        return one;
+    }
     std::string equationLine;              // the whole line, "(No) ..."
     std::string baseTenLine;               // "(No)'Log ...", after the equation line if not empty
     std::string equationText;              // fitEquationText
     std::array<double, 5> coefficients{};  // a..e, 0 where the equation has none
     bool endsWithDev2Line = false;         // no blank line after the Dev2 line
 };
+
+// Sets the block's rows: row i is rowOf(i). Rows are asked for in runs, with rowOf inlined in
+// the run's loop, so that a long block costs no call per row.
+template <typename RowOf> void setRows(FitBlock &block, std::size_t count, RowOf rowOf)
+{
+    block.rowCount = count;
+    block.rows = [rowOf = std::move(rowOf)](std::size_t begin, std::size_t end, BlockRow *out) {
+        for (std::size_t i = begin; i < end; ++i)
+            *out++ = rowOf(i);
+    };
+}
 
 // The block's error figures, over i = 1..n in row order:
 //   diff = cal - obs, Dev1 = sum |diff| / n, maxAbs = max |diff|,

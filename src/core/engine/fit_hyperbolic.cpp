@@ -273,10 +273,10 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Equ
     block.equationNo = equation.number;
     block.opening = BlockOpening::Nothing;
     block.header = equation.label + std::to_string(equation.number);
-    block.rowCount = points.x.size();
-    block.row = [&points, form = equation.form, fit = kept.fit, c = kept.c](std::size_t i) {
-        return blockRow(points, form, fit, c, i);
-    };
+    setRows(block, points.x.size(),
+            [&points, form = equation.form, fit = kept.fit, c = kept.c](std::size_t i) {
+                return blockRow(points, form, fit, c, i);
+            });
     block.equationLine = texts.line;
     block.baseTenLine = texts.logLine;
     block.equationText = texts.text;

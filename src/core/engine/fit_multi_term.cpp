@@ -178,24 +178,24 @@ void fitGroup(state::AppState &state, const data::TableValues &values,
         bool solved = true;
         block.coefficients = solveForm(form, sums, solved);
 
-        block.rowCount = static_cast<std::size_t>(n);
-        block.row = [&x, &v, form, scale, c = block.coefficients](std::size_t r) {
-            const double xi = x[r + 1];
-            const double vi = v[r + 1];
-            const double p = basisValue(form, c, xi);
-            BlockRow row;
-            row.xObs = xi;
-            if (scale == FittedScale::Y) {
-                row.obs = vi;
-                row.cal = p;
-                row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
-            } else {
-                row.obs = std::exp(vi);
-                row.cal = expOfFinite(p);
-                row.denominator = row.obs;
-            }
-            return row;
-        };
+        setRows(block, static_cast<std::size_t>(n),
+                [&x, &v, form, scale, c = block.coefficients](std::size_t r) {
+                    const double xi = x[r + 1];
+                    const double vi = v[r + 1];
+                    const double p = basisValue(form, c, xi);
+                    BlockRow row;
+                    row.xObs = xi;
+                    if (scale == FittedScale::Y) {
+                        row.obs = vi;
+                        row.cal = p;
+                        row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
+                    } else {
+                        row.obs = std::exp(vi);
+                        row.cal = expOfFinite(p);
+                        row.denominator = row.obs;
+                    }
+                    return row;
+                });
 
         block.equationText = equationTextOf(form, scale, block.coefficients);
         block.equationLine = equationLine(block.equationNo, block.equationText);

@@ -230,10 +230,10 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
                 degree == 1 ? BlockOpening::SeparatorUnlessLast : BlockOpening::Separator;
             block.header = "<< " + std::to_string(mode.number) + "--" + std::to_string(degree) +
                            " >>" + rightAligned(equationNo, 3);
-            block.rowCount = static_cast<std::size_t>(n);
-            block.row = [&table, &mode, degree, c = block.coefficients](std::size_t i) {
-                return blockRow(table, mode, degree, c, i);
-            };
+            setRows(block, static_cast<std::size_t>(n),
+                    [&table, &mode, degree, c = block.coefficients](std::size_t i) {
+                        return blockRow(table, mode, degree, c, i);
+                    });
             block.equationText = equationText(mode, degree, block.coefficients);
             block.equationLine = equationLine(equationNo, block.equationText);
             block.endsWithDev2Line = degree == 3;

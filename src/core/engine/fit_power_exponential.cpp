@@ -139,15 +139,14 @@ void appendLaw(state::AppState &state, CalculationObserver &observer, int equati
     block.opening = BlockOpening::SeparatorUnlessLast;
     block.header = label + std::to_string(equationNo);
     block.coefficients = {a, b, 0.0, 0.0, 0.0};
-    block.rowCount = x.size();
-    block.row = [&x, &y, law, a, b](std::size_t i) {
+    setRows(block, x.size(), [&x, &y, law, a, b](std::size_t i) {
         BlockRow row;
         row.xObs = x[i];
         row.obs = y[i];
         row.cal = lawValue(law, a, b, x[i]);
         row.denominator = y[i] == 0.0 ? 1E-30 : y[i];
         return row;
-    };
+    });
     block.equationText = lawText(law, a, b);
     block.equationLine = equationLine(equationNo, block.equationText);
     if (!appendFitBlock(state, observer, block))
@@ -347,8 +346,7 @@ void appendPowerWithConstant(state::AppState &state, CalculationObserver &observ
     block.opening = BlockOpening::SeparatorUnlessLast;
     block.header = "<< 9--4 >> 36";
     block.coefficients = {a, b, c, 0.0, 0.0};
-    block.rowCount = x.size();
-    block.row = [&x, &y, a, b, c](std::size_t i) {
+    setRows(block, x.size(), [&x, &y, a, b, c](std::size_t i) {
         BlockRow row;
         row.xObs = x[i];
         row.obs = y[i];
@@ -356,7 +354,7 @@ void appendPowerWithConstant(state::AppState &state, CalculationObserver &observ
                   static_cast<double>(c);
         row.denominator = y[i] == 0.0 ? row.cal : y[i];
         return row;
-    };
+    });
     block.equationText = "Ｙ＝" + formatSciSingle(a) + " Ｘ^" + formatSciSingle(b) +
                          (c > 0 ? " + " : " ") + formatSciSingle(c);
     block.equationLine = equationLine(36, block.equationText);

@@ -340,13 +340,12 @@ void writeBlock(state::AppState &state, CalculationObserver &observer, const Rat
     block.equationNo = 40;
     block.opening = BlockOpening::BlankThenSeparator;
     block.header = "<< 11--1 >> 40";
-    block.rowCount = rows.count;
-    block.row = [&rows, a, b, c, d](std::size_t i) {
+    setRows(block, rows.count, [&rows, a, b, c, d](std::size_t i) {
         const double x = rows.x[i];
         const double y = rows.y[i];
         const double yCal = a * std::pow(x, b) / (1.0 + c / x + d / (x * x));
         return BlockRow{x, 0.0, y, yCal, y};
-    };
+    });
     const std::string aText = formatSci(a);
     // The exponent inside "Ｘ^(...)"; the denominator's coefficients with their signs.
     const std::string bText = signedTerm(b, kBareSign);

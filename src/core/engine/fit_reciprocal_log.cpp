@@ -188,8 +188,7 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
     const std::array<double, 4> c = coefficientsOf(system);
     block.coefficients = {c[0], c[1], c[2], c[3], 0.0};
 
-    block.rowCount = static_cast<std::size_t>(p.n);
-    block.row = [&p, c, lnY](std::size_t r) {
+    setRows(block, static_cast<std::size_t>(p.n), [&p, c, lnY](std::size_t r) {
         const std::size_t k = r + 1;
         const double x = p.x[k];
         const double value = c[0] + c[1] / x + c[2] * p.lnX[k] + c[3] * x;
@@ -199,7 +198,7 @@ void fitLinearEquation(state::AppState &state, CalculationObserver &observer, co
         row.cal = lnY ? expOfFinite(value) : value;
         row.denominator = row.obs == 0.0 ? 1e-30 : row.obs;
         return row;
-    };
+    });
 
     block.equationText = std::string(lnY ? "Ln(Ｙ)＝ " : "Ｙ＝ ") + formatSci(c[0]) +
                          signedTerm(c[1], kCloseSign) + " / Ｘ " + signedTerm(c[2], kCloseSign) +
@@ -367,8 +366,7 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
     block.header = "<< 10--3 >> 39";
     block.coefficients = {c[0], c[1], c[2], c[3], e};
     block.endsWithDev2Line = true;
-    block.rowCount = static_cast<std::size_t>(p.n);
-    block.row = [&p, c, e](std::size_t r) {
+    setRows(block, static_cast<std::size_t>(p.n), [&p, c, e](std::size_t r) {
         const std::size_t k = r + 1;
         BlockRow row;
         row.xObs = p.x[k];
@@ -376,7 +374,7 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
         row.cal = expOfFinite(lnYcal(c, e, p, k));
         row.denominator = row.obs;
         return row;
-    };
+    });
 
     const std::string exponentText = signedTerm(e, kBareSign);
     const std::string body =

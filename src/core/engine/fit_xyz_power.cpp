@@ -132,15 +132,14 @@ void fitXyzPower(state::AppState &state, const data::TableValues &values,
     block.header = "<< 11--1 >>  50";
     block.columnHeader = kXyzColumnHeader;
     block.xyzColumns = true;
-    block.rowCount = static_cast<std::size_t>(n);
-    block.row = [&data, a, b, c](std::size_t r) {
+    setRows(block, static_cast<std::size_t>(n), [&data, a, b, c](std::size_t r) {
         const std::size_t k = r + 1;
         const double x = data.xValue[k];
         const double y = data.yValue[k];
         const double z = data.zValue[k];
         const double zCal = a * std::pow(x, b) * std::pow(y, c);
         return BlockRow{x, y, z, zCal, z};
-    };
+    });
     block.equationText =
         " Ｚ = " + formatSci(a) + " * Ｘ ^(" + formatSci(b) + ") * Ｙ ^(" + formatSci(c) + ")";
     block.equationLine = "(50)" + block.equationText;

@@ -30,13 +30,12 @@ FitBlock blockOf(std::size_t rows,
 {
     FitBlock block;
     block.coefficients = {1.0, 2.0, 0.0, 0.0, 0.0};
-    block.rowCount = rows;
-    block.row = [notFiniteRow](std::size_t i) {
+    setRows(block, rows, [notFiniteRow](std::size_t i) {
         BlockRow row = rowAt(i);
         if (i == notFiniteRow)
             row.cal = std::numeric_limits<double>::infinity();
         return row;
-    };
+    });
     return block;
 }
 
