@@ -5,6 +5,7 @@
 #include "batch_options.h"
 #include "data_input.h"
 #include "graph_file.h"
+#include "heap_setup.h"
 #include "json_output.h"
 #include "prediction_output.h"
 #include "summary_table.h"
@@ -25,7 +26,6 @@
 #include <future>
 #include <iostream>
 #include <limits>
-#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <span>
@@ -359,20 +359,11 @@ int writeSummaryTable(const cli::BatchOptions &options)
     return status;
 }
 
-// A big table's fits take and free arrays of the table's length one after another. Kept in the
-// heap rather than handed back to the system each time, they are used again without the page
-// faults a fresh mapping costs: on a million rows a tenth of the run, and a lower peak besides.
-void keepLargeBlocksInHeap()
-{
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the allocator takes
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    keepLargeBlocksInHeap();
+    cli::prepareHeap();
     const cli::ParsedOptions parsed =
         cli::parseBatchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
