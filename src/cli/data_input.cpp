@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace cli {
@@ -121,6 +122,69 @@ std::string linesThatRemain(std::string_view text, const InputChoices &choices)
     return kept;
 }
 
+// Texts this long are read as two halves side by side.
+constexpr std::size_t kHalvesFromBytes = std::size_t{1} << 20;
+
+// One pass of the rules over `text`, with what a message about it needs.
+struct OnePass
+{
+    DataInput input;
+    core::data::LinesRead read;
+    bool skippedAny = false;  // the header or a comment was taken out
+};
+
+// Room for `rows` rows' numbers, reserved at once so that they are not copied as they grow.
+core::data::TableValues roomFor(std::size_t rows, const InputChoices &choices)
+{
+    core::data::TableValues room;
+    room.x.reserve(rows);
+    room.y.reserve(rows);
+    if (choices.withZ)
+        room.z.reserve(rows);
+    return room;
+}
+
+// `room`: empty values with the room reserved (roomFor).
+OnePass readOnePass(std::string_view text, const InputChoices &choices,
+                    core::data::TableValues room)
+{
+    OnePass pass;
+    DataInput &input = pass.input;
+    input.values = std::move(room);
+    // A header and comments are taken out before the file's rules apply; line numbers in the
+    // messages still count them.
+    core::data::LineFilter skipped = skippedLines(choices, [&input](std::string_view line) {
+        const core::data::DataRow names = core::data::splitDataLine(line);
+        input.headerNames =
+            core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
+    });
+    const core::data::LineFilter skip = [&](std::string_view line) {
+        const bool out = skipped(line);
+        pass.skippedAny = pass.skippedAny || out;
+        return out;
+    };
+    const core::data::RowSink row = [&](const core::data::DataFields &fields) {
+        const core::data::CellNumber x = core::data::cellNumber(fields.x);
+        const core::data::CellNumber y = core::data::cellNumber(fields.y);
+        input.values.x.push_back(x.value);
+        input.values.y.push_back(y.value);
+        bool numbers = x.single && y.single;
+        if (choices.withZ || choices.xyz) {
+            const core::data::CellNumber z = core::data::cellNumber(fields.z);
+            if (choices.withZ)
+                input.values.z.push_back(z.value);
+            numbers = numbers && (!choices.xyz || z.single);
+        }
+        if (input.firstBadRow == 0 && !numbers)
+            input.firstBadRow = static_cast<long long>(input.values.x.size());
+        if (choices.keepTexts)
+            input.rows.push_back(core::data::DataRow{std::string(fields.x), std::string(fields.y),
+                                                     std::string(fields.z)});
+    };
+    pass.read = core::data::readDataLines(text, batchReadOptions(), row, skip);
+    return pass;
+}
+
 }  // namespace
 
 bool isStandardInput(const std::string &name)
@@ -161,56 +225,29 @@ DataInput readDataInput(const std::string &name, const InputChoices &choices,
 
 DataInput readDataInputText(std::string_view text, const InputChoices &choices)
 {
-    DataInput input;
-    // A header and comments are taken out before the file's rules apply; line numbers in the
-    // messages still count them.
-    core::data::LineFilter skipped = skippedLines(choices, [&input](std::string_view line) {
-        const core::data::DataRow names = core::data::splitDataLine(line);
-        input.headerNames =
-            core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
-    });
-    bool skippedAny = false;
-    const core::data::LineFilter skip = [&](std::string_view line) {
-        const bool out = skipped(line);
-        skippedAny = skippedAny || out;
-        return out;
-    };
-    // One row per line at most: reserved at once, so the numbers are not copied as they grow.
-    const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    input.values.x.reserve(lineEnds + 1);
-    input.values.y.reserve(lineEnds + 1);
-    if (choices.withZ)
-        input.values.z.reserve(lineEnds + 1);
-    const core::data::RowSink row = [&](const core::data::DataFields &fields) {
-        const core::data::CellNumber x = core::data::cellNumber(fields.x);
-        const core::data::CellNumber y = core::data::cellNumber(fields.y);
-        input.values.x.push_back(x.value);
-        input.values.y.push_back(y.value);
-        bool numbers = x.single && y.single;
-        if (choices.withZ || choices.xyz) {
-            const core::data::CellNumber z = core::data::cellNumber(fields.z);
-            if (choices.withZ)
-                input.values.z.push_back(z.value);
-            numbers = numbers && (!choices.xyz || z.single);
+    if (!choices.keepTexts && text.size() >= kHalvesFromBytes) {
+        const std::size_t middle = text.find('\n', text.size() / 2);
+        if (middle != std::string_view::npos) {
+            if (std::optional<DataInput> input = readDataInputHalves(text, choices, middle + 1))
+                return std::move(*input);
         }
-        if (input.firstBadRow == 0 && !numbers)
-            input.firstBadRow = static_cast<long long>(input.values.x.size());
-        if (choices.keepTexts)
-            input.rows.push_back(core::data::DataRow{std::string(fields.x), std::string(fields.y),
-                                                     std::string(fields.z)});
-    };
-    const core::data::LinesRead read =
-        core::data::readDataLines(text, batchReadOptions(), row, skip);
-    switch (read.failure) {
+    }
+    const std::size_t lineEnds =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    OnePass pass = readOnePass(text, choices, roomFor(lineEnds + 1, choices));
+    DataInput &input = pass.input;
+    switch (pass.read.failure) {
     case core::data::ReadFailure::None:
         break;
     case core::data::ReadFailure::Missing:
-        input.error = skippedAny ? "no data lines besides the header and comments" : "empty file";
+        input.error =
+            pass.skippedAny ? "no data lines besides the header and comments" : "empty file";
         break;
     default: {
-        input.error = "line " + std::to_string(read.failedLine) + ": " + kBadFileMessage;
-        if (read.failure == core::data::ReadFailure::NotDataFile)
-            input.error += firstLineHint(linesThatRemain(text, choices), choices, read.failedLine);
+        input.error = "line " + std::to_string(pass.read.failedLine) + ": " + kBadFileMessage;
+        if (pass.read.failure == core::data::ReadFailure::NotDataFile)
+            input.error +=
+                firstLineHint(linesThatRemain(text, choices), choices, pass.read.failedLine);
         break;
     }
     }
@@ -218,6 +255,57 @@ DataInput readDataInputText(std::string_view text, const InputChoices &choices)
         input.rows.clear();
         input.values = {};
     }
+    return std::move(input);
+}
+
+std::optional<DataInput> readDataInputHalves(std::string_view text, const InputChoices &choices,
+                                             std::size_t split)
+{
+    if (choices.keepTexts || split == 0 || split >= text.size() || text[split - 1] != '\n')
+        return std::nullopt;
+    // The line before the split must be one the rules take as it stands: a blank line would
+    // wait there for what follows, and a comment could hide blank lines waiting before it.
+    const std::string_view first = text.substr(0, split);
+    std::string_view lastLine = first.substr(0, split - 1);
+    if (!lastLine.empty() && lastLine.back() == '\r')
+        lastLine.remove_suffix(1);
+    const std::size_t lastStart = lastLine.find_last_of("\r\n");
+    if (lastStart != std::string_view::npos)
+        lastLine.remove_prefix(lastStart + 1);
+    if (core::data::trimBlanks(lastLine).empty() || (choices.comments && isCommentLine(lastLine)))
+        return std::nullopt;
+
+    // The second half is read as a file of its own, with its header already taken. Where that
+    // differs from reading on (its first line tested as a file's first line, no rows at all),
+    // the halves are not used.
+    const std::string_view second = text.substr(split);
+    const auto rowsOf = [](std::string_view part) {
+        return static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')) + 1;
+    };
+    InputChoices rest = choices;
+    rest.header = false;
+    // Both halves' room is taken here, from this thread's heap (heap_setup).
+    const std::size_t secondRows = rowsOf(second);
+    core::data::TableValues afterRoom = roomFor(secondRows, choices);
+    core::data::TableValues beforeRoom = roomFor(rowsOf(first) + secondRows, choices);
+    OnePass after;
+    std::thread helper([&] { after = readOnePass(second, rest, std::move(afterRoom)); });
+    OnePass before = readOnePass(first, choices, std::move(beforeRoom));
+    helper.join();
+    if (before.read.failure != core::data::ReadFailure::None ||
+        after.read.failure != core::data::ReadFailure::None)
+        return std::nullopt;
+
+    DataInput input = std::move(before.input);
+    const auto rowsBefore = static_cast<long long>(input.values.x.size());
+    if (input.firstBadRow == 0 && after.input.firstBadRow != 0)
+        input.firstBadRow = rowsBefore + after.input.firstBadRow;
+    const auto append = [](std::vector<double> &to, const std::vector<double> &from) {
+        to.insert(to.end(), from.begin(), from.end());
+    };
+    append(input.values.x, after.input.values.x);
+    append(input.values.y, after.input.values.y);
+    append(input.values.z, after.input.values.z);
     return input;
 }
 

@@ -52,7 +52,15 @@ std::optional<std::string> readStandardInput();
 DataInput readDataInput(const std::string &name, const InputChoices &choices,
                         const std::optional<std::string> &standardInput);
 
-// The rows of a text already decoded to UTF-8.
+// The rows of a text already decoded to UTF-8. A long text's numbers are read as two halves side
+// by side (readDataInputHalves) where that gives what one pass gives.
 DataInput readDataInputText(std::string_view text, const InputChoices &choices);
+
+// The numbers of `text` read as two halves, split at `split` (just after a line end), side by
+// side: exactly what one pass gives, or nothing when the halves cannot be trusted to give it (a
+// failed file, texts kept, a split after a blank line or a comment, a second half whose first
+// line would fail as a file's first line). Then one pass reads the text.
+std::optional<DataInput> readDataInputHalves(std::string_view text, const InputChoices &choices,
+                                             std::size_t split);
 
 }  // namespace cli
