@@ -8,8 +8,11 @@
 #include "core/engine/fit_rational_power.h"
 #include "core/engine/fit_reciprocal_log.h"
 #include "core/engine/fit_xyz_power.h"
+#include "core/engine/fits_side_by_side.h"
 #include "core/engine/report.h"
 #include "core/engine/summary.h"
+
+#include <vector>
 
 namespace core::engine {
 
@@ -20,49 +23,44 @@ bool switchOn(const state::AppState &state, int index)
     return state.groupSwitch[static_cast<std::size_t>(index)] == 1;
 }
 
-void runMainOrder(state::AppState &state, const data::TableValues &values,
-                  CalculationObserver &observer, bool xyzAfterGroup9)
+// The procedures of "計算開始" in the main window and in the X/Y entry window, whose X-Y-Z fit
+// comes after the multi-term group's second half.
+std::vector<FitProcedure> mainOrder(const state::AppState &state, bool xyzAfterGroup9)
 {
+    std::vector<FitProcedure> order;
     if (switchOn(state, 0))
-        fitPolynomials(state, values, observer);
-    if (switchOn(state, 4)) {
-        fitMultiTermA(state, values, observer);
-        fitMultiTermB(state, values, observer);
-    }
-    if (switchOn(state, 1)) {
-        fitLnHyperbolic(state, values, observer);
-        fitHyperbolic(state, values, observer);
-        fitLnHyperbolicExtended(state, values, observer);
-    }
+        order.push_back(fitPolynomials);
+    if (switchOn(state, 4))
+        order.insert(order.end(), {fitMultiTermA, fitMultiTermB});
+    if (switchOn(state, 1))
+        order.insert(order.end(), {fitLnHyperbolic, fitHyperbolic, fitLnHyperbolicExtended});
     if (switchOn(state, 2))
-        fitPowerExponential(state, values, observer);
+        order.push_back(fitPowerExponential);
     if (xyzAfterGroup9 && switchOn(state, 3))
-        fitXyzPower(state, values, observer);
-    if (switchOn(state, 4)) {
-        fitRecipLogLinear(state, values, observer);
-        fitRecipLogPower(state, values, observer);
-    }
+        order.push_back(fitXyzPower);
+    if (switchOn(state, 4))
+        order.insert(order.end(), {fitRecipLogLinear, fitRecipLogPower});
     if (switchOn(state, 5))
-        fitRationalPower(state, values, observer);
+        order.push_back(fitRationalPower);
     if (!xyzAfterGroup9 && switchOn(state, 3))
-        fitXyzPower(state, values, observer);
+        order.push_back(fitXyzPower);
+    return order;
 }
 
-void runXyzEntryOrder(state::AppState &state, const data::TableValues &values,
-                      CalculationObserver &observer)
+std::vector<FitProcedure> xyzEntryOrder(const state::AppState &state)
 {
+    std::vector<FitProcedure> order;
     if (switchOn(state, 0))
-        fitPolynomials(state, values, observer);
-    if (switchOn(state, 1)) {
-        fitLnHyperbolic(state, values, observer);
-        fitHyperbolic(state, values, observer);
-    }
+        order.push_back(fitPolynomials);
+    if (switchOn(state, 1))
+        order.insert(order.end(), {fitLnHyperbolic, fitHyperbolic});
     if (switchOn(state, 2))
-        fitPowerExponential(state, values, observer);
+        order.push_back(fitPowerExponential);
     if (switchOn(state, 3))
-        fitXyzPower(state, values, observer);
+        order.push_back(fitXyzPower);
     if (switchOn(state, 4))
-        fitRecipLogLinear(state, values, observer);
+        order.push_back(fitRecipLogLinear);
+    return order;
 }
 
 }  // namespace
@@ -111,16 +109,15 @@ void runCalculation(state::AppState &state, const data::TableValues &values,
 
     computeDataExtent(state, values, origin);
 
-    switch (origin) {
-    case CalculationOrigin::Main:
-        runMainOrder(state, values, observer, false);
-        break;
-    case CalculationOrigin::XyEntry:
-        runMainOrder(state, values, observer, true);
-        break;
-    case CalculationOrigin::XyzEntry:
-        runXyzEntryOrder(state, values, observer);
-        break;
+    const std::vector<FitProcedure> procedures =
+        origin == CalculationOrigin::XyzEntry
+            ? xyzEntryOrder(state)
+            : mainOrder(state, origin == CalculationOrigin::XyEntry);
+    if (fitsSideBySidePay(values, observer)) {
+        runFitsSideBySide(state, values, observer, procedures);
+    } else {
+        for (const FitProcedure procedure : procedures)
+            procedure(state, values, observer);
     }
 
     if (origin != CalculationOrigin::XyzEntry)

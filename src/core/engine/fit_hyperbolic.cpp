@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,13 @@ bool isLogScale(Form form)
     return form != Form::Shifted;
 }
 
-// The points, 0-based here: x, the fitted-scale value w (Y or Ln Y) and, for 32, Ln x.
+// The points, 0-based here: x, the fitted-scale value w (Y or Ln Y) and, for 32, Ln x. Views
+// into the table's values and the logarithms the procedure holds.
 struct Points
 {
-    std::vector<double> x;
-    std::vector<double> w;
-    std::vector<double> lnX;
+    std::span<const double> x;
+    std::span<const double> w;
+    std::span<const double> lnX;
 };
 
 bool allFinite(std::initializer_list<double> values)
@@ -306,15 +308,13 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
     if (n > 20)
         table.wideEntryLayout = -1;
 
-    std::vector<double> x(static_cast<std::size_t>(n));
-    std::vector<double> y(static_cast<std::size_t>(n));
+    const std::span<const double> x(values.x.data(), static_cast<std::size_t>(n));
+    const std::span<const double> y(values.y.data(), static_cast<std::size_t>(n));
     bool xBelowHalf = false;
     bool yZero = false;
     state.xNegativeFlag = 0;
     state.yNegativeFlag = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        x[i] = values.x[i];
-        y[i] = values.y[i];
         xBelowHalf = xBelowHalf || x[i] < 0.5;
         yZero = yZero || y[i] == 0.0;
         // 30 counts X = 0 as negative; all three count a negative Y.
@@ -347,23 +347,25 @@ void fitShifted(state::AppState &state, const data::TableValues &values,
         }
     }
 
-    table.xValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
-    table.yValue.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    // The work arrays hold X and the fitted-scale values w, 1-based; the search reads w there.
+    table.xValue.assign(x.size() + 1, 0.0);
+    table.yValue.assign(x.size() + 1, 0.0);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        table.xValue[i + 1] = x[i];
+        table.yValue[i + 1] = logScale ? std::log(y[i]) : y[i];
+    }
     Points points;
     points.x = x;
-    points.w.resize(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        points.w[i] = logScale ? std::log(y[i]) : y[i];
-        table.xValue[i + 1] = points.x[i];
-        table.yValue[i + 1] = points.w[i];
-    }
+    points.w = std::span<const double>(table.yValue).subspan(1);
 
     FitForShift fitFor;
     FixedSums fixed;
+    std::vector<double> lnX;
     if (equation.form == Form::LnShiftedExtended) {
-        points.lnX.resize(x.size());
+        lnX.resize(x.size());
         for (std::size_t i = 0; i < x.size(); ++i)
-            points.lnX[i] = std::log(x[i]);
+            lnX[i] = std::log(x[i]);
+        points.lnX = lnX;
         fixed = fixedSums(points);
         fitFor = [&](double c) { return extendedFitFor(points, fixed, c); };
     } else {

@@ -183,16 +183,14 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
     const int n = table.dataCount;
     if (n <= 0)
         return;
-    std::vector<double> x(static_cast<std::size_t>(n) + 1);
-    std::vector<double> y(static_cast<std::size_t>(n) + 1);
+    const std::vector<double> &x = values.x;
+    const std::vector<double> &y = values.y;
     DataFlags flags;
-    for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] = values.x[static_cast<std::size_t>(i - 1)];
-        y[static_cast<std::size_t>(i)] = values.y[static_cast<std::size_t>(i - 1)];
-        flags.anyXZero = flags.anyXZero || x[static_cast<std::size_t>(i)] == 0.0;
-        flags.anyYZero = flags.anyYZero || y[static_cast<std::size_t>(i)] == 0.0;
-        flags.anyXNotPositive = flags.anyXNotPositive || x[static_cast<std::size_t>(i)] <= 0.0;
-        flags.anyYNotPositive = flags.anyYNotPositive || y[static_cast<std::size_t>(i)] <= 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        flags.anyXZero = flags.anyXZero || x[i] == 0.0;
+        flags.anyYZero = flags.anyYZero || y[i] == 0.0;
+        flags.anyXNotPositive = flags.anyXNotPositive || x[i] <= 0.0;
+        flags.anyYNotPositive = flags.anyYNotPositive || y[i] <= 0.0;
     }
 
     bool cubicWritten = false;
@@ -211,11 +209,9 @@ void fitPolynomials(state::AppState &state, const data::TableValues &values,
                 noteLeftOut(state, 3 * mode.number - 3 + degree, reason);
             continue;
         }
-        for (int i = 1; i <= n; ++i) {
-            table.xValue[static_cast<std::size_t>(i)] =
-                transformed(mode.xTransform, x[static_cast<std::size_t>(i)]);
-            table.yValue[static_cast<std::size_t>(i)] =
-                transformed(mode.yTransform, y[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+            table.xValue[i] = transformed(mode.xTransform, x[i - 1]);
+            table.yValue[i] = transformed(mode.yTransform, y[i - 1]);
         }
         appendSeparatorUnlessLast(state, observer);
         const PowerSums sums = powerSums(table, n);

@@ -367,16 +367,15 @@ void appendPowerWithConstant(state::AppState &state, CalculationObserver &observ
 void fitPowerExponential(state::AppState &state, const data::TableValues &values,
                          CalculationObserver &observer)
 {
+    // The table's values hold its dataCount rows.
+    const std::vector<double> &x = values.x;
+    const std::vector<double> &y = values.y;
+    const std::size_t n = x.size();
     state::DataTable &table = state.data;
-    const auto n = static_cast<std::size_t>(std::max(table.dataCount, 0));
-    std::vector<double> x(n);
-    std::vector<double> y(n);
     table.xValue.assign(n + 1, 0.0);
     table.yValue.assign(n + 1, 0.0);
     DataFlags flags;
     for (std::size_t i = 0; i < n; ++i) {
-        x[i] = values.x[i];
-        y[i] = values.y[i];
         table.xValue[i + 1] = x[i];
         table.yValue[i + 1] = y[i];
         flags.anyXZero = flags.anyXZero || x[i] == 0.0;

@@ -26,30 +26,34 @@ double expOfFinite(double p)
     return std::isfinite(p) ? std::exp(p) : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The data as numbers, 1-based like the work arrays: x, y and Ln(x).
+// A column of the table's values read 1-based, as the work arrays are.
+class OneBased
+{
+public:
+    explicit OneBased(const std::vector<double> &values) : m_values(values.data()) {}
+    double operator[](std::size_t k) const { return m_values[k - 1]; }
+    const double *zeroBased() const { return m_values; }
+
+private:
+    const double *m_values;
+};
+
+// The data as numbers, 1-based like the work arrays: x and y (the table's values) and Ln(x).
 struct Points
 {
     int n = 0;
-    std::vector<double> x{0.0};
-    std::vector<double> y{0.0};
+    OneBased x;
+    OneBased y;
     std::vector<double> lnX{0.0};
 };
 
-Points readPoints(const data::TableValues &values, bool withLogarithms)
+Points readPoints(const data::TableValues &values)
 {
-    Points p;
-    p.n = values.count();
+    Points p{values.count(), OneBased(values.x), OneBased(values.y), {}};
     const auto size = static_cast<std::size_t>(p.n) + 1;
-    p.x.assign(size, 0.0);
-    p.y.assign(size, 0.0);
     p.lnX.assign(size, 0.0);
-    for (int i = 1; i <= p.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        p.x[k] = values.x[k - 1];
-        p.y[k] = values.y[k - 1];
-        if (withLogarithms)
-            p.lnX[k] = std::log(p.x[k]);
-    }
+    for (std::size_t k = 1; k < size; ++k)
+        p.lnX[k] = std::log(p.x[k]);
     return p;
 }
 
@@ -287,7 +291,8 @@ std::optional<PassResult> searchPass(state::AppState &state, const Points &p, do
     convertData(state, p, true);
     const BaseSums s = baseSums(state, p);
     const auto count = static_cast<std::size_t>(p.n);
-    const PowerTermRows rows{p.x.data() + 1, p.lnX.data() + 1, state.data.yValue.data() + 1, count};
+    const PowerTermRows rows{p.x.zeroBased(), p.lnX.data() + 1, state.data.yValue.data() + 1,
+                             count};
     std::vector<double> scratch;
 
     PassResult result;
@@ -392,18 +397,16 @@ void writePowerBlock(state::AppState &state, CalculationObserver &observer, cons
 void fitRecipLogLinear(state::AppState &state, const data::TableValues &values,
                        CalculationObserver &observer)
 {
-    const Points raw = readPoints(values, false);
-    for (int i = 1; i <= raw.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (raw.x[k] <= 0.0 || raw.y[k] <= 0.0) {
+    for (std::size_t k = 0; k < values.x.size(); ++k) {
+        if (values.x[k] <= 0.0 || values.y[k] <= 0.0) {
             const LeftOutReason reason =
-                raw.x[k] <= 0.0 ? LeftOutReason::XNotPositive : LeftOutReason::YNotPositive;
+                values.x[k] <= 0.0 ? LeftOutReason::XNotPositive : LeftOutReason::YNotPositive;
             noteLeftOut(state, 37, reason);
             noteLeftOut(state, 38, reason);
             return;
         }
     }
-    const Points p = readPoints(values, true);
+    const Points p = readPoints(values);
     fitLinearEquation(state, observer, p, true);
     fitLinearEquation(state, observer, p, false);
 }
@@ -414,20 +417,18 @@ void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
     if (state.data.dataCount > 20)
         state.data.wideEntryLayout = -1;
 
-    const Points raw = readPoints(values, false);
     state.xNegativeFlag = 0;
     state.yNegativeFlag = 0;
     bool anyZero = false;
     bool anyXFromTen = false;
-    for (int i = 1; i <= raw.n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (raw.x[k] < 0.0)
+    for (std::size_t k = 0; k < values.x.size(); ++k) {
+        if (values.x[k] < 0.0)
             state.xNegativeFlag = 1;
-        if (raw.y[k] < 0.0)
+        if (values.y[k] < 0.0)
             state.yNegativeFlag = 1;
-        if (raw.x[k] == 0.0 || raw.y[k] == 0.0)
+        if (values.x[k] == 0.0 || values.y[k] == 0.0)
             anyZero = true;
-        if (raw.x[k] >= 10.0)
+        if (values.x[k] >= 10.0)
             anyXFromTen = true;
     }
     if (state.xNegativeFlag == 1 || state.yNegativeFlag == 1 || anyZero) {
@@ -441,7 +442,7 @@ void fitRecipLogPower(state::AppState &state, const data::TableValues &values,
 
     // Two searches from far-apart exponents; the one with the smaller sum of relative errors
     // wins, pass 1 on a tie. An arithmetic error in either abandons the equation.
-    const Points p = readPoints(values, true);
+    const Points p = readPoints(values);
     RowSharing sharing(static_cast<std::size_t>(p.n));
     SecantMemory memory;
     const std::optional<PassResult> first =
