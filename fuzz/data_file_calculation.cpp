@@ -1,9 +1,11 @@
 // A data file through the whole calculation, as the batch tool and the main window run it: the
 // bytes decoded, read by the data file rules (with the batch tool's --header and --comments
 // around them), checked row by row and fitted by every equation group; or, as the batch tool
-// reads for a calculation, read into numbers alone and fitted from those. The last byte chooses
-// the reading and the mode, the bytes before it are the file: a data file used as a seed ends
-// with a line feed, which chooses the batch tool's plain reading of X-Y data.
+// reads for a calculation, read into numbers alone and fitted from those; and, as a long table's
+// fits run, in two lanes put back in order, which must give what running the fits one after
+// another gives. The last byte chooses the reading and the mode, the bytes before it are the
+// file: a data file used as a seed ends with a line feed, which chooses the batch tool's plain
+// reading of X-Y data.
 
 #include "data_input.h"
 
@@ -12,6 +14,13 @@
 #include "core/data/table_values.h"
 #include "core/data/text_encoding.h"
 #include "core/engine/calculation.h"
+#include "core/engine/fit_hyperbolic.h"
+#include "core/engine/fit_multi_term.h"
+#include "core/engine/fit_polynomial.h"
+#include "core/engine/fit_power_exponential.h"
+#include "core/engine/fit_reciprocal_log.h"
+#include "core/engine/fits_side_by_side.h"
+#include "core/engine/report.h"
 #include "core/state/app_state.h"
 
 #include <cstddef>
@@ -19,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +47,53 @@ bool sameNumbers(const std::vector<double> &a, const std::vector<double> &b)
 bool sameNumbers(const core::data::TableValues &a, const core::data::TableValues &b)
 {
     return sameNumbers(a.x, b.x) && sameNumbers(a.y, b.y) && sameNumbers(a.z, b.z);
+}
+
+// The batch tool's summary and JSON: no data lines, which is when the lanes are used.
+class WithoutDataLines final : public core::engine::CalculationObserver
+{
+public:
+    bool wantsDataLines() const override { return false; }
+};
+
+// What the X-Y fits leave in a state, run in lanes or one after another on the same table.
+std::vector<std::string> fitsOutcome(const core::state::AppState &table,
+                                     const core::data::TableValues &values, bool lanes)
+{
+    using namespace core::engine;
+    static const std::vector<FitProcedure> procedures{
+        fitPolynomials,      fitMultiTermA,     fitMultiTermB,
+        fitLnHyperbolic,     fitHyperbolic,     fitLnHyperbolicExtended,
+        fitPowerExponential, fitRecipLogLinear, fitRecipLogPower};
+    auto state = std::make_unique<core::state::AppState>(table);
+    WithoutDataLines observer;
+    resetListing(*state);
+    state->listing.separatorLine = std::string(91, '-');
+    appendReportLine(*state, observer, "Title: ");
+    if (lanes) {
+        runFitsSideBySide(*state, values, observer, procedures);
+    } else {
+        for (const FitProcedure procedure : procedures)
+            procedure(*state, values, observer);
+    }
+    std::vector<std::string> outcome(state->listing.reportLines.begin() + 1,
+                                     state->listing.reportLines.begin() +
+                                         state->listing.reportLineCount + 1);
+    const core::state::FitResult &fits = state->fits;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(fits.fitCount); ++k) {
+        std::string slot = std::to_string(fits.fitEquationNo[k]) + fits.fitEquationText[k];
+        for (const double value :
+             {fits.fitCoefA[k], fits.fitCoefB[k], fits.fitCoefC[k], fits.fitCoefD[k],
+              fits.fitCoefE[k], fits.fitDev2[k], fits.fitMaxRelError[k]})
+            slot.append(reinterpret_cast<const char *>(&value), sizeof value);
+        outcome.push_back(slot);
+    }
+    for (const core::state::LeftOutNote &note : fits.leftOutNotes)
+        outcome.push_back(std::to_string(note.equationNo) + " " + std::to_string(note.reason) +
+                          note.test);
+    outcome.push_back(std::to_string(state->xNegativeFlag) + std::to_string(state->yNegativeFlag) +
+                      std::to_string(state->data.wideEntryLayout));
+    return outcome;
 }
 
 }  // namespace
@@ -87,6 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((choice & 8) != 0 && rows <= entryRows && !numbersOnly)
         origin = xyz ? core::engine::CalculationOrigin::XyzEntry
                      : core::engine::CalculationOrigin::XyEntry;
+    if (numbersOnly && !xyz && (choice & 32) != 0 &&
+        fitsOutcome(*state, input.values, true) != fitsOutcome(*state, input.values, false))
+        std::abort();
     core::engine::CalculationObserver observer;
     if (numbersOnly)
         core::engine::runCalculation(*state, input.values, origin, observer, "2026/01/05 9:30");
