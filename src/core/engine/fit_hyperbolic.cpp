@@ -60,8 +60,8 @@ bool isLogScale(Form form)
     return form != Form::Shifted;
 }
 
-// The points, 0-based here: x, the fitted-scale value w (Y or Ln Y) and, for 32, Ln x. Views
-// into the table's values and the logarithms the procedure holds.
+// The points, 0-based here: x, the fitted-scale value w (Y or Ln Y) and, for 32, Ln x. Views:
+// x into the table's values, w into the work array that holds it, Ln x into the procedure's.
 struct Points
 {
     std::span<const double> x;
