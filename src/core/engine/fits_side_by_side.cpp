@@ -108,12 +108,11 @@ private:
     std::vector<Event> m_events;
 };
 
-// One procedure's own state and observer, and the last report line it was started after.
+// One procedure's own state and observer.
 struct Lane
 {
     std::unique_ptr<state::AppState> state;
     std::unique_ptr<RecordingObserver> observer;
-    std::string lastLine;
 };
 
 // A copy of the state without what no fit reads and a long table makes large: the table's
@@ -131,12 +130,13 @@ std::unique_ptr<state::AppState> lightCopy(state::AppState &state)
     return copy;
 }
 
-Lane laneFor(state::AppState &state, const CalculationObserver &observer)
+// Every lane starts after `startLine`, the report's last line before the fits.
+Lane laneFor(state::AppState &state, const CalculationObserver &observer,
+             const std::string &startLine)
 {
     Lane lane;
-    lane.lastLine = lastReportLine(state);
     lane.state = lightCopy(state);
-    lane.state->listing.reportLines = {std::string(), lane.lastLine};
+    lane.state->listing.reportLines = {std::string(), startLine};
     lane.state->listing.reportLineCount = 1;
     lane.state->xNegativeFlag = kUnsetFlag;
     lane.state->yNegativeFlag = kUnsetFlag;
@@ -145,12 +145,12 @@ Lane laneFor(state::AppState &state, const CalculationObserver &observer)
     return lane;
 }
 
-// Whether the lane saw the last line as the real report now has it, as far as any fit looks:
+// Whether a lane saw the last line as the real report now has it, as far as any fit looks:
 // whether it is the separator.
-bool startHolds(const state::AppState &state, const Lane &lane)
+bool startHolds(const state::AppState &state, const std::string &startLine)
 {
     const std::string &separator = state.listing.separatorLine;
-    return (lastReportLine(state) == separator) == (lane.lastLine == separator);
+    return (lastReportLine(state) == separator) == (startLine == separator);
 }
 
 // Puts what the lane's procedure wrote into the real state, as if it had written it there.
@@ -189,10 +189,11 @@ bool fitsSideBySidePay(const data::TableValues &values, const CalculationObserve
 void runFitsSideBySide(state::AppState &state, const data::TableValues &values,
                        CalculationObserver &observer, const std::vector<FitProcedure> &procedures)
 {
+    const std::string startLine = lastReportLine(state);
     std::vector<Lane> lanes(procedures.size());
     for (std::size_t i = 0; i < procedures.size(); ++i) {
         if (procedures[i] != fitRationalPower)
-            lanes[i] = laneFor(state, observer);
+            lanes[i] = laneFor(state, observer, startLine);
     }
     // Each thread runs its procedures in order; a lane's work arrays go as soon as it is done.
     const auto runLanes = [&](bool helper) {
@@ -225,7 +226,7 @@ void runFitsSideBySide(state::AppState &state, const data::TableValues &values,
         std::rethrow_exception(helperFailure);
 
     for (std::size_t i = 0; i < procedures.size(); ++i) {
-        if (lanes[i].state && startHolds(state, lanes[i]))
+        if (lanes[i].state && startHolds(state, startLine))
             takeLane(state, observer, lanes[i]);
         else
             procedures[i](state, values, observer);
