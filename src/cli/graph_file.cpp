@@ -1,4 +1,5 @@
 #include "graph_file.h"
+#include "output_file.h"
 #include "plot_request.h"
 
 #include "core/plot/draw_plot.h"
@@ -11,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -59,15 +59,10 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QStrin
     (void)context;
 }
 
-std::string toStdString(const QString &text)
-{
-    return text.toUtf8().toStdString();
-}
-
 }  // namespace
 
 std::string writeGraphFile(core::state::AppState &state, const std::string &path,
-                           GraphFormat format)
+                           GraphFormat format, const std::vector<std::string> &inputs)
 {
     const core::plot::TwipSize twips = placedPictureSize(state);
     const QSize dots(
@@ -132,19 +127,12 @@ std::string writeGraphFile(core::state::AppState &state, const std::string &path
     if (!drawn)
         return "the graph could not be drawn";
 
-    // Written to a temporary file beside the target and renamed over it only when whole, so a
-    // failed write leaves no file and an older file of that name as it was.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return toStdString(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const std::string reason = toStdString(file.errorString());
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return toStdString(file.errorString());
-    return {};
+    // A file is written to a temporary file beside the target and renamed over it only when
+    // whole, so a failed write leaves no file and an older file of that name as it was; a FIFO
+    // or terminal is written into, anything else refused (see output_file.h).
+    OutputFile file(path, inputs);
+    file.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return file.commit();
 }
 
 std::optional<int> drawGraphElsewhere(char **)
@@ -173,7 +161,7 @@ int writeGraph(int argc, char **argv, core::state::AppState &state, const BatchO
             std::cerr << "zalen-fit: " << note << '\n';
     }
     const std::string error =
-        writeGraphFile(state, options.plotFile, *graphFormat(options.plotFile));
+        writeGraphFile(state, options.plotFile, *graphFormat(options.plotFile), options.dataFiles);
     if (!error.empty()) {
         std::cerr << "zalen-fit: " << options.plotFile << ": 書込めません。 (" << error << ")\n";
         return 1;

@@ -6,13 +6,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
 // Draws the graph as the plot window first shows it and writes it whole to path, or leaves no
-// file at all; empty on success, otherwise why it failed. Needs the application object.
+// file at all, as OutputFile writes (never over one of `inputs`, the data files); empty on
+// success, otherwise why it failed. Needs the application object.
 std::string writeGraphFile(core::state::AppState &state, const std::string &path,
-                           GraphFormat format);
+                           GraphFormat format, const std::vector<std::string> &inputs);
 
 // --plot in the batch tool: a program that does not draw graphs itself hands the whole command
 // over to one that does, before any calculation. Returns nothing when graphs are drawn here,

@@ -1,5 +1,7 @@
 #include "json_output.h"
 
+#include "escaped_text.h"
+
 #include "core/data/table_values.h"
 #include "core/engine/fit_statistics.h"
 #include "core/engine/left_out.h"
@@ -115,23 +117,27 @@ std::string roundTripNumber(double value)
 std::string jsonString(const std::string &text)
 {
     std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const std::size_t length = wellFormedLength(text, i);
+        if (c == '"') {
             out += "\\\"";
-            break;
-        case '\\':
+        } else if (c == '\\') {
             out += "\\\\";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                out += escape;
-            } else {
-                out += c;
-            }
+        } else if (length == 0) {
+            // JSON is UTF-8: a byte that belongs to no character (a file name in another
+            // encoding) becomes the replacement character U+FFFD, written as its escape.
+            out += "\\ufffd";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out.append(text, i, length);
+            i += length;
+            continue;
         }
+        ++i;
     }
     return out + "\"";
 }

@@ -18,7 +18,8 @@ std::string calculationJson(const core::state::AppState &state,
 // A number in its shortest text that reads back to the same double; null when not finite.
 std::string roundTripNumber(double value);
 
-// A text as a JSON string, quotes and escapes included.
+// A text as a JSON string, quotes and escapes included; each byte that is not part of a UTF-8
+// character becomes U+FFFD.
 std::string jsonString(const std::string &text);
 
 }  // namespace cli

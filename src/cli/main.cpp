@@ -7,7 +7,9 @@
 #include "graph_file.h"
 #include "heap_setup.h"
 #include "json_output.h"
+#include "output_file.h"
 #include "prediction_output.h"
+#include "standard_output.h"
 #include "summary_table.h"
 
 #include "core/data/clock_text.h"
@@ -40,18 +42,18 @@ namespace {
 
 // Shows the rational power search's stage on one rewritten line, only on a terminal, and writes
 // the report out as the engine produces it: to the result file (CR LF) and to standard output
-// (LF), each gathered into blocks of a quarter of a megabyte. The report's data lines are then
-// never kept: a table of 10,000 rows writes 210,000 lines, and keeping each as a string of its own
-// cost more than formatting it.
+// (LF), each gathered into blocks of a quarter of a megabyte, every block's write checked. The
+// report's data lines are then never kept: a table of 10,000 rows writes 210,000 lines, and keeping
+// each as a string of its own cost more than formatting it.
 class BatchObserver final : public core::engine::CalculationObserver
 {
 public:
     struct Outputs
     {
-        bool dataLines = true;                         // the report needs the blocks' data lines
-        bool stream = false;                           // the whole report goes out as it is written
-        core::data::AtomicFileWriter *file = nullptr;  // the result file, when there is one
-        bool standardOutput = false;                   // the report goes to standard output too
+        bool dataLines = true;            // the report needs the blocks' data lines
+        bool stream = false;              // the whole report goes out as it is written
+        cli::OutputFile *file = nullptr;  // the result file, when there is one
+        cli::StandardOutput *standardOutput = nullptr;  // the report goes to standard output too
         bool progress = true;  // the search's stage on a terminal (not when files run together)
     };
 
@@ -99,11 +101,11 @@ public:
         }
     }
 
-    // Writes what is gathered; false when standard output failed.
-    bool finish()
+    // Writes what is gathered; the result file and standard output keep their own errors.
+    void finish()
     {
         flushFile();
-        return flushStandardOutput();
+        flushStandardOutput();
     }
 
 private:
@@ -118,19 +120,16 @@ private:
         m_fileBlock.clear();
     }
 
-    bool flushStandardOutput()
+    void flushStandardOutput()
     {
-        const bool written =
-            std::fwrite(m_outBlock.data(), 1, m_outBlock.size(), stdout) == m_outBlock.size();
+        if (m_outputs.standardOutput)
+            m_outputs.standardOutput->write(m_outBlock);
         m_outBlock.clear();
-        m_standardOutputFailed = m_standardOutputFailed || !written;
-        return !m_standardOutputFailed;
     }
 
     bool m_enabled;
     Outputs m_outputs;
     bool m_shown = false;
-    bool m_standardOutputFailed = false;
     std::string m_fileBlock;
     std::string m_outBlock;
 };
@@ -194,10 +193,11 @@ struct Sections
     int written = 0;  // files whose output has begun
 };
 
-// One file: read, calculate, write. Returns the exit status of this file alone.
+// One file: read, calculate, write. Returns the exit status of this file alone; a failed
+// standard output is left in `out` for the caller to report once.
 int fitFile(const std::string &name, const cli::BatchOptions &options,
-            const std::optional<std::string> &standardInput, Sections &sections, int argc,
-            char **argv)
+            const std::optional<std::string> &standardInput, Sections &sections,
+            cli::StandardOutput &out, int argc, char **argv)
 {
     const std::string shown = cli::displayName(name);
     // The state holds every table of the calculation: too big for a thread's stack.
@@ -211,15 +211,14 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
 
     // The whole report goes out line by line as it is written; the summary and the JSON are
     // taken from the listing at the end. Only the whole report needs the blocks' data lines.
-    std::optional<core::data::AtomicFileWriter> resultFile;
+    std::optional<cli::OutputFile> resultFile;
     if (options.resultFile) {
-        resultFile.emplace(*options.resultFile);
+        resultFile.emplace(*options.resultFile, options.dataFiles);
         if (!resultFile->error().empty())
             return fail(*options.resultFile, "書込めません。 (" + resultFile->error() + ")");
     }
     if (sections.several && !options.json) {
-        const std::string heading = (sections.written > 0 ? "\n==> " : "==> ") + shown + " <==\n";
-        std::fwrite(heading.data(), 1, heading.size(), stdout);
+        out.write((sections.written > 0 ? "\n==> " : "==> ") + shown + " <==\n");
         ++sections.written;
     }
     const bool predicting = options.predictEquation.has_value();
@@ -228,13 +227,13 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
     outputs.dataLines = wholeReport;
     outputs.stream = wholeReport;
     outputs.file = resultFile ? &*resultFile : nullptr;
-    outputs.standardOutput = !options.json && !options.plotEquation && !predicting;
-    bool standardOutputWritten = true;
+    if (!options.json && !options.plotEquation && !predicting)
+        outputs.standardOutput = &out;
     {
         BatchObserver observer(outputs);
         core::engine::runCalculation(*state, values, core::engine::CalculationOrigin::Main,
                                      observer, core::data::reportDateTimeText());
-        standardOutputWritten = observer.finish();
+        observer.finish();
     }
 
     if (options.summaryOnly) {
@@ -249,10 +248,10 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
             }
         }
         if (!options.json && !options.plotEquation) {
-            for (const std::string &line : lines) {
-                std::fwrite(line.data(), 1, line.size(), stdout);
-                std::fputc('\n', stdout);
-            }
+            std::string summary;
+            for (const std::string &line : lines)
+                summary.append(line).push_back('\n');
+            out.write(summary);
         }
     }
     if (resultFile) {
@@ -277,11 +276,10 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
             std::cerr << "zalen-fit: " << refusal << '\n';
             return 2;
         }
-        const std::string out =
-            options.json ? cli::predictionJson(*state, values, equationNo, options.predictX, name)
-                         : cli::predictionTable(*state, values, equationNo, options.predictX);
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        return standardOutputWritten ? 0 : 1;
+        out.write(options.json
+                      ? cli::predictionJson(*state, values, equationNo, options.predictX, name)
+                      : cli::predictionTable(*state, values, equationNo, options.predictX));
+        return 0;
     }
     if (options.json) {
         std::string json = cli::calculationJson(*state, values, name);
@@ -291,15 +289,15 @@ int fitFile(const std::string &name, const cli::BatchOptions &options,
                 json = ",\n" + json;
             ++sections.written;
         }
-        std::fwrite(json.data(), 1, json.size(), stdout);
+        out.write(json);
     }
-    return standardOutputWritten ? 0 : 1;
+    return 0;
 }
 
 // --table: the files are fitted on `jobs` threads at once, each calculation on a state of its
 // own (the engine keeps nothing outside the state it is given), and their lines are written in
 // the order of the arguments as soon as each one and those before it are done.
-int writeSummaryTable(const cli::BatchOptions &options)
+int writeSummaryTable(const cli::BatchOptions &options, cli::StandardOutput &out)
 {
     const std::vector<std::string> &files = options.dataFiles;
     struct Outcome
@@ -343,20 +341,31 @@ int writeSummaryTable(const cli::BatchOptions &options)
     for (std::size_t j = 0; j < jobs; ++j)
         workers.emplace_back(work);
 
-    const std::string header = cli::summaryTableHeader();
-    std::fwrite(header.data(), 1, header.size(), stdout);
+    // A line is out as soon as it is known, so a long run can be watched. Once standard output
+    // fails, no file is begun any more: nothing of it could be written.
+    out.write(cli::summaryTableHeader());
     int status = 0;
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < files.size() && !out.failed(); ++i) {
         const Outcome outcome = outcomes[i].get_future().get();
         if (!outcome.error.empty()) {
             status = fail(cli::displayName(files[i]), outcome.error);
             continue;
         }
-        std::fwrite(outcome.line.data(), 1, outcome.line.size(), stdout);
-        // A line is out as soon as it is known, so a long run can be watched.
-        std::fflush(stdout);
+        out.write(outcome.line);
     }
+    if (out.failed())
+        next = files.size();
     return status;
+}
+
+// Closes standard output and ends with `status`, or with 1 and one message when anything
+// written to it was lost.
+int finish(cli::StandardOutput &out, int status)
+{
+    if (out.close().empty())
+        return status;
+    std::cerr << out.failureMessage();
+    return std::max(status, 1);
 }
 
 }  // namespace
@@ -364,6 +373,7 @@ int writeSummaryTable(const cli::BatchOptions &options)
 int main(int argc, char **argv)
 {
     cli::prepareHeap();
+    cli::StandardOutput out;
     const cli::ParsedOptions parsed =
         cli::parseBatchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
@@ -371,13 +381,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const cli::BatchOptions &options = parsed.options;
-    if (options.help) {
-        std::cout << cli::kUsage;
-        return 0;
-    }
-    if (options.version) {
-        std::cout << "zalen-fit " << ZALEN_VERSION << '\n';
-        return 0;
+    if (options.help || options.version) {
+        out.write(options.help ? std::string(cli::kUsage)
+                               : std::string("zalen-fit ") + ZALEN_VERSION + "\n");
+        return finish(out, 0);
     }
 
     if (options.plotEquation) {
@@ -387,23 +394,26 @@ int main(int argc, char **argv)
 
     int status = 0;
     if (options.table) {
-        status = writeSummaryTable(options);
+        status = writeSummaryTable(options, out);
     } else {
         Sections sections;
         sections.several = options.dataFiles.size() > 1;
         if (sections.several && options.json)
-            std::fputs("[\n", stdout);
+            out.write("[\n");
         bool standardInputTaken = false;
         for (const std::string &name : options.dataFiles) {
+            // Once standard output fails, the files after it are not fitted: nothing of them
+            // could be written.
+            if (out.failed())
+                break;
             std::optional<std::string> standardInput;
             if (cli::isStandardInput(name))
                 standardInput = takeStandardInput(standardInputTaken);
-            status = std::max(status, fitFile(name, options, standardInput, sections, argc, argv));
+            status =
+                std::max(status, fitFile(name, options, standardInput, sections, out, argc, argv));
         }
         if (sections.several && options.json)
-            std::fputs("\n]\n", stdout);
+            out.write("\n]\n");
     }
-    if (std::fflush(stdout) != 0)
-        return std::max(status, 1);
-    return status;
+    return finish(out, status);
 }

@@ -1,5 +1,6 @@
 #include "summary_table.h"
 
+#include "escaped_text.h"
 #include "json_output.h"
 
 #include "core/data/number_text.h"
@@ -14,7 +15,7 @@ std::string summaryTableHeader()
 
 std::string summaryTableLine(const std::string &file, const core::state::AppState &state)
 {
-    std::string line = file + '\t' + std::to_string(state.data.dataCount);
+    std::string line = tableField(file) + '\t' + std::to_string(state.data.dataCount);
     const int best = core::engine::bestSlot(state);
     if (best == 0)
         return line + "\t\t\t\t\n";
@@ -29,7 +30,8 @@ std::string summaryTableLine(const std::string &file, const core::state::AppStat
             ? std::string(core::data::trimBlanks(fits.fitGradeText[gradeIndex]))
             : std::string();
     return line + '\t' + std::to_string(equationNo) + '\t' + grade + '\t' +
-           roundTripNumber(fits.fitDev2[slot]) + '\t' + fits.fitEquationText[slot] + '\n';
+           roundTripNumber(fits.fitDev2[slot]) + '\t' + tableField(fits.fitEquationText[slot]) +
+           '\n';
 }
 
 }  // namespace cli

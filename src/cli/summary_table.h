@@ -13,8 +13,8 @@ namespace cli {
 std::string summaryTableHeader();
 
 // The line of one calculation, ending in LF: file (as given), rows, the ☆ equation's number,
-// its grade, its Dev2 (shortest round-trip text) and its equation text. The last four are
-// empty when no equation was fitted.
+// its grade, its Dev2 (shortest round-trip text) and its equation text, the texts in the escapes
+// of tableField. The last four are empty when no equation was fitted.
 std::string summaryTableLine(const std::string &file, const core::state::AppState &state);
 
 }  // namespace cli
