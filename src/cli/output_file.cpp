@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -45,34 +46,36 @@ bool isTerminalDevice([[maybe_unused]] dev_t device)
 #endif
 }
 
+bool isStream(const struct stat &found)
+{
+    return S_ISFIFO(found.st_mode) || (S_ISCHR(found.st_mode) && isTerminalDevice(found.st_rdev));
+}
+
 // Opens a FIFO or terminal for writing in place; -1 with errno set when it cannot be, or when
-// what was opened is no longer what `outputTarget` found there.
+// what was opened is no longer what `outputTarget` found there. Opened without waiting first: a
+// serial line must not wait for its carrier, and a FIFO that no one reads yet is named on
+// standard error before the tool waits for its reader, as cat's output would wait.
 int openStream(const std::string &path)
 {
-    struct stat found
-    {
-    };
-    if (stat(path.c_str(), &found) != 0)
-        return -1;
-    const bool terminal = S_ISCHR(found.st_mode);
-    // A FIFO waits for its reader, as cat's output would; a serial line must not wait for its
-    // carrier.
-    const int descriptor =
-        open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (terminal ? O_NONBLOCK : 0));
+    constexpr int kFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    int descriptor = open(path.c_str(), kFlags | O_NONBLOCK);
+    if (descriptor < 0 && errno == ENXIO) {
+        std::cerr << "zalen-fit: " << path << ": waiting for a reader of this FIFO\n";
+        descriptor = open(path.c_str(), kFlags);
+    }
     if (descriptor < 0)
         return -1;
     struct stat opened
     {
     };
-    const bool same = fstat(descriptor, &opened) == 0 &&
-                      (terminal ? isatty(descriptor) == 1 : S_ISFIFO(opened.st_mode));
+    const bool same =
+        fstat(descriptor, &opened) == 0 && (S_ISFIFO(opened.st_mode) || isatty(descriptor) == 1);
     if (!same) {
         close(descriptor);
         errno = ENODEV;
         return -1;
     }
-    if (terminal)
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
 }
 
@@ -80,6 +83,15 @@ int openStream(const std::string &path)
 
 OutputTarget outputTarget(const std::string &path)
 {
+    // A FIFO or terminal is opened through the name as given, its links followed as opening
+    // follows them: that also serves /dev/stdout and the /dev/fd names of a shell's process
+    // substitution, whose links lead to a pipe that has no path.
+    struct stat end
+    {
+    };
+    if (stat(path.c_str(), &end) == 0 && isStream(end))
+        return {OutputKind::Stream, path, {}};
+    // Otherwise the links are followed one by one, to replace the file at their end.
     std::string current = path;
     for (int links = 0; links <= kMostLinks; ++links) {
         struct stat found
@@ -103,8 +115,6 @@ OutputTarget outputTarget(const std::string &path)
         }
         if (S_ISREG(found.st_mode))
             return {OutputKind::Replace, current, {}};
-        if (S_ISFIFO(found.st_mode) || (S_ISCHR(found.st_mode) && isTerminalDevice(found.st_rdev)))
-            return {OutputKind::Stream, current, {}};
         if (S_ISDIR(found.st_mode))
             return refused(path, current, "a folder, not a file");
         return refused(path, current, "not a regular file, FIFO or terminal; left as it is");

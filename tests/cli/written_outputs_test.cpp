@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -130,16 +131,21 @@ TEST_F(WrittenOutputs, GraphProgramReportsAFullStandardOutputToo)
 }
 #endif
 
-// The result file (-o) and the graph file (--out) alike: a link to a regular file replaces the
-// file and keeps the link; a link to a device, or the data file itself, is refused and left
-// as it was.
-TEST_F(WrittenOutputs, ResultAndGraphFilesReplaceOnlyRegularFiles)
+// The options that name a file to write: the result file and the graph file.
+std::vector<std::string> fileOptions()
 {
-    std::vector<std::string> outputs{"-o"};
+    std::vector<std::string> options{"-o"};
 #ifndef ZALEN_CORE_ONLY
-    outputs.push_back("--plot 1 --out");
+    options.push_back("--plot 1 --out");
 #endif
-    for (const std::string &option : outputs) {
+    return options;
+}
+
+// The result file (-o) and the graph file (--out) alike: a link to a regular file replaces the
+// file and keeps the link; the data file itself is refused and left as it was.
+TEST_F(WrittenOutputs, ResultAndGraphFilesFollowLinksAndSpareTheDataFile)
+{
+    for (const std::string &option : fileOptions()) {
         const bool graph = option != "-o";
         const std::string extension = graph ? ".svg" : ".txt";
         const fs::path target = m_folder / ("target" + extension);
@@ -153,17 +159,6 @@ TEST_F(WrittenOutputs, ResultAndGraphFilesReplaceOnlyRegularFiles)
         const std::string written = core::data::readWholeFile(target.string()).value_or("");
         EXPECT_NE(written.find(graph ? "<svg" : "Data File Name"), std::string::npos) << option;
 
-        const fs::path deviceLink = m_folder / ("null" + extension);
-        fs::create_symlink("/dev/null", deviceLink);
-        const ToolRun device =
-            run("--groups 0 " + option + " " + quoted(deviceLink.string()) + " " + cooling());
-        EXPECT_EQ(device.status, 1) << option;
-        EXPECT_NE(device.err.find("書込めません。 (it leads to /dev/null, not a regular file"),
-                  std::string::npos)
-            << option << device.err;
-        EXPECT_TRUE(fs::is_symlink(deviceLink)) << option;
-        EXPECT_TRUE(fs::is_character_file("/dev/null"));
-
         const fs::path data = m_folder / ("data" + extension);
         fs::copy_file(std::string(ZALEN_TEST_DATA_DIR) + "/golden/cooling.dat", data);
         const std::string before = core::data::readWholeFile(data.string()).value_or("");
@@ -176,15 +171,41 @@ TEST_F(WrittenOutputs, ResultAndGraphFilesReplaceOnlyRegularFiles)
     }
 }
 
+// A device node, named or behind a link, is refused and stays as it is. The node is the test's
+// own copy of the null device, so that a faulty tool can damage nothing of the system's.
+TEST_F(WrittenOutputs, DeviceNodesAreRefusedAndLeftAsTheyAre)
+{
+    // Named as a graph file, so that both options take it.
+    const fs::path device = m_folder / "null.svg";
+    if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const fs::path link = m_folder / "link.svg";
+    fs::create_symlink(device.filename(), link);
+    for (const std::string &option : fileOptions()) {
+        const ToolRun named =
+            run("--groups 0 " + option + " " + quoted(device.string()) + " " + cooling());
+        EXPECT_EQ(named.status, 1) << option;
+        EXPECT_NE(named.err.find(device.string() +
+                                 ": 書込めません。 (not a regular file, FIFO or terminal; "
+                                 "left as it is)"),
+                  std::string::npos)
+            << option << named.err;
+        const ToolRun linked =
+            run("--groups 0 " + option + " " + quoted(link.string()) + " " + cooling());
+        EXPECT_EQ(linked.status, 1) << option;
+        EXPECT_NE(linked.err.find("書込めません。 (it leads to " + device.string() + ", not"),
+                  std::string::npos)
+            << option << linked.err;
+        EXPECT_TRUE(fs::is_character_file(device)) << option;
+        EXPECT_TRUE(fs::is_symlink(link)) << option;
+    }
+}
+
 // A FIFO is written into, as cat writes into one, and stays a FIFO. The reader gives up after
 // a while, so a tool that never opens the FIFO fails the test instead of hanging it.
 TEST_F(WrittenOutputs, FifoIsWrittenIntoAndStaysAFifo)
 {
-    std::vector<std::string> outputs{"-o"};
-#ifndef ZALEN_CORE_ONLY
-    outputs.push_back("--plot 1 --out");
-#endif
-    for (const std::string &option : outputs) {
+    for (const std::string &option : fileOptions()) {
         const bool graph = option != "-o";
         const fs::path fifo = m_folder / (graph ? "pipe.svg" : "pipe.txt");
         const fs::path copy = m_folder / "copy";
@@ -201,6 +222,18 @@ TEST_F(WrittenOutputs, FifoIsWrittenIntoAndStaysAFifo)
         fs::remove(fifo);
         fs::remove(copy);
     }
+    // A pipe reached through a link that leads to no path, as /dev/stdout and a shell's
+    // process substitution are (the test's own link, which a faulty tool may replace).
+    const fs::path copy = m_folder / "copy";
+    const fs::path standardOutput = m_folder / "stdout-link";
+    fs::create_symlink("/proc/self/fd/1", standardOutput);
+    const std::string command = std::string(ZALEN_FIT_PROGRAM) + " --groups 0 --summary -o " +
+                                quoted(standardOutput.string()) + " " + cooling() +
+                                " 2>/dev/null | cat >" + quoted(copy.string());
+    EXPECT_EQ(exitStatus(std::system(command.c_str())), 0);
+    const std::string received = core::data::readWholeFile(copy.string()).value_or("");
+    EXPECT_NE(received.find(" Eq No.  "), std::string::npos) << received;
+    EXPECT_NE(received.find("\r\n"), std::string::npos) << "the result file's lines are missing";
 }
 
 // A file name that is not UTF-8 stays valid UTF-8 JSON; a name with a line feed or a TAB stays
