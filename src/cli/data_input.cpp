@@ -1,13 +1,17 @@
 #include "data_input.h"
 
 #include "core/data/data_lines.h"
+#include "core/data/file_path.h"
+#include "core/data/line_pieces.h"
 #include "core/data/number_text.h"
 #include "core/data/text_encoding.h"
-#include "core/data/text_file.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -17,6 +21,13 @@ namespace {
 
 constexpr const char *kBadFileMessage = "不正なファイルの為、読込めません";
 constexpr const char *kNoFileMessage = "該当ファイルなし";
+
+// A file is read in pieces of this size: its numbers are kept, its text only one piece at a time.
+// A file of a million rows (about 20 MB) is one piece, read as before in two halves side by side.
+constexpr std::size_t kPieceBytes = std::size_t{64} << 20;
+
+// Pieces this long are read as two halves side by side.
+constexpr std::size_t kHalvesFromBytes = std::size_t{1} << 20;
 
 // The batch tool has always read a file as the load window does, with blank lines at its end
 // left out (editors and scripts often leave one).
@@ -108,10 +119,26 @@ core::data::LineFilter skippedLines(const InputChoices &choices,
     };
 }
 
-// The lines the rules saw, joined by LF. Built only for a message, when the file has failed.
+// The text from its line `first` on (from 0), counting line ends as the rules do.
+std::string_view fromLine(std::string_view text, long long first)
+{
+    std::size_t i = 0;
+    for (long long line = 0; line < first && i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        if (text[i] == '\r' || text[i] == '\n')
+            ++line;
+    }
+    return text.substr(i);
+}
+
+// The lines the rules saw, joined by LF, from a line the rules saw on: the comments taken out.
+// Built only for a message, when the file has failed.
 std::string linesThatRemain(std::string_view text, const InputChoices &choices)
 {
-    core::data::LineFilter skip = skippedLines(choices, [](std::string_view) {});
+    InputChoices comments = choices;
+    comments.header = false;
+    core::data::LineFilter skip = skippedLines(comments, [](std::string_view) {});
     std::string kept;
     for (const std::string_view line : core::data::splitLines(text)) {
         if (skip(line))
@@ -122,68 +149,187 @@ std::string linesThatRemain(std::string_view text, const InputChoices &choices)
     return kept;
 }
 
-// Texts this long are read as two halves side by side.
-constexpr std::size_t kHalvesFromBytes = std::size_t{1} << 20;
-
-// One pass of the rules over `text`, with what a message about it needs.
-struct OnePass
+std::size_t lineEnds(std::string_view text)
 {
-    DataInput input;
-    core::data::LinesRead read;
-    bool skippedAny = false;  // the header or a comment was taken out
-};
-
-// Room for `rows` rows' numbers, reserved at once so that they are not copied as they grow.
-core::data::TableValues roomFor(std::size_t rows, const InputChoices &choices)
-{
-    core::data::TableValues room;
-    room.x.reserve(rows);
-    room.y.reserve(rows);
-    if (choices.withZ)
-        room.z.reserve(rows);
-    return room;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// `room`: empty values with the room reserved (roomFor).
-OnePass readOnePass(std::string_view text, const InputChoices &choices,
-                    core::data::TableValues room)
+// Room for `rows` rows' numbers, reserved at once so that they are not copied as they grow.
+void reserveRows(core::data::TableValues &values, std::size_t rows, const InputChoices &choices)
 {
-    OnePass pass;
-    DataInput &input = pass.input;
-    input.values = std::move(room);
-    // A header and comments are taken out before the file's rules apply; line numbers in the
-    // messages still count them.
-    core::data::LineFilter skipped = skippedLines(choices, [&input](std::string_view line) {
-        const core::data::DataRow names = core::data::splitDataLine(line);
-        input.headerNames =
-            core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
-    });
-    const core::data::LineFilter skip = [&](std::string_view line) {
-        const bool out = skipped(line);
-        pass.skippedAny = pass.skippedAny || out;
-        return out;
-    };
-    const core::data::RowSink row = [&](const core::data::DataFields &fields) {
+    values.x.reserve(rows);
+    values.y.reserve(rows);
+    if (choices.withZ)
+        values.z.reserve(rows);
+}
+
+// Hands each row's numbers (and, with keepTexts, its texts) to `into`, noting its first row
+// that is not all numbers.
+core::data::RowSink rowsInto(DataInput &into, const InputChoices &choices)
+{
+    return [&into, &choices](const core::data::DataFields &fields) {
         const core::data::CellNumber x = core::data::cellNumber(fields.x);
         const core::data::CellNumber y = core::data::cellNumber(fields.y);
-        input.values.x.push_back(x.value);
-        input.values.y.push_back(y.value);
+        into.values.x.push_back(x.value);
+        into.values.y.push_back(y.value);
         bool numbers = x.single && y.single;
         if (choices.withZ || choices.xyz) {
             const core::data::CellNumber z = core::data::cellNumber(fields.z);
             if (choices.withZ)
-                input.values.z.push_back(z.value);
+                into.values.z.push_back(z.value);
             numbers = numbers && (!choices.xyz || z.single);
         }
-        if (input.firstBadRow == 0 && !numbers)
-            input.firstBadRow = static_cast<long long>(input.values.x.size());
+        if (into.firstBadRow == 0 && !numbers)
+            into.firstBadRow = static_cast<long long>(into.values.x.size());
         if (choices.keepTexts)
-            input.rows.push_back(core::data::DataRow{std::string(fields.x), std::string(fields.y),
-                                                     std::string(fields.z)});
+            into.rows.push_back(core::data::DataRow{std::string(fields.x), std::string(fields.y),
+                                                    std::string(fields.z)});
     };
-    pass.read = core::data::readDataLines(text, batchReadOptions(), row, skip);
-    return pass;
 }
+
+// One file or text read by the batch tool's rules, piece after piece: only its numbers stay.
+// A header and comments are taken out before the file's rules apply; line numbers in the
+// messages still count them.
+class BatchReading
+{
+public:
+    // `bytes`: the size of the whole text, for the room the numbers take.
+    BatchReading(const InputChoices &choices, std::size_t bytes)
+        : m_choices(choices), m_bytes(bytes),
+          m_reader(batchReadOptions(), rowsInto(m_input, m_choices),
+                   skippedLines(m_choices, [this](std::string_view line) { takeHeader(line); }))
+    {}
+    BatchReading(const BatchReading &) = delete;
+    BatchReading &operator=(const BatchReading &) = delete;
+
+    // Reads a piece of whole lines; false once the reading is over (a line failed, too many rows).
+    bool read(std::string_view piece)
+    {
+        if (m_pieces++ == 0)
+            reserveFor(piece);
+        const long long linesBefore = m_reader.outcome().lines;
+        bool goesOn = false;
+        if (!m_choices.keepTexts && piece.size() >= kHalvesFromBytes) {
+            const std::size_t middle = piece.find('\n', piece.size() / 2);
+            if (middle != std::string_view::npos && middle + 1 < piece.size())
+                goesOn = readHalves(piece, middle + 1);
+            else
+                goesOn = m_reader.read(piece);
+        } else {
+            goesOn = m_reader.read(piece);
+        }
+        const core::data::LinesRead read = m_reader.outcome();
+        if (read.failure == core::data::ReadFailure::NotDataFile)
+            m_hint = firstLineHint(
+                linesThatRemain(fromLine(piece, read.failedLine - linesBefore - 1), m_choices),
+                m_choices, read.failedLine);
+        if (m_input.values.x.size() > kMostRows) {
+            m_tooManyRows = true;
+            return false;
+        }
+        return goesOn;
+    }
+
+    // The two halves of `piece`, split at `split` (just after a line end), read side by side: the
+    // second by a reader of its own, which this one takes over when it has read the first half
+    // to a line from which reading on gives the same (else this one reads the second half too).
+    // Whether both halves were read so.
+    bool readHalves(std::string_view piece, std::size_t split)
+    {
+        const std::string_view first = piece.substr(0, split);
+        const std::string_view second = piece.substr(split);
+        // The second half's room is taken here, from this thread's heap (heap_setup).
+        DataInput after;
+        reserveRows(after.values, lineEnds(second) + 1, m_choices);
+        InputChoices rest = m_choices;
+        rest.header = false;
+        core::data::DataLineReader next =
+            core::data::DataLineReader::readingOn(batchReadOptions(), rowsInto(after, m_choices),
+                                                  skippedLines(rest, [](std::string_view) {}));
+        std::thread helper([&] { next.read(second); });
+        const bool firstRead = m_reader.read(first);
+        helper.join();
+        if (!firstRead)
+            return false;
+        if (!m_reader.readsOnCleanly()) {
+            m_halvesRefused = true;
+            return m_reader.read(second);
+        }
+        const auto rowsBefore = static_cast<long long>(m_input.values.x.size());
+        m_reader.takeOver(next);
+        if (m_input.firstBadRow == 0 && after.firstBadRow != 0)
+            m_input.firstBadRow = rowsBefore + after.firstBadRow;
+        const auto append = [](std::vector<double> &to, const std::vector<double> &from) {
+            to.insert(to.end(), from.begin(), from.end());
+        };
+        append(m_input.values.x, after.values.x);
+        append(m_input.values.y, after.values.y);
+        append(m_input.values.z, after.values.z);
+        return m_reader.outcome().failure == core::data::ReadFailure::None;
+    }
+
+    bool halvesRefused() const { return m_halvesRefused; }
+
+    DataInput finish()
+    {
+        const core::data::LinesRead read = m_reader.outcome();
+        std::string &error = m_input.error;
+        const std::string line = "line " + std::to_string(read.failedLine) + ": ";
+        switch (read.failure) {
+        case core::data::ReadFailure::None:
+            break;
+        case core::data::ReadFailure::Missing:
+            error = m_skippedAny ? "no data lines besides the header and comments" : "empty file";
+            break;
+        case core::data::ReadFailure::LineTooLong:
+            error = line + kBadFileMessage + " (longer than " +
+                    std::to_string(core::data::kLongestLine) + " bytes, which no data line is)";
+            break;
+        default:
+            error = line + kBadFileMessage + m_hint;
+            break;
+        }
+        if (m_tooManyRows)
+            error = "too many rows";
+        if (!error.empty()) {
+            m_input.rows.clear();
+            m_input.values = {};
+        }
+        return std::move(m_input);
+    }
+
+private:
+    void takeHeader(std::string_view line)
+    {
+        m_skippedAny = true;
+        const core::data::DataRow names =
+            core::data::splitDataLine(core::data::decodeText(line).text);
+        m_input.headerNames =
+            core::data::DataRow{unquoted(names.x), unquoted(names.y), unquoted(names.z)};
+    }
+
+    // Room for the rows' numbers at once: exactly the first piece's lines when it is the whole
+    // text, else as many as the rest of the text holds at the first piece's line length.
+    void reserveFor(std::string_view firstPiece)
+    {
+        std::size_t rows = lineEnds(firstPiece) + 1;
+        if (firstPiece.size() < m_bytes)
+            rows = static_cast<std::size_t>(
+                static_cast<double>(rows) *
+                (static_cast<double>(m_bytes) / static_cast<double>(firstPiece.size())) * 1.01);
+        reserveRows(m_input.values, std::min(rows, kMostRows + 1), m_choices);
+    }
+
+    InputChoices m_choices;
+    std::size_t m_bytes;
+    DataInput m_input;
+    bool m_skippedAny = false;
+    bool m_tooManyRows = false;
+    bool m_halvesRefused = false;
+    std::size_t m_pieces = 0;
+    std::string m_hint;  // what would have skipped a refused first line
+    core::data::DataLineReader m_reader;
+};
 
 }  // namespace
 
@@ -202,8 +348,12 @@ std::optional<std::string> readStandardInput()
     std::string bytes;
     char buffer[1 << 16];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
-        bytes.append(buffer, count);
+    try {
+        while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+            bytes.append(buffer, count);
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;  // more than memory holds
+    }
     if (std::ferror(stdin))
         return std::nullopt;
     return bytes;
@@ -212,50 +362,32 @@ std::optional<std::string> readStandardInput()
 DataInput readDataInput(const std::string &name, const InputChoices &choices,
                         const std::optional<std::string> &standardInput)
 {
-    if (isStandardInput(name)) {
-        if (!standardInput)
-            return failedInput(std::string(kNoFileMessage) + " (standard input cannot be read)");
-        return readDataInputText(core::data::decodeText(*standardInput).text, choices);
+    try {
+        if (isStandardInput(name)) {
+            if (!standardInput)
+                return failedInput(std::string(kNoFileMessage) +
+                                   " (standard input cannot be read)");
+            return readDataInputText(core::data::decodeText(*standardInput).text, choices);
+        }
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(core::data::fsPath(name), error);
+        BatchReading reading(choices, error ? 0 : static_cast<std::size_t>(size));
+        core::data::PieceSizes sizes;
+        sizes.piece = kPieceBytes;
+        if (!core::data::readLinePieces(
+                name, sizes, [&reading](std::string_view piece) { return reading.read(piece); }))
+            return failedInput(std::string(kNoFileMessage) + " (missing or unreadable)");
+        return reading.finish();
+    } catch (const std::bad_alloc &) {
+        return failedInput("not enough memory to read its rows");
     }
-    const std::optional<std::string> text = core::data::readTextFile(name);
-    if (!text)
-        return failedInput(std::string(kNoFileMessage) + " (missing or unreadable)");
-    return readDataInputText(*text, choices);
 }
 
 DataInput readDataInputText(std::string_view text, const InputChoices &choices)
 {
-    if (!choices.keepTexts && text.size() >= kHalvesFromBytes) {
-        const std::size_t middle = text.find('\n', text.size() / 2);
-        if (middle != std::string_view::npos) {
-            if (std::optional<DataInput> input = readDataInputHalves(text, choices, middle + 1))
-                return std::move(*input);
-        }
-    }
-    const std::size_t lineEnds =
-        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    OnePass pass = readOnePass(text, choices, roomFor(lineEnds + 1, choices));
-    DataInput &input = pass.input;
-    switch (pass.read.failure) {
-    case core::data::ReadFailure::None:
-        break;
-    case core::data::ReadFailure::Missing:
-        input.error =
-            pass.skippedAny ? "no data lines besides the header and comments" : "empty file";
-        break;
-    default: {
-        input.error = "line " + std::to_string(pass.read.failedLine) + ": " + kBadFileMessage;
-        if (pass.read.failure == core::data::ReadFailure::NotDataFile)
-            input.error +=
-                firstLineHint(linesThatRemain(text, choices), choices, pass.read.failedLine);
-        break;
-    }
-    }
-    if (!input.error.empty()) {
-        input.rows.clear();
-        input.values = {};
-    }
-    return std::move(input);
+    BatchReading reading(choices, text.size());
+    reading.read(text);
+    return reading.finish();
 }
 
 std::optional<DataInput> readDataInputHalves(std::string_view text, const InputChoices &choices,
@@ -263,49 +395,12 @@ std::optional<DataInput> readDataInputHalves(std::string_view text, const InputC
 {
     if (choices.keepTexts || split == 0 || split >= text.size() || text[split - 1] != '\n')
         return std::nullopt;
-    // The line before the split must be one the rules take as it stands: a blank line would
-    // wait there for what follows, and a comment could hide blank lines waiting before it.
-    const std::string_view first = text.substr(0, split);
-    std::string_view lastLine = first.substr(0, split - 1);
-    if (!lastLine.empty() && lastLine.back() == '\r')
-        lastLine.remove_suffix(1);
-    const std::size_t lastStart = lastLine.find_last_of("\r\n");
-    if (lastStart != std::string_view::npos)
-        lastLine.remove_prefix(lastStart + 1);
-    if (core::data::trimBlanks(lastLine).empty() || (choices.comments && isCommentLine(lastLine)))
+    BatchReading reading(choices, text.size());
+    if (!reading.readHalves(text, split) || reading.halvesRefused())
         return std::nullopt;
-
-    // The second half is read as a file of its own, with its header already taken. Where that
-    // differs from reading on (its first line tested as a file's first line, no rows at all),
-    // the halves are not used.
-    const std::string_view second = text.substr(split);
-    const auto rowsOf = [](std::string_view part) {
-        return static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')) + 1;
-    };
-    InputChoices rest = choices;
-    rest.header = false;
-    // Both halves' room is taken here, from this thread's heap (heap_setup).
-    const std::size_t secondRows = rowsOf(second);
-    core::data::TableValues afterRoom = roomFor(secondRows, choices);
-    core::data::TableValues beforeRoom = roomFor(rowsOf(first) + secondRows, choices);
-    OnePass after;
-    std::thread helper([&] { after = readOnePass(second, rest, std::move(afterRoom)); });
-    OnePass before = readOnePass(first, choices, std::move(beforeRoom));
-    helper.join();
-    if (before.read.failure != core::data::ReadFailure::None ||
-        after.read.failure != core::data::ReadFailure::None)
+    DataInput input = reading.finish();
+    if (!input.error.empty())
         return std::nullopt;
-
-    DataInput input = std::move(before.input);
-    const auto rowsBefore = static_cast<long long>(input.values.x.size());
-    if (input.firstBadRow == 0 && after.input.firstBadRow != 0)
-        input.firstBadRow = rowsBefore + after.input.firstBadRow;
-    const auto append = [](std::vector<double> &to, const std::vector<double> &from) {
-        to.insert(to.end(), from.begin(), from.end());
-    };
-    append(input.values.x, after.input.values.x);
-    append(input.values.y, after.input.values.y);
-    append(input.values.z, after.input.values.z);
     return input;
 }
 

@@ -3,17 +3,24 @@
 // One DATAFILE of the batch tool: a file, or standard input for "-", read by the data file rules.
 // Two choices are added around those rules, never inside them (the windows keep them as they
 // are): --header skips the first line, --comments skips lines that start with "#". A file that
-// is refused at its first line only because that line is a header says so.
+// is refused at its first line only because that line is a header says so. A file is read in
+// pieces: its numbers are kept, never its whole text, and a line longer than any data line
+// refuses it as soon as it is seen.
 
 #include "core/data/data_file.h"
 #include "core/data/table_values.h"
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cli {
+
+// The most rows a calculation takes; a file with more is refused as soon as they are read.
+constexpr std::size_t kMostRows = std::numeric_limits<int>::max() / 64;
 
 struct InputChoices
 {
@@ -48,18 +55,19 @@ std::string displayName(const std::string &name);
 // The whole of standard input as it was sent; nothing when it cannot be read.
 std::optional<std::string> readStandardInput();
 
-// Reads the file `name`; for "-", `standardInput` holds the bytes already read from it.
+// Reads the file `name`; for "-", `standardInput` holds the bytes already read from it. A file
+// too big for memory is refused with a message, like any other the tool cannot fit.
 DataInput readDataInput(const std::string &name, const InputChoices &choices,
                         const std::optional<std::string> &standardInput);
 
-// The rows of a text already decoded to UTF-8. A long text's numbers are read as two halves side
-// by side (readDataInputHalves) where that gives what one pass gives.
+// The rows of a text already decoded to UTF-8. A long text's (or a long piece's) numbers are read
+// as two halves side by side (readDataInputHalves) where that gives what one pass gives.
 DataInput readDataInputText(std::string_view text, const InputChoices &choices);
 
 // The numbers of `text` read as two halves, split at `split` (just after a line end), side by
-// side: exactly what one pass gives, or nothing when the halves cannot be trusted to give it (a
-// failed file, texts kept, a split after a blank line or a comment, a second half whose first
-// line would fail as a file's first line). Then one pass reads the text.
+// side: exactly what one pass gives, or nothing when the halves cannot give it (a failed file,
+// texts kept, a first half that ends before its first data line or with blank lines waiting for
+// what follows). Then one pass reads the text.
 std::optional<DataInput> readDataInputHalves(std::string_view text, const InputChoices &choices,
                                              std::size_t split);
 

@@ -504,6 +504,47 @@ TEST_F(ZalenFit, TableListsTheBestEquationOfEachFileInArgumentOrder)
     EXPECT_EQ(oneAtATime.out, table.out);
 }
 
+// Files bigger than memory, made as `truncate -s` makes them (zero bytes that take no disk):
+// each is refused with one message in little memory, and the files after it are still fitted.
+TEST_F(ZalenFit, RefusesAFileBiggerThanMemoryAndFitsTheFilesAfterIt)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
+    const auto sparse = [&](const std::string &name, const std::string &start) {
+        const std::string file = write(name, start);
+        std::error_code error;
+        fs::resize_file(file, std::uintmax_t{40} << 30, error);
+        EXPECT_FALSE(error) << error.message();
+        return file;
+    };
+    const std::string nothing = sparse("nothing.dat", "");
+    const std::string header = sparse("header.dat", "x,y\r\n1,2\r\n");
+    const std::string good = write("good.dat", "1,3\r\n2,5.5\r\n3,6.5\r\n4,9\r\n");
+    const ToolRun goodAlone = run("--summary " + good);
+
+    const ToolRun summaries = run("--summary " + nothing + " " + header + " " + good);
+    EXPECT_EQ(summaries.status, 1);
+    EXPECT_EQ(summaries.err, "zalen-fit: " + nothing +
+                                 ": line 1: 不正なファイルの為、読込めません (longer than 131072 "
+                                 "bytes, which no data line is)\n"
+                                 "zalen-fit: " +
+                                 header + ": line 1: 不正なファイルの為、読込めません\n");
+    EXPECT_NE(summaries.out.find("==> " + good + " <==\n" + goodAlone.out), std::string::npos);
+
+    // No hint of --header: with it, the zero bytes after the rows are one endless line.
+    const ToolRun skipped = run("--header --summary " + header);
+    EXPECT_NE(skipped.err.find("line 3: "), std::string::npos) << skipped.err;
+
+    const ToolRun table = run("--table " + nothing + " " + good);
+    EXPECT_EQ(table.status, 1);
+    EXPECT_NE(table.out.find(good + "\t4\t"), std::string::npos) << table.out;
+
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 200 * 1024) << "peak " << usage.ru_maxrss << " KB";
+}
+
 // A million rows of an exact law Z = 2 X^0.5 Y^1.2, written at run time: the tool reads, fits
 // and reports them all, and its peak memory stays a small multiple of the report it writes (a
 // report copied whole, or the rows kept twice, would break it). The sanitizer build skips it:

@@ -472,6 +472,30 @@ Outcome file(Program &program, const Arguments &args)
     return std::nullopt;
 }
 
+// A file grown to SIZE bytes (a count, or with K, M or G: 40G) as `truncate -s` grows one: what
+// it held stays, and the rest reads as zero bytes that take no disk. A file far bigger than
+// memory costs the test nothing.
+Outcome sparse(Program &program, const Arguments &args)
+{
+    QString size = args.value(1).text;
+    qint64 unit = 1;
+    if (size.endsWith('K') || size.endsWith('M') || size.endsWith('G')) {
+        unit = qint64{1} << (size.endsWith('K') ? 10 : size.endsWith('M') ? 20 : 30);
+        size.chop(1);
+    }
+    bool number = false;
+    const qint64 bytes = size.toLongLong(&number) * unit;
+    if (!number || bytes < 0)
+        return Problem{"sparse " + args.value(0).text, "a size such as 40G", args.value(1).text};
+    const QString path = program.homePath(args.value(0).text);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile output(path);
+    if (!output.open(QIODevice::ReadWrite) || !output.resize(bytes))
+        return Problem{"sparse " + args.value(0).text, "a file of " + args.value(1).text,
+                       output.errorString()};
+    return std::nullopt;
+}
+
 // A fixture kept beside the scenario file (a real picture, say) copied into the home folder.
 Outcome copy(Program &program, const Arguments &args)
 {
@@ -550,6 +574,7 @@ const QHash<QString, Step> &actionSteps()
         {"set", {set, "set FIELD VALUE", 2, 2}},
         {"file", {file, "file PATH \"content\"", 2, 2, true}},
         {"copy", {copy, "copy FIXTURE PATH", 2, 2, true}},
+        {"sparse", {sparse, "sparse PATH SIZE", 2, 2, true}},
         {"clipboard", {clipboard, "clipboard \"text\" | clipboard image PATH", 1, 2, true}},
         {"screenshot", {screenshot, "screenshot W FILE.png", 2, 2}},
     };

@@ -1,7 +1,9 @@
 #include "core/data/data_file.h"
 
 #include "core/data/data_lines.h"
-#include "core/data/text_file.h"
+#include "core/data/line_pieces.h"
+
+#include <utility>
 
 namespace core::data {
 
@@ -29,26 +31,59 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
+namespace {
+
+// Rows kept as texts, the rules read piece by piece.
+class RowsReader
+{
+public:
+    explicit RowsReader(const ReadOptions &options)
+        : m_reader(options, [this](const DataFields &row) {
+              m_result.rows.push_back(
+                  DataRow{std::string(row.x), std::string(row.y), std::string(row.z)});
+          })
+    {}
+    RowsReader(const RowsReader &) = delete;
+    RowsReader &operator=(const RowsReader &) = delete;
+
+    bool read(std::string_view piece) { return m_reader.read(piece); }
+
+    ReadResult result()
+    {
+        const LinesRead read = m_reader.outcome();
+        m_result.failure = read.failure;
+        m_result.failedLine = read.failedLine;
+        return std::move(m_result);
+    }
+
+private:
+    ReadResult m_result;
+    DataLineReader m_reader;
+};
+
+}  // namespace
+
 ReadResult readDataText(std::string_view text, const ReadOptions &options)
 {
-    ReadResult result;
-    const LinesRead read = readDataLines(text, options, [&result](const DataFields &row) {
-        result.rows.push_back(DataRow{std::string(row.x), std::string(row.y), std::string(row.z)});
-    });
-    result.failure = read.failure;
-    result.failedLine = read.failedLine;
-    return result;
+    RowsReader reader(options);
+    reader.read(text);
+    return reader.result();
 }
 
 ReadResult readDataFile(const std::string &path, const ReadOptions &options)
 {
-    const std::optional<std::string> text = readTextFile(path);
-    if (!text) {
+    RowsReader reader(options);
+    PieceSizes sizes;
+    sizes.longestLine = options.longestLine;
+    // The lines are data lines or fail: code page 932 text never passes the line tests, so the
+    // bytes are read as they stand, without decoding the file first.
+    if (!readLinePieces(path, sizes,
+                        [&reader](std::string_view piece) { return reader.read(piece); })) {
         ReadResult result;
         result.failure = ReadFailure::Missing;
         return result;
     }
-    return readDataText(*text, options);
+    return reader.result();
 }
 
 std::string dataFileText(const std::vector<DataRow> &rows, bool withZ)

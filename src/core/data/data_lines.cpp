@@ -2,7 +2,7 @@
 
 #include "core/data/number_text.h"
 
-#include <vector>
+#include <utility>
 
 namespace core::data {
 
@@ -25,52 +25,6 @@ DataFields splitAt(std::string_view line, char separator, bool thirdField)
     return row;
 }
 
-// The rules on the lines that remain, one line at a time.
-class LineRules
-{
-public:
-    LineRules(const ReadOptions &options, const RowSink &row) : m_options(options), m_row(row) {}
-
-    // False once a line has failed; the outcome then holds why.
-    bool take(std::string_view line, long long lineNumber)
-    {
-        if (m_first) {
-            m_first = false;
-            if (!isDataFileHead(line))
-                return fail(ReadFailure::NotDataFile, lineNumber);
-        }
-        if (m_options.rowLimit && m_outcome.rows >= *m_options.rowLimit)
-            return fail(ReadFailure::TooManyRows, lineNumber);
-        const std::string_view trimmed = trimBlanks(line);
-        if (!isDataFileLine(trimmed))
-            return fail(ReadFailure::BadLine, lineNumber);
-        m_row(splitDataFields(trimmed));
-        ++m_outcome.rows;
-        return true;
-    }
-
-    LinesRead outcome() const
-    {
-        LinesRead outcome = m_outcome;
-        if (m_first && outcome.failure == ReadFailure::None)
-            outcome.failure = ReadFailure::Missing;  // no line remained
-        return outcome;
-    }
-
-private:
-    bool fail(ReadFailure failure, long long lineNumber)
-    {
-        m_outcome.failure = failure;
-        m_outcome.failedLine = lineNumber;
-        return false;
-    }
-
-    const ReadOptions &m_options;
-    const RowSink &m_row;
-    bool m_first = true;
-    LinesRead m_outcome;
-};
-
 }  // namespace
 
 DataFields splitDataFields(std::string_view line)
@@ -85,46 +39,116 @@ DataFields splitDataFields(std::string_view line)
     return DataFields{line, {}, {}};
 }
 
-LinesRead readDataLines(std::string_view text, const ReadOptions &options, const RowSink &row,
-                        const LineFilter &skip)
+DataLineReader::DataLineReader(const ReadOptions &options, RowSink row, LineFilter skip)
+    : m_options(options), m_row(std::move(row)), m_skip(std::move(skip))
+{}
+
+DataLineReader DataLineReader::readingOn(const ReadOptions &options, RowSink row, LineFilter skip)
 {
-    LineRules rules(options, row);
-    // Blank lines wait here until a line that holds something follows them: only then are they
-    // rows, when trailing blank lines are to be dropped.
-    std::vector<std::pair<std::string_view, long long>> waitingBlanks;
-    long long lineNumber = 0;
-    std::size_t start = 0;
-    const auto line = [&](std::string_view content) {
-        ++lineNumber;
-        if (skip && skip(content))
-            return true;
-        if (options.dropTrailingEmptyLines) {
-            if (trimBlanks(content).empty()) {
-                waitingBlanks.emplace_back(content, lineNumber);
-                return true;
-            }
-            for (const auto &[blank, number] : waitingBlanks) {
-                if (!rules.take(blank, number))
-                    return false;
-            }
-            waitingBlanks.clear();
-        }
-        return rules.take(content, lineNumber);
-    };
+    DataLineReader reader(options, std::move(row), std::move(skip));
+    reader.m_first = false;
+    return reader;
+}
+
+bool DataLineReader::read(std::string_view piece)
+{
+    if (m_outcome.failure != ReadFailure::None)
+        return false;
     // A line ends at CR LF, at a lone CR or at a lone LF; a final line end starts no line.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
         if (c != '\r' && c != '\n')
             continue;
-        if (!line(text.substr(start, i - start)))
-            return rules.outcome();
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        if (!line(piece.substr(start, i - start)))
+            return false;
+        if (c == '\r' && i + 1 < piece.size() && piece[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        line(text.substr(start));
-    return rules.outcome();
+    if (start < piece.size())
+        return line(piece.substr(start));
+    return true;
+}
+
+LinesRead DataLineReader::outcome() const
+{
+    LinesRead outcome = m_outcome;
+    outcome.lines = m_lineNumber;
+    if (m_first && outcome.failure == ReadFailure::None)
+        outcome.failure = ReadFailure::Missing;  // no line remained
+    return outcome;
+}
+
+bool DataLineReader::readsOnCleanly() const
+{
+    return !m_first && m_waitingBlanks == 0 && m_outcome.failure == ReadFailure::None;
+}
+
+void DataLineReader::takeOver(const DataLineReader &next)
+{
+    m_outcome.rows += next.m_outcome.rows;
+    if (next.m_outcome.failure != ReadFailure::None) {
+        m_outcome.failure = next.m_outcome.failure;
+        m_outcome.failedLine = m_lineNumber + next.m_outcome.failedLine;
+    }
+    m_waitingBlanks = next.m_waitingBlanks;
+    m_firstWaitingBlank = m_lineNumber + next.m_firstWaitingBlank;
+    m_lineNumber += next.m_lineNumber;
+}
+
+bool DataLineReader::line(std::string_view content)
+{
+    ++m_lineNumber;
+    if (content.size() > m_options.longestLine)
+        return fail(ReadFailure::LineTooLong, m_lineNumber);
+    if (m_skip && m_skip(content))
+        return true;
+    if (m_options.dropTrailingEmptyLines) {
+        if (trimBlanks(content).empty()) {
+            if (m_waitingBlanks++ == 0)
+                m_firstWaitingBlank = m_lineNumber;
+            return true;
+        }
+        for (long long k = 0; k < m_waitingBlanks; ++k) {
+            if (!take({}, m_firstWaitingBlank + k))
+                return false;
+        }
+        m_waitingBlanks = 0;
+    }
+    return take(content, m_lineNumber);
+}
+
+bool DataLineReader::take(std::string_view line, long long lineNumber)
+{
+    if (m_first) {
+        m_first = false;
+        if (!isDataFileHead(line))
+            return fail(ReadFailure::NotDataFile, lineNumber);
+    }
+    if (m_options.rowLimit && m_outcome.rows >= *m_options.rowLimit)
+        return fail(ReadFailure::TooManyRows, lineNumber);
+    const std::string_view trimmed = trimBlanks(line);
+    if (!isDataFileLine(trimmed))
+        return fail(ReadFailure::BadLine, lineNumber);
+    m_row(splitDataFields(trimmed));
+    ++m_outcome.rows;
+    return true;
+}
+
+bool DataLineReader::fail(ReadFailure failure, long long lineNumber)
+{
+    m_outcome.failure = failure;
+    m_outcome.failedLine = lineNumber;
+    return false;
+}
+
+LinesRead readDataLines(std::string_view text, const ReadOptions &options, const RowSink &row,
+                        const LineFilter &skip)
+{
+    DataLineReader reader(options, row, skip);
+    reader.read(text);
+    return reader.outcome();
 }
 
 }  // namespace core::data

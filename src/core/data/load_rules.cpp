@@ -3,9 +3,9 @@
 #include "core/data/data_file.h"
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
+#include "core/data/line_pieces.h"
 #include "core/data/number_text.h"
 #include "core/data/table_load.h"
-#include "core/data/text_file.h"
 #include "core/data/unsaved_rows.h"
 
 namespace core::data {
@@ -93,11 +93,10 @@ LoadMessage leavePath(core::state::AppState &state, LoadWindowState &window,
 
 std::optional<bool> firstLineIsData(const std::string &path)
 {
-    const std::optional<std::string> text = core::data::readTextFile(path);
-    if (!text)
+    const std::optional<std::vector<std::string>> lines = core::data::readFirstLines(path, 1);
+    if (!lines)
         return std::nullopt;
-    const std::vector<std::string_view> lines = core::data::splitLines(*text);
-    return core::data::isDataFileHead(lines.empty() ? std::string_view() : lines.front());
+    return core::data::isDataFileHead(lines->empty() ? std::string_view() : lines->front());
 }
 
 LoadOutcome decideLoad(core::state::AppState &state, LoadWindowState &window,
@@ -122,6 +121,7 @@ LoadOutcome decideLoad(core::state::AppState &state, LoadWindowState &window,
         break;
     case core::data::ReadFailure::NotDataFile:
     case core::data::ReadFailure::BadLine:
+    case core::data::ReadFailure::LineTooLong:
         return {LoadStep::Refused, LoadMessage::NotDataFile, true};
     case core::data::ReadFailure::Missing:
     case core::data::ReadFailure::TooManyRows:

@@ -3,6 +3,7 @@
 #include "core/data/data_file.h"
 #include "core/data/file_names.h"
 #include "core/data/file_path.h"
+#include "core/data/line_pieces.h"
 #include "core/data/text_file.h"
 #include "core/data/unsaved_rows.h"
 
@@ -40,16 +41,7 @@ std::string questionViewText(const SaveCheck &check)
 
 std::optional<std::vector<std::string>> firstLines(const std::string &path, std::size_t count)
 {
-    const std::optional<std::string> text = core::data::readTextFile(path);
-    if (!text)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    for (const std::string_view line : core::data::splitLines(*text)) {
-        if (lines.size() == count)
-            break;
-        lines.emplace_back(line);
-    }
-    return lines;
+    return core::data::readFirstLines(path, count);
 }
 
 std::string viewText(const std::optional<std::vector<std::string>> &lines)

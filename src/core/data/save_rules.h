@@ -34,7 +34,8 @@ SaveCheck checkSavePath(const std::string &path);
 // The view box's text for the question (empty for BadName); lines end with "\n".
 std::string questionViewText(const SaveCheck &check);
 
-// "View": up to `count` first lines of the file; nothing when it cannot be read.
+// "View": up to `count` first lines of the file, only those read however big it is; nothing when
+// it cannot be read.
 std::optional<std::vector<std::string>> firstLines(const std::string &path, std::size_t count);
 // The view box's text for those lines, or for a file that could not be read.
 std::string viewText(const std::optional<std::vector<std::string>> &lines);

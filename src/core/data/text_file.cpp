@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 
 namespace core::data {
@@ -23,13 +25,19 @@ std::optional<std::string> readWholeFile(const std::string &path)
     if (!in)
         return std::nullopt;
     std::string text;
-    // Reserved at the size the file has now, so that a big file is not copied as it grows; a
-    // file that grows meanwhile is still read to its end.
-    if (const auto size = std::filesystem::file_size(file, error); !error)
-        text.reserve(static_cast<std::size_t>(size) + 1);
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    try {
+        // Reserved at the size the file has now, so that a big file is not copied as it grows; a
+        // file that grows meanwhile is still read to its end.
+        if (const auto size = std::filesystem::file_size(file, error); !error)
+            text.reserve(static_cast<std::size_t>(size) + 1);
+        char buffer[1 << 16];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+            text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;  // bigger than memory: as unreadable as a missing file
+    } catch (const std::length_error &) {
+        return std::nullopt;
+    }
     if (in.bad())
         return std::nullopt;
     return text;

@@ -14,7 +14,8 @@
 
 namespace core::data {
 
-// The file's bytes, or nothing when it cannot be opened or read (a folder, a missing file).
+// The file's bytes, or nothing when it cannot be opened or read (a folder, a missing file, a
+// file bigger than memory). Data files are read in pieces instead (line_pieces.h).
 std::optional<std::string> readWholeFile(const std::string &path);
 
 // The file's text as UTF-8: UTF-8 as it stands (a byte-order mark dropped), other text read as

@@ -25,7 +25,8 @@ std::optional<std::string> readNamedFile(core::state::AppState &state, const std
     if (load.failure != core::data::ReadFailure::None) {
         state.dataLoaded = 0;
         if (load.failure == core::data::ReadFailure::NotDataFile ||
-            load.failure == core::data::ReadFailure::BadLine)
+            load.failure == core::data::ReadFailure::BadLine ||
+            load.failure == core::data::ReadFailure::LineTooLong)
             return core::data::loadMessageText(core::data::LoadMessage::NotDataFile);
         return std::string("指定ファイルがありません。");
     }

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace gui::data {
 
@@ -33,6 +35,26 @@ const QString kInstructions = QStringLiteral("EXCEL、エディタ等でコピ�
 
 // A paste that reads no row at all would empty the table; it is refused instead.
 const QString kNothingToPaste = QStringLiteral("貼付けﾃﾞｰﾀがありません");
+
+// The paste box's text as far as the parse can use it (pastedTextNeeded), taken line by line
+// from the box as its plain text reads: a paste of a whole big file is never copied whole.
+std::string pasteBoxHead(const QPlainTextEdit *box, std::size_t rowLimit)
+{
+    const auto needed = static_cast<qsizetype>(core::data::pastedTextNeeded(rowLimit));
+    QString head;
+    for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block != box->document()->firstBlock())
+            head += '\n';
+        head += block.text().left(needed - head.size());
+        if (head.size() >= needed)
+            break;
+    }
+    // As the box's plain text has them: a line break typed with Shift+Enter ends a line, and
+    // a no-break space is a blank.
+    head.replace(QChar::LineSeparator, '\n');
+    head.replace(QChar::Nbsp, ' ');
+    return head.toStdString();
+}
 
 }  // namespace
 
@@ -139,12 +161,14 @@ void PasteWindow::run()
     // The rows the entry window of the mode holds; nothing is written beyond them.
     const std::size_t rowLimit = xyz ? core::state::kXyzEntryRows : core::state::kEntryRows;
     core::data::PastedRows pasted =
-        core::data::parsePastedText(m_pasteBox->toPlainText().toStdString(), rowLimit);
+        core::data::parsePastedText(pasteBoxHead(m_pasteBox, rowLimit), rowLimit);
 
     // Every test runs on the rows read before any of them reaches the table, so a refused paste
     // leaves the table and the entry window as they were.
     QString refusal;
-    if (pasted.tooManyRows)
+    if (pasted.lineTooLong)
+        refusal = QString::fromStdString(core::data::lineTooLongMessage());
+    else if (pasted.tooManyRows)
         refusal = QString::fromStdString(core::data::tooManyRowsMessage(rowLimit));
     else if (pasted.rows.empty())
         refusal = kNothingToPaste;

@@ -1,10 +1,12 @@
 #include "core/data/data_file.h"
+#include "core/data/line_pieces.h"
 #include "core/data/text_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace {
@@ -138,6 +140,96 @@ TEST_F(DataFileOnDisk, AFailedWriteLeavesTheOldFileAsItWas)
               2);  // no temporary file left behind
     EXPECT_EQ(readDataFile(blocked).failure, ReadFailure::Missing);
     EXPECT_EQ(readDataFile(path("absent.dat")).failure, ReadFailure::Missing);
+}
+
+// Files far bigger than memory, made as `truncate -s` makes them: `start`, then zero bytes up
+// to `size` that take no disk. Reading one whole would end the program.
+class BigFiles : public DataFileOnDisk
+{
+protected:
+    std::string sparse(const char *name, const std::string &start, std::uintmax_t size)
+    {
+        const std::string file = path(name);
+        std::ofstream(file, std::ios::binary) << start;
+        std::error_code error;
+        std::filesystem::resize_file(file, size, error);
+        if (error)
+            ADD_FAILURE() << "no file of " << size << " bytes: " << error.message();
+        return file;
+    }
+    static constexpr std::uintmax_t k40Gb = std::uintmax_t{40} << 30;
+};
+
+TEST_F(BigFiles, AreRefusedAtTheFirstLineTooLongOrRowTooManyWithoutReadingOn)
+{
+    const ReadResult nothing = readDataFile(sparse("40g.dat", "", k40Gb));
+    EXPECT_EQ(nothing.failure, ReadFailure::LineTooLong);
+    EXPECT_EQ(nothing.failedLine, 1);
+
+    std::string rows;
+    for (int i = 0; i < 101; ++i)
+        rows += std::to_string(i) + ",1\r\n";
+    ReadOptions window;
+    window.rowLimit = 100;
+    const ReadResult tooMany = readDataFile(sparse("rows.dat", rows, k40Gb), window);
+    EXPECT_EQ(tooMany.failure, ReadFailure::TooManyRows);
+    EXPECT_EQ(tooMany.rows.size(), 100u);
+
+    // Digits alone, but longer than any data line.
+    const std::string longLine(kLongestLine + 1, '7');
+    const ReadResult tooLong = readDataFile(sparse("long.dat", "1,2\r\n3,4\r\n" + longLine, k40Gb));
+    EXPECT_EQ(tooLong.failure, ReadFailure::LineTooLong);
+    EXPECT_EQ(tooLong.failedLine, 3);
+    EXPECT_EQ(tooLong.rows.size(), 2u);
+
+    const auto first = readFirstLines(path("40g.dat"), 1);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 1u);
+    EXPECT_EQ(first->front().size(), kLongestLine + 1);
+}
+
+TEST_F(DataFileOnDisk, PiecesCutOnlyAtLineEndsWhateverTheirSize)
+{
+    // Line ends of every kind, a CR LF falling on every cut, a line exactly as long as the
+    // longest allowed, a mark before the first line and none after the last.
+    const std::string longest(40, '5');
+    const std::string text = "\xEF\xBB\xBF"
+                             "1,2\r\n3,4\r5,6\n\r\n7\t8\r\r\n" +
+                             longest + "\n9,10";
+    const std::string file = path("pieces.dat");
+    std::ofstream(file, std::ios::binary) << text;
+    const std::vector<std::string_view> expected = splitLines(std::string_view(text).substr(3));
+    for (std::size_t piece = 1; piece < text.size() + 2; ++piece) {
+        PieceSizes sizes;
+        sizes.piece = piece;
+        sizes.longestLine = longest.size();
+        std::string joined;
+        ASSERT_TRUE(readLinePieces(file, sizes, [&](std::string_view part) {
+            joined += part;
+            // Each piece but the last ends just after a line end, never between CR and LF.
+            if (joined.size() < text.size() - 3) {
+                EXPECT_TRUE(joined.back() == '\n' ||
+                            (joined.back() == '\r' && text[3 + joined.size()] != '\n'))
+                    << "piece " << piece << " cut at " << joined.size();
+            }
+            return true;
+        }));
+        EXPECT_EQ(splitLines(joined), expected) << "piece " << piece;
+    }
+    // A line that grows past the longest without its end is handed over cut, one byte too
+    // long, and the reading ends there.
+    const std::string endless = path("endless.dat");
+    std::ofstream(endless, std::ios::binary) << "1,2\r\n" + std::string(100, '5');
+    PieceSizes small;
+    small.piece = 1;
+    small.longestLine = 10;
+    std::string seen;
+    ASSERT_TRUE(readLinePieces(endless, small, [&](std::string_view part) {
+        seen += part;
+        return true;
+    }));
+    EXPECT_EQ(seen, "1,2\r\n" + std::string(11, '5'));
+    EXPECT_FALSE(readLinePieces(path("absent.dat"), {}, [](std::string_view) { return true; }));
 }
 
 }  // namespace

@@ -80,6 +80,33 @@ TEST(ParsePastedText, StopsAtTheRowLimitAndSaysSo)
     EXPECT_FALSE(core::data::parsePastedText("1,2\r\n\r\n3,4\r\n5,6", 1).tooManyRows);
 }
 
+TEST(ParsePastedText, ALineLongerThanAnyDataLineEndsItWithoutARow)
+{
+    const std::string longLine(core::data::kLongestLine + 1, '1');
+    for (const std::string &text :
+         {"1,2\r\n" + longLine + "\r\n3,4", "1,2\r\n" + longLine, "1,2\r\n" + longLine + "/\r\n"}) {
+        const core::data::PastedRows pasted = core::data::parsePastedText(text, 100);
+        EXPECT_TRUE(pasted.lineTooLong) << text.size();
+        EXPECT_EQ(shown(pasted.rows), "[1|2|]") << text.size();
+    }
+    EXPECT_FALSE(core::data::parsePastedText(longLine.substr(1), 100).lineTooLong);
+
+    // Only the start of a big paste is needed: cut where pastedTextNeeded says, it reads as the
+    // whole does.
+    const std::size_t needed = core::data::pastedTextNeeded(100);
+    std::string rows;
+    while (rows.size() <= needed)
+        rows += "1.5,2.5\r\n";
+    const std::string oneEndlessLine = "1,2\r\n" + std::string(needed, '7');
+    for (const std::string &text : {rows, oneEndlessLine}) {
+        const core::data::PastedRows whole = core::data::parsePastedText(text, 100);
+        const core::data::PastedRows cut = core::data::parsePastedText(text.substr(0, needed), 100);
+        EXPECT_EQ(shown(cut.rows), shown(whole.rows));
+        EXPECT_EQ(cut.tooManyRows, whole.tooManyRows);
+        EXPECT_EQ(cut.lineTooLong, whole.lineTooLong);
+    }
+}
+
 TEST(ParsePastedText, TooManyRowsMessageNamesTheLimit)
 {
     EXPECT_EQ(core::data::tooManyRowsMessage(100), "ﾃﾞｰﾀ数が多過ぎます（100組まで）");

@@ -1,6 +1,6 @@
 // The load and save windows with real files: the round trip of the texts, refused files that
-// leave the table alone, a write that fails, the main window's "ファイル入力", a dropped file
-// and a file named at start-up.
+// leave the table alone (files far bigger than memory among them), a write that fails, the main
+// window's "ファイル入力" and "連続計算実行", a paste, a dropped file and a file named at start-up.
 
 #include "gui/data/data_file_drop.h"
 #include "gui/data/data_save_window.h"
@@ -33,6 +33,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Made as `truncate -s` makes it: zero bytes that take no disk, far more than memory holds.
+constexpr qint64 k40Gb = qint64{40} << 30;
+
+void growSparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY2(file.resize(size), qPrintable(file.errorString()));
 }
 
 void replaceText(QLineEdit *box, const QString &text)
@@ -130,20 +140,27 @@ private slots:
     void refusedFilesLeaveTheTable_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size");  // zero bytes after `bytes` up to it; 0: none
         QTest::addColumn<QString>("message");
-        QTest::newRow("heading") << QByteArray("X,Y\r\n1,2\r\n")
+        QTest::newRow("heading") << QByteArray("X,Y\r\n1,2\r\n") << qint64{0}
                                  << QString("不正なファイルの為、読込めません");
-        QTest::newRow("bad third line")
-            << QByteArray("1,2\r\n3,4\r\n3;4\r\n") << QString("不正なファイルの為、読込めません");
-        QTest::newRow("empty") << QByteArray() << QString("該当ファイルなし");
+        QTest::newRow("bad third line") << QByteArray("1,2\r\n3,4\r\n3;4\r\n") << qint64{0}
+                                        << QString("不正なファイルの為、読込めません");
+        QTest::newRow("empty") << QByteArray() << qint64{0} << QString("該当ファイルなし");
         QByteArray many;
         for (int i = 0; i < 101; ++i)
             many += QByteArray::number(i) + ",1\r\n";
-        QTest::newRow("101 rows") << many << QString("該当ファイルなし");
+        QTest::newRow("101 rows") << many << qint64{0} << QString("該当ファイルなし");
+        QTest::newRow("40 GB of nothing")
+            << QByteArray() << k40Gb << QString("不正なファイルの為、読込めません");
+        QTest::newRow("rows, then 40 GB of nothing")
+            << QByteArray("1,2\r\n") << k40Gb << QString("不正なファイルの為、読込めません");
+        QTest::newRow("101 rows, then 40 GB") << many << k40Gb << QString("該当ファイルなし");
     }
     void refusedFilesLeaveTheTable()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
         QFETCH(QString, message);
         GuiFixture fixture;
         fixture.startProgram();
@@ -151,6 +168,8 @@ private slots:
         fixture.state.tableFileName = "typed.txt";
         const QString path = fixture.homeFolder() + "/bad.txt";
         writeFile(path, bytes);
+        if (size > 0)
+            growSparse(path, size);
 
         auto *load = qobject_cast<gui::data::LoadWindow *>(fixture.windows().show(gui::Form::Load));
         load->loadPath(path);
@@ -201,6 +220,18 @@ private slots:
         QTest::mouseClick(find<QPushButton>(main, "Command3"), Qt::LeftButton);
         QCOMPARE(message->text(), QString("指定ファイルがありません。"));
 
+        // A file bigger than memory, here and in "連続計算実行": refused at its first line,
+        // which outgrows any data line, and the table stays.
+        writeFile(fixture.homeFolder() + "/big.dat", "");
+        growSparse(fixture.homeFolder() + "/big.dat", k40Gb);
+        replaceText(fileBox, "big.dat");
+        for (const char *button : {"Command3", "Command10"}) {
+            QTest::mouseClick(find<QPushButton>(main, button), Qt::LeftButton);
+            QCOMPARE(message->text(), QString("不正なファイルの為、読込めません"));
+            QCOMPARE(tableRows(fixture.state), (Rows{{"7", "8"}}));
+            QVERIFY(main->isVisible());
+        }
+
         replaceText(fileBox, "good.txt");
         QTest::mouseClick(find<QPushButton>(main, "Command3"), Qt::LeftButton);
         QCOMPARE(tableRows(fixture.state), (Rows{{"1", "2"}, {"3", "4"}}));
@@ -208,6 +239,26 @@ private slots:
         QCOMPARE(fixture.state.dataLoaded, 1);
         QCOMPARE(fixture.state.data.wideEntryLayout, 1);
         QVERIFY(!main->isVisible());
+    }
+
+    // Only the start of the paste box is read; a line longer than any data line refuses the
+    // paste, and lines broken with Shift+Enter still count as lines.
+    void aPasteIsReadOnlyAsFarAsItsRowsGo()
+    {
+        GuiFixture fixture;
+        fixture.startProgram();
+        putRows(fixture.state, Rows{{"7", "8"}}, false);
+        QWidget *paste = fixture.windows().show(gui::Form::Paste);
+        auto *box = find<QPlainTextEdit>(paste, "Text1");
+        box->setPlainText("1,2\n" + QString(200000, '7') + "\n3,4\n");
+        QTest::mouseClick(find<QPushButton>(paste, "Command1"), Qt::LeftButton);
+        QCOMPARE(find<QLabel>(paste, "Text3")->text(), QString("ﾃﾞｰﾀとして長過ぎる行があります"));
+        QVERIFY(paste->isVisible());
+        QCOMPARE(tableRows(fixture.state), (Rows{{"7", "8"}}));
+
+        box->setPlainText(QString("1,2") + QChar::LineSeparator + "3," + QChar::Nbsp + "4");
+        QTest::mouseClick(find<QPushButton>(paste, "Command1"), Qt::LeftButton);
+        QCOMPARE(tableRows(fixture.state), (Rows{{"1", "2"}, {"3", "4"}}));
     }
 
     void theLoadWindowsListsAndButtonsFollowItsHeight()
@@ -259,22 +310,29 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");  // the file's content; empty: no file at all
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("message");  // the load window's message when refused
-        QTest::newRow("data file") << QByteArray("1,2\r\n3,4\r\n5,6\r\n") << 3 << QString();
+        QTest::addColumn<qint64>("size");      // zero bytes after `bytes` up to it; 0: none
+        QTest::newRow("data file")
+            << QByteArray("1,2\r\n3,4\r\n5,6\r\n") << 3 << QString() << qint64{0};
         QTest::newRow("heading") << QByteArray("X,Y\r\n1,2\r\n") << 0
-                                 << QString("不正なファイルの為、読込めません");
-        QTest::newRow("missing") << QByteArray() << 0 << QString("該当ファイルなし");
+                                 << QString("不正なファイルの為、読込めません") << qint64{0};
+        QTest::newRow("missing") << QByteArray() << 0 << QString("該当ファイルなし") << qint64{0};
+        QTest::newRow("a row, then 40 GB of nothing")
+            << QByteArray("1,2\r\n") << 0 << QString("不正なファイルの為、読込めません") << k40Gb;
     }
     void aFileNamedAtStartLoadsAsADroppedFile()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, rows);
         QFETCH(QString, message);
+        QFETCH(qint64, size);
         GuiFixture fixture;
         QWidget *main = fixture.startProgram();
         const QString path = fixture.homeFolder() + "/runs/start.dat";
         QDir().mkpath(QFileInfo(path).path());
         if (!bytes.isEmpty())
             writeFile(path, bytes);
+        if (size > 0)
+            growSparse(path, size);
         const QString startFolder = QDir::currentPath();
         QDir::setCurrent(fixture.homeFolder());
         gui::data::DataFileDrop::loadFileNamedAtStart(fixture.windows(), "runs/start.dat");
