@@ -55,6 +55,9 @@ public:
     virtual void newPage() = 0;
     // Ends the printout and sends it.
     virtual void endDocument() = 0;
+    // Drops the printout begun: nothing of it is sent or kept, and the next output begins a new
+    // one.
+    virtual void abortDocument() = 0;
     // The picture, as large as the printable area allows with its shape kept, as one printout.
     virtual void printWindowImage(const WindowImage &image) = 0;
 };

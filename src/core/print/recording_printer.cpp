@@ -45,6 +45,14 @@ void RecordingPrinter::endDocument()
     ++documentsEnded;
     if (!pages.back().empty())
         pages.emplace_back();
+    m_documentStart = pages.size() - 1;
+}
+
+void RecordingPrinter::abortDocument()
+{
+    ++documentsAborted;
+    pages.resize(m_documentStart);
+    pages.emplace_back();
 }
 
 }  // namespace core::print

@@ -22,6 +22,7 @@ public:
     // Pages of the printouts ended so far, and of the one being printed.
     std::vector<std::vector<std::string>> pages{{}};
     int documentsEnded = 0;
+    int documentsAborted = 0;
     int imagesPrinted = 0;
 
     std::vector<std::string> fonts() const override { return fontNames; }
@@ -41,6 +42,8 @@ public:
     // A new page before anything is printed on the current one is passed over.
     void newPage() override;
     void endDocument() override;
+    // The pages of the printout begun are dropped.
+    void abortDocument() override;
     void printWindowImage(const WindowImage &) override { ++imagesPrinted; }
 
 private:
@@ -48,6 +51,7 @@ private:
     double m_fontSize = 9.0;
     int m_paper = 9;
     int m_orientation = kPortrait;
+    std::size_t m_documentStart = 0;  // the first page of the printout begun
 };
 
 }  // namespace core::print

@@ -20,101 +20,6 @@ double marginMillimetres(const state::AppState &state, std::size_t side)
     return data::textValue(state.printMargins[side]);
 }
 
-// Writes one printout line by line, counting the lines of the current page.
-class PageWriter
-{
-public:
-    PageWriter(const state::AppState &state, Printer &printer)
-        : m_state(state), m_printer(printer), m_layout(measurePage(state, printer)),
-          m_indent(static_cast<std::size_t>(std::max(0, m_layout.indentCharacters)), ' ')
-    {}
-
-    const PageLayout &layout() const { return m_layout; }
-    bool pageFull() const { return m_count >= m_layout.linesPerPage; }
-
-    void blank()
-    {
-        m_printer.printLine(kBlank);
-        ++m_count;
-    }
-
-    void text(const std::string &line)
-    {
-        m_printer.printLine(m_indent + line);
-        ++m_count;
-    }
-
-    // The top margin and the two header lines of the report, as every page begins.
-    void pageHead()
-    {
-        for (int i = 0; i < m_layout.topBlankLines; ++i)
-            blank();
-        text(reportLine(1));
-        text(reportLine(2));
-        blank();
-    }
-
-    // Blank lines for every count from the current one up to the page's length.
-    void fillPage()
-    {
-        const int last = static_cast<int>(std::nearbyint(m_layout.linesPerPage));
-        for (int count = m_count; count <= last; ++count)
-            blank();
-    }
-
-    void pageNumber()
-    {
-        ++m_page;
-        const int centre = static_cast<int>(m_layout.charactersPerLine / 2);
-        text(std::string(static_cast<std::size_t>(std::max(0, centre)), ' ') + "-  " +
-             std::to_string(m_page) + " -");
-    }
-
-    void nextPage()
-    {
-        m_printer.newPage();
-        m_count = 0;
-        pageHead();
-    }
-
-private:
-    std::string reportLine(int index) const
-    {
-        const auto &lines = m_state.listing.reportLines;
-        return index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
-                                                      : std::string(kBlank);
-    }
-
-    const state::AppState &m_state;
-    Printer &m_printer;
-    PageLayout m_layout;
-    std::string m_indent;
-    int m_count = 0;  // lines on the current page, top margin included
-    int m_page = 0;
-};
-
-void printListing(const state::AppState &state, PageWriter &writer)
-{
-    const state::ResultListing &listing = state.listing;
-    const int first = listing.summaryOnly == 1 ? listing.summaryStartLine : 1;
-    const int last =
-        std::min(listing.reportLineTotal, static_cast<int>(listing.reportLines.size()) - 1);
-    for (int index = std::max(first, 1); index <= last; ++index) {
-        const std::string &line = listing.reportLines[static_cast<std::size_t>(index)];
-        const bool formFeed = line == kFormFeed;
-        // The header lines were printed with the page head.
-        if (index > 2 && !formFeed)
-            writer.text(line);
-        if (writer.pageFull() || formFeed) {
-            if (formFeed)
-                writer.fillPage();
-            writer.blank();
-            writer.pageNumber();
-            writer.nextPage();
-        }
-    }
-}
-
 }  // namespace
 
 PageLayout measurePage(const state::AppState &state, const Printer &printer)
@@ -156,29 +61,150 @@ std::vector<std::string> inputDataLines(const state::DataTable &data)
     return lines;
 }
 
-void printTextPages(const state::AppState &state, Printer &printer)
+TextPrintout::TextPrintout(const state::AppState &state, const Printer &measures)
+    : m_state(state), m_layout(measurePage(state, measures)),
+      m_indent(static_cast<std::size_t>(std::max(0, m_layout.indentCharacters)), ' ')
 {
-    PageWriter writer(state, printer);
-    writer.pageHead();
-    writer.text("INPUT DATA");
-    writer.blank();
-    for (const std::string &line : inputDataLines(state.data))
-        writer.text(line);
-    writer.blank();
+    const state::ResultListing &listing = state.listing;
+    m_index = std::max(listing.summaryOnly == 1 ? listing.summaryStartLine : 1, 1);
+    m_last = std::min(listing.reportLineTotal, static_cast<int>(listing.reportLines.size()) - 1);
+}
 
-    if (state.printSource == state::kPrintChosenBlock) {
-        const auto &block = state.listing.selectedBlockLines;
-        const int count =
-            std::min(state.listing.selectedBlockLineCount, static_cast<int>(block.size()));
-        for (int i = 0; i < count; ++i)
-            writer.text(block[static_cast<std::size_t>(i)]);
-        writer.text("    Gr   =" + chosenGrade(state));
-    } else {
-        printListing(state, writer);
+bool TextPrintout::nextPage(std::vector<std::string> &lines)
+{
+    lines.clear();
+    if (m_done)
+        return false;
+    m_page = &lines;
+    ++m_pagesGiven;
+    if (!m_started) {
+        m_started = true;
+        opening();
+    } else if (m_headPending) {
+        m_headPending = false;
+        m_count = 0;
+        pageHead();
     }
 
-    writer.fillPage();
-    writer.pageNumber();
+    if (m_state.printSource != state::kPrintChosenBlock) {
+        // The listing runs on until a page is full or a form-feed line ends it.
+        while (m_index <= m_last) {
+            const std::string &line =
+                m_state.listing.reportLines[static_cast<std::size_t>(m_index)];
+            ++m_index;
+            const bool formFeed = line == kFormFeed;
+            // The header lines were printed with the page head.
+            if (m_index - 1 > 2 && !formFeed)
+                text(line);
+            if (m_count >= m_layout.linesPerPage || formFeed) {
+                if (formFeed)
+                    fillPage();
+                blank();
+                pageNumber();
+                m_headPending = true;
+                return true;
+            }
+        }
+    }
+
+    fillPage();
+    pageNumber();
+    m_done = true;
+    return true;
+}
+
+// The first page's head, the input data table and, for the chosen equation, its block.
+void TextPrintout::opening()
+{
+    pageHead();
+    text("INPUT DATA");
+    blank();
+    for (const std::string &line : inputDataLines(m_state.data))
+        text(line);
+    blank();
+    if (m_state.printSource != state::kPrintChosenBlock)
+        return;
+    const auto &block = m_state.listing.selectedBlockLines;
+    const int count =
+        std::min(m_state.listing.selectedBlockLineCount, static_cast<int>(block.size()));
+    for (int i = 0; i < count; ++i)
+        text(block[static_cast<std::size_t>(i)]);
+    text("    Gr   =" + chosenGrade(m_state));
+}
+
+// The top margin and the two header lines of the report, as every page begins.
+void TextPrintout::pageHead()
+{
+    for (int i = 0; i < m_layout.topBlankLines; ++i)
+        blank();
+    text(reportLine(1));
+    text(reportLine(2));
+    blank();
+}
+
+void TextPrintout::blank()
+{
+    m_page->push_back(kBlank);
+    ++m_count;
+}
+
+void TextPrintout::text(const std::string &line)
+{
+    m_page->push_back(m_indent + line);
+    ++m_count;
+}
+
+// Blank lines for every count from the current one up to the page's length.
+void TextPrintout::fillPage()
+{
+    const int last = static_cast<int>(std::nearbyint(m_layout.linesPerPage));
+    for (int count = m_count; count <= last; ++count)
+        blank();
+}
+
+void TextPrintout::pageNumber()
+{
+    ++m_pageNumber;
+    const int centre = static_cast<int>(m_layout.charactersPerLine / 2);
+    text(std::string(static_cast<std::size_t>(std::max(0, centre)), ' ') + "-  " +
+         std::to_string(m_pageNumber) + " -");
+}
+
+std::string TextPrintout::reportLine(int index) const
+{
+    const auto &lines = m_state.listing.reportLines;
+    return index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
+                                                  : std::string(kBlank);
+}
+
+int countTextPages(const state::AppState &state, const Printer &measures)
+{
+    TextPrintout printout(state, measures);
+    std::vector<std::string> lines;
+    while (printout.nextPage(lines)) {
+    }
+    return printout.pagesGiven();
+}
+
+int printNextPages(TextPrintout &printout, Printer &printer, int pageLimit)
+{
+    std::vector<std::string> lines;
+    int printed = 0;
+    while (printed < pageLimit && printout.nextPage(lines)) {
+        if (printout.pagesGiven() > 1)
+            printer.newPage();
+        for (const std::string &line : lines)
+            printer.printLine(line);
+        ++printed;
+    }
+    return printed;
+}
+
+void printTextPages(const state::AppState &state, Printer &printer)
+{
+    TextPrintout printout(state, printer);
+    while (printNextPages(printout, printer, 1) == 1) {
+    }
     printer.endDocument();
 }
 

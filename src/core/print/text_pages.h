@@ -30,6 +30,57 @@ PageLayout measurePage(const state::AppState &state, const Printer &printer);
 // alone on the last line when the count is odd.
 std::vector<std::string> inputDataLines(const state::DataTable &data);
 
+// The printout that printSource and summaryOnly name, laid out one page at a time without
+// printing anything: so a long printout can be counted before it is printed, and printed a few
+// pages at a time. The page is measured once, with the printer's font, paper and orientation as
+// they are when the printout is made; the state is read as the pages are laid out and must stay
+// as it is until the last page.
+class TextPrintout
+{
+public:
+    TextPrintout(const state::AppState &state, const Printer &measures);
+    TextPrintout(const TextPrintout &) = delete;
+    TextPrintout &operator=(const TextPrintout &) = delete;
+
+    const PageLayout &layout() const { return m_layout; }
+
+    // Replaces `lines` with the lines of the next page, top to bottom; false when every page
+    // has been given.
+    bool nextPage(std::vector<std::string> &lines);
+    // Pages given so far.
+    int pagesGiven() const { return m_pagesGiven; }
+
+private:
+    void opening();
+    void pageHead();
+    void blank();
+    void text(const std::string &line);
+    void fillPage();
+    void pageNumber();
+    std::string reportLine(int index) const;
+
+    const state::AppState &m_state;
+    PageLayout m_layout;
+    std::string m_indent;
+    std::vector<std::string> *m_page = nullptr;  // the page being laid out
+    bool m_started = false;
+    bool m_headPending = false;  // the page starts with the head of a page after a break
+    bool m_done = false;
+    int m_index = 0;  // the next listing line to take
+    int m_last = 0;   // the last listing line to take
+    int m_count = 0;  // lines on the current page, top margin included
+    int m_pageNumber = 0;
+    int m_pagesGiven = 0;
+};
+
+// The number of pages of the printout, laid out and not printed.
+int countTextPages(const state::AppState &state, const Printer &measures);
+
+// Prints the next pages of `printout`, at most `pageLimit`, each but the printout's first on a
+// new page; returns how many it printed (fewer than the limit once the printout is done). The
+// document is left open.
+int printNextPages(TextPrintout &printout, Printer &printer, int pageLimit);
+
 // Prints the printout that printSource and summaryOnly name and ends the document. The printer's
 // font is already the chosen one.
 void printTextPages(const state::AppState &state, Printer &printer);

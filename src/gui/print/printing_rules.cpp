@@ -118,4 +118,24 @@ Preset postcardPreset()
     return preset;
 }
 
+bool asksBeforePrinting(int pageCount)
+{
+    return pageCount > kAskAbovePages;
+}
+
+QString pageCountQuestion(int pageCount)
+{
+    return QStringLiteral("印刷は %1 ページになります。\n印刷しますか？").arg(pageCount);
+}
+
+QString printProgressText(int printed, int pageCount)
+{
+    return QStringLiteral("印刷中： %1 / %2 ページ").arg(printed).arg(pageCount);
+}
+
+QString printCancelledText()
+{
+    return QStringLiteral("印刷を中止しました");
+}
+
 }  // namespace gui::print

@@ -46,6 +46,20 @@ struct MarkPlace
 };
 MarkPlace errorMarkPlace(int flag);
 
+// A long text printout. Up to kAskAbovePages pages a printout goes out at once, as it always
+// has: an ordinary one stays well below (a summary takes a page or two, the whole listing of a
+// 100-row table on A4 at 9 points 67 pages). Above it the page count is asked about
+// first, since such a printout comes only from a long table or from settings that make a page
+// of every line (the postcard margins on text), and the pages are then printed kPagesPerStep at
+// a time, one step every kStepMilliseconds, with their progress shown and a way to stop.
+inline constexpr int kAskAbovePages = 100;
+inline constexpr int kPagesPerStep = 10;
+inline constexpr int kStepMilliseconds = 10;
+bool asksBeforePrinting(int pageCount);
+QString pageCountQuestion(int pageCount);  // "印刷は 631 ページになります。..."
+QString printProgressText(int printed, int pageCount);  // "印刷中： 20 / 631 ページ"
+QString printCancelledText();
+
 // What a preset of the graph mode sets; an empty margin or a size position of 0 leaves it.
 struct Preset
 {

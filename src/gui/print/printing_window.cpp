@@ -5,6 +5,7 @@
 #include "core/data/number_text.h"
 #include "core/print/paper.h"
 #include "core/print/text_pages.h"
+#include "core/print/text_print_job.h"
 #include "gui/print/graph_page.h"
 #include "gui/print/printing_rules.h"
 #include "gui/print/printing_window_parts.h"
@@ -37,10 +38,15 @@ PrintingWindow::PrintingWindow(gui::Windows &windows, QWidget *parent)
     m_printPause->setObjectName("Timer1");
     m_messageTimer = new ui::WindowTimer(windows.clock(), 6000, this);
     m_messageTimer->setObjectName("Timer2");
+    m_jobStep = new ui::WindowTimer(windows.clock(), kStepMilliseconds, this);
+    m_jobStep->setObjectName("Timer3");
     buildUi();
     connectSignals();
     loadSettings();
 }
+
+// A printout still going is dropped with the window (the job goes before the printer).
+PrintingWindow::~PrintingWindow() = default;
 
 // The first load: the stored settings, or the defaults, into the controls and the printer.
 void PrintingWindow::loadSettings()
@@ -158,6 +164,8 @@ bool PrintingWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PrintingWindow::printNow()
 {
+    if (printoutPending())
+        return;
     if (anyInputError()) {
         showErrorMark(0);
         return;
@@ -168,6 +176,36 @@ void PrintingWindow::printNow()
 
     m_warning->hide();
     m_state.printFontSizeIndex = std::max(0, m_sizeList->currentRow()) + 1;
+    setPrinterToChoice();
+    // The text pages are counted first, on the chosen font and paper: a long printout is asked
+    // about before anything is printed.
+    if (m_state.printSource != core::state::kPrintGraph) {
+        const int pageCount = core::print::countTextPages(m_state, m_printer);
+        if (asksBeforePrinting(pageCount)) {
+            askBeforePrinting(pageCount);
+            return;
+        }
+    }
+    startPrintout(false);
+}
+
+// The chosen font, size, orientation and paper, given to the printer.
+void PrintingWindow::setPrinterToChoice()
+{
+    const int fontPosition = m_state.printFontChoice;
+    if (fontPosition >= 1 && fontPosition <= static_cast<int>(m_fonts.size()))
+        m_printer.setFontName(m_fonts[static_cast<std::size_t>(fontPosition) - 1]);
+    m_printer.setFontSize(chosenSize());
+    if (m_state.printOrientation != 0)
+        m_printer.setOrientation(m_state.printOrientation);
+    if (m_state.printPaperSize > 2)
+        m_printer.setPaperSize(m_state.printPaperSize);
+}
+
+// Prints what the opener asked for: the graph or a short text printout at once, a long one a
+// few pages at a time (printing_window_job.cpp).
+void PrintingWindow::startPrintout(bool longPrintout)
+{
     const int source = m_state.printSource;
     m_printer.prepareJob(ui::fromState(m_state.dataFilePath),
                          printKindName(source, m_state.listing.summaryOnly),
@@ -175,20 +213,18 @@ void PrintingWindow::printNow()
     m_printer.newPage();
     m_print->setEnabled(false);
     m_printPause->restart();
-
-    const int fontPosition = m_state.printFontChoice;
-    if (fontPosition >= 1 && fontPosition <= static_cast<int>(m_fonts.size()))
-        m_printer.setFontName(m_fonts[static_cast<std::size_t>(fontPosition) - 1]);
     m_state.printFontSize = chosenSize();
     m_state.printFontIndex = m_state.printFontChoice;
-    m_printer.setFontSize(chosenSize());
-    if (m_state.printOrientation != 0)
-        m_printer.setOrientation(m_state.printOrientation);
-    if (m_state.printPaperSize > 2)
-        m_printer.setPaperSize(m_state.printPaperSize);
 
     if (source == core::state::kPrintGraph) {
         printGraphPage(m_state, m_printer);
+    } else if (longPrintout) {
+        m_job = std::make_unique<core::print::TextPrintJob>(m_state, m_printer);
+        m_jobNotice->setTone(ui::Tone::Info);
+        m_jobNotice->showText(printProgressText(0, m_job->pageCount()));
+        m_stop->show();
+        m_jobStep->start();
+        return;
     } else {
         printTextPages(m_state, m_printer);
         m_state.selectedEquationNo = 0;
@@ -216,6 +252,8 @@ void PrintingWindow::reportOutcome()
 
 void PrintingWindow::goBack()
 {
+    if (printoutPending())
+        return;
     if (anyInputError()) {
         showErrorMark(0);
         return;

@@ -10,15 +10,21 @@
 #include "gui/ui/qt_printer.h"
 #include "gui/windows.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace core::print {
+class TextPrintJob;
+}  // namespace core::print
 
 namespace gui::ui {
 class NoticeBox;
@@ -36,6 +42,7 @@ public:
     static constexpr gui::Form kForm = gui::Form::Printing;
 
     explicit PrintingWindow(gui::Windows &windows, QWidget *parent = nullptr);
+    ~PrintingWindow() override;
 
     // The printer the window sets up, for tests.
     ui::QtPrinter &printer() { return m_printer; }
@@ -48,6 +55,10 @@ public:
     // Controls' actions, also for tests and scenarios.
     void printNow();
     void goBack();
+    // A long printout: the answers to its page count, and stopping it while it prints.
+    void printAfterAll();
+    void doNotPrint();
+    void stopPrinting();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -78,6 +89,16 @@ private:
     bool anyInputError() const;
     int chosenSize() const;
 
+    void buildLongPrintoutControls();
+    void setPrinterToChoice();
+    void startPrintout(bool longPrintout);
+    void askBeforePrinting(int pageCount);
+    void printNextStep();
+    void endLongPrintout();
+    void holdControls(bool hold);
+    bool printoutPending() const;
+    void enablePrintAfterPause();
+
     gui::Windows &m_windows;
     core::state::AppState &m_state;
     ui::QtPrinter m_printer;
@@ -103,6 +124,17 @@ private:
     QPushButton *m_back = nullptr;              // Command2
     ui::WindowTimer *m_printPause = nullptr;    // Timer1
     ui::WindowTimer *m_messageTimer = nullptr;  // Timer2
+
+    // A long printout: the question about its page count, then its progress. The job is
+    // declared after the printer it prints on, so that it goes first.
+    std::unique_ptr<core::print::TextPrintJob> m_job;
+    bool m_asking = false;                          // the page count is asked about
+    ui::NoticeBox *m_jobNotice = nullptr;           // Text10: the question, then the progress
+    QPushButton *m_printAnyway = nullptr;           // Command8 "はい"
+    QPushButton *m_doNotPrint = nullptr;            // Command9 "いいえ"
+    QPushButton *m_stop = nullptr;                  // Command10 "中止"
+    ui::WindowTimer *m_jobStep = nullptr;           // Timer3: the next pages
+    std::vector<QPointer<QWidget>> m_heldControls;  // disabled while asking or printing
 };
 
 }  // namespace gui::print

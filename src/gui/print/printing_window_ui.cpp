@@ -92,6 +92,8 @@ void PrintingWindow::buildUi()
         ui::makeButton(this, "Command1", QStringLiteral("プリント実行"), 2760, 5400, 1560, 450);
     m_back = ui::makeButton(this, "Command2", QStringLiteral("戻る"), 6000, 5400, 1320, 450);
 
+    buildLongPrintoutControls();
+
     // The mark stands above every other control where it is shown.
     m_errorMark = new ui::NoticeBox("Text9", ui::Tone::Error, this);
     m_errorMark->setText(QStringLiteral("ﾃﾞｰﾀ不適"));
@@ -190,10 +192,15 @@ void PrintingWindow::connectSignals()
     connect(m_back, &QPushButton::clicked, this, &PrintingWindow::goBack);
 
     connect(m_printPause, &ui::WindowTimer::timeout, this, [this] {
-        m_print->setEnabled(true);
         m_printPause->stop();
+        enablePrintAfterPause();
     });
     connect(m_messageTimer, &ui::WindowTimer::timeout, this, &PrintingWindow::hideMessages);
+
+    connect(m_printAnyway, &QPushButton::clicked, this, &PrintingWindow::printAfterAll);
+    connect(m_doNotPrint, &QPushButton::clicked, this, &PrintingWindow::doNotPrint);
+    connect(m_stop, &QPushButton::clicked, this, &PrintingWindow::stopPrinting);
+    connect(m_jobStep, &ui::WindowTimer::timeout, this, &PrintingWindow::printNextStep);
 }
 
 }  // namespace gui::print

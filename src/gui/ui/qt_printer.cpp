@@ -77,9 +77,9 @@ QtPrinter::QtPrinter() = default;
 
 QtPrinter::~QtPrinter()
 {
-    // A printout left open is abandoned: its temporary PDF goes with the save file.
+    // A printout left open is abandoned, never sent.
     if (m_painter.isActive())
-        m_painter.end();
+        abortDocument();
 }
 
 void QtPrinter::prepareJob(const QString &dataFilePath, const QString &kind,
@@ -309,6 +309,24 @@ void QtPrinter::endDocument()
         m_outcome = ended ? Outcome{Outcome::Kind::SentToPrinter, {}, {}}
                           : Outcome{Outcome::Kind::Failed, {}, QStringLiteral("プリンタ")};
     }
+    m_pageUsed = false;
+    m_lineTop = 0.0;
+}
+
+void QtPrinter::abortDocument()
+{
+    m_failed = false;
+    if (m_painter.isActive()) {
+        // A system printer would print what the painter had drawn when the painter ends.
+        if (auto *printer = dynamic_cast<QPrinter *>(m_device.get()))
+            printer->abort();
+        m_painter.end();
+    }
+    m_device.reset();
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();  // not committed: the temporary file is removed
+    m_outcome = {Outcome::Kind::Cancelled, {}, {}};
     m_pageUsed = false;
     m_lineTop = 0.0;
 }

@@ -33,6 +33,7 @@ public:
             SentToPrinter,  // the system printer took it
             WrittenToPdf,   // `path` holds it
             Failed,         // `error` says why
+            Cancelled,      // dropped before its end: nothing was sent or written
         };
         Kind kind = Kind::None;
         QString path;
@@ -71,6 +72,8 @@ public:
     void circle(double x, double y, double radius) override;
     void newPage() override;
     void endDocument() override;
+    // A system printer's job is aborted, a PDF's temporary file removed unwritten.
+    void abortDocument() override;
     void printWindowImage(const core::print::WindowImage &image) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "gui/ui/twips.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -31,6 +32,18 @@ bool slotTwips(const std::string &text, int &twips)
     }
 }
 
+// A window is destroyed from the outside in: its own destructor runs first, then its controls
+// are destroyed, and a control that loses the focus or its items on the way still emits its
+// signals (a text box holding the focus emits editingFinished), which would call into a window
+// that is no longer whole. So before a window goes, it and everything in it are silenced: no
+// signal reaches a window once its destruction has begun.
+void silenceForTeardown(QObject *window)
+{
+    window->blockSignals(true);
+    for (QObject *child : window->findChildren<QObject *>())
+        child->blockSignals(true);
+}
+
 }  // namespace
 
 WindowManager::WindowManager(core::state::AppState &state, Folders folders,
@@ -41,11 +54,27 @@ WindowManager::WindowManager(core::state::AppState &state, Folders folders,
 
 WindowManager::~WindowManager()
 {
-    // Windows go before the clock their timers run on.
+    // Windows go before the clock their timers run on; every window is silenced before any
+    // goes, since one window's end may move the focus into another.
+    for (const Entry &entry : std::as_const(m_forms)) {
+        if (entry.window)
+            silenceForTeardown(entry.window);
+    }
+    for (const QPointer<QWidget> &window : std::as_const(m_closing)) {
+        if (window)
+            silenceForTeardown(window);
+    }
     for (const Entry &entry : std::as_const(m_forms))
         delete entry.window.data();
     for (const QPointer<QWidget> &window : std::as_const(m_closing))
         delete window.data();
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        silenceForTeardown(watched);
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowManager::registerForm(const FormDescription &description, Factory factory)
@@ -105,7 +134,9 @@ void WindowManager::closeForm(const QString &formName)
     entry->window = nullptr;
     window->hide();
     // Deleted once control is back in the event loop: the window may be closing itself from
-    // one of its own button handlers.
+    // one of its own button handlers. Until then it works as ever; it is silenced as the
+    // deletion arrives.
+    window->installEventFilter(this);
     window->deleteLater();
     m_closing.removeIf([](const QPointer<QWidget> &closed) { return closed.isNull(); });
     m_closing.append(window);

@@ -81,6 +81,10 @@ public:
     // What endProgram does after clearing the clipboard; tests put a recorder here.
     void setEndProgramAction(std::function<void()> action);
 
+protected:
+    // A closed window is silenced as its deferred deletion arrives (see silenceForTeardown).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry
     {

@@ -2,6 +2,7 @@
 #include "core/print/paper.h"
 #include "core/print/recording_printer.h"
 #include "core/print/text_pages.h"
+#include "core/print/text_print_job.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,89 @@ TEST_F(TextPages, BlockModePrintsTheBlockAndItsGrade)
     EXPECT_EQ(page[head.size()], indented("  >>  4  Y = aLn(X) + b"));
     EXPECT_EQ(page[head.size() + 2], indented("    Gr   = 87"));
     EXPECT_EQ(page.back(), pageNumber(1));
+}
+
+// The count comes from the same layout as the pages: it must match what is printed, for a page
+// broken by the form-feed line, pages broken by their length, and margins that leave no room for
+// a line at all (the postcard margins on B5), where every listing line ends a page.
+TEST_F(TextPages, CountsThePagesThatArePrinted)
+{
+    struct Case
+    {
+        const char *name;
+        int listingLines;  // lines after the header lines; 0 keeps the fixture's listing
+        const char *bottomMargin;
+        int expectedPages;
+    };
+    const Case cases[] = {
+        {"form feed", 0, "15", 2},
+        {"three full pages and a part", 60, "15", 4},
+        {"no room for a line", 0, "290", 7 + 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        core::state::AppState copy = state;
+        copy.printMargins[3] = c.bottomMargin;
+        if (c.listingLines > 0) {
+            copy.listing.reportLines = {"", "FILE", "TITLE"};
+            for (int i = 1; i <= c.listingLines; ++i)
+                copy.listing.reportLines.push_back("line " + std::to_string(i));
+            copy.listing.reportLineTotal = c.listingLines + 2;
+        }
+        core::print::RecordingPrinter printed;
+        printed.lineHeight = printer.lineHeight;
+        printed.setFontSize(printer.fontSize());
+        core::print::printTextPages(copy, printed);
+        EXPECT_EQ(core::print::countTextPages(copy, printer), c.expectedPages);
+        EXPECT_EQ(static_cast<int>(printed.pages.size()) - 1, c.expectedPages);
+    }
+}
+
+// A job prints a page or a few at a time exactly what one pass prints, from the state as it was
+// when the job began, and sends the document once, with its last page.
+TEST_F(TextPages, AJobPrintsInStepsWhatOnePassPrints)
+{
+    core::print::RecordingPrinter onePass;
+    onePass.lineHeight = printer.lineHeight;
+    onePass.setFontSize(printer.fontSize());
+    core::print::printTextPages(state, onePass);
+
+    core::print::TextPrintJob job(state, printer);
+    state.listing.reportLines.assign(3, "changed after the job began");
+    ASSERT_EQ(job.pageCount(), 2);
+    job.printPages(1);
+    EXPECT_EQ(job.pagesPrinted(), 1);
+    EXPECT_FALSE(job.finished());
+    EXPECT_EQ(printer.documentsEnded, 0);
+    job.printPages(5);
+    EXPECT_TRUE(job.finished());
+    EXPECT_EQ(job.pagesPrinted(), 2);
+    EXPECT_EQ(printer.documentsEnded, 1);
+    EXPECT_EQ(printer.pages, onePass.pages);
+}
+
+// A stopped job, or one dropped unfinished, leaves nothing of its printout; an earlier printout
+// stays as it was sent.
+TEST_F(TextPages, AStoppedJobLeavesNothingOfItsPrintout)
+{
+    core::print::printTextPages(state, printer);
+    const auto earlier = printer.pages;
+    {
+        core::print::TextPrintJob job(state, printer);
+        job.printPages(1);
+        job.cancel();
+        EXPECT_TRUE(job.finished());
+        EXPECT_EQ(printer.documentsAborted, 1);
+        EXPECT_EQ(printer.pages, earlier);
+    }
+    EXPECT_EQ(printer.documentsAborted, 1);  // not dropped twice
+    {
+        core::print::TextPrintJob job(state, printer);
+        job.printPages(1);
+    }
+    EXPECT_EQ(printer.documentsAborted, 2);
+    EXPECT_EQ(printer.pages, earlier);
+    EXPECT_EQ(printer.documentsEnded, 1);
 }
 
 TEST(ChosenGrade, BySlotForXyDataAndByEquationForXyzData)

@@ -292,6 +292,81 @@ private slots:
         QCOMPARE(fixture.state.selectedEquationNo, 0);
     }
 
+    // A bottom margin that leaves no room for a line makes a page of every line of the listing:
+    // several hundred pages. They are asked about first; "いいえ" prints nothing, "はい" prints
+    // them a step at a time with the window held and its progress shown, "中止" leaves no file,
+    // and a printout let run to its end has as many pages as were counted.
+    void longPrintoutIsAskedAboutAndCanBeStopped()
+    {
+        GuiFixture fixture;
+        QWidget *window = openFromResults(fixture, "Command3");
+        auto *printing = fixture.windows().form<gui::print::PrintingWindow>();
+        find<QLineEdit>(window, "Text3(2)")->setText("290");
+        auto *print = find<QPushButton>(window, "Command1");
+        auto *back = find<QPushButton>(window, "Command2");
+        auto *notice = find<QLabel>(window, "Text10");
+        auto *yes = find<QPushButton>(window, "Command8");
+        auto *no = find<QPushButton>(window, "Command9");
+        auto *stop = find<QPushButton>(window, "Command10");
+        const QDir printed(m_printed.path());
+        auto filesWritten = [&] { return printed.entryList(QDir::Files | QDir::Hidden).size(); };
+
+        print->click();
+        const int pageCount = core::print::countTextPages(fixture.state, printing->printer());
+        QVERIFY2(gui::print::asksBeforePrinting(pageCount), qPrintable(QString::number(pageCount)));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), gui::print::pageCountQuestion(pageCount));
+        QVERIFY(yes->isVisible() && no->isVisible());
+        QVERIFY(!print->isEnabled() && !back->isEnabled());
+        QVERIFY(!find<QLineEdit>(window, "Text3(0)")->isEnabled());
+        no->click();
+        QVERIFY(!notice->isVisible() && !yes->isVisible());
+        QVERIFY(print->isEnabled() && back->isEnabled());
+        QVERIFY(find<QLineEdit>(window, "Text3(0)")->isEnabled());
+        QCOMPARE(filesWritten(), 0);
+
+        print->click();
+        yes->click();
+        QVERIFY(stop->isVisible() && !yes->isVisible());
+        QCOMPARE(notice->text(), gui::print::printProgressText(0, pageCount));
+        fixture.windows().clock().advance(2 * gui::print::kStepMilliseconds);
+        QCOMPARE(notice->text(),
+                 gui::print::printProgressText(2 * gui::print::kPagesPerStep, pageCount));
+        QVERIFY(!back->isEnabled());
+        stop->click();
+        QVERIFY(!notice->isVisible() && !stop->isVisible());
+        QCOMPARE(find<QLabel>(window, "Text4")->text(), gui::print::printCancelledText());
+        QCOMPARE(filesWritten(), 0);
+        QVERIFY(back->isEnabled());
+        QVERIFY(!print->isEnabled());  // Timer1 still runs
+        fixture.windows().clock().advance(10000);
+        QVERIFY(print->isEnabled());
+
+        print->click();
+        yes->click();
+        fixture.windows().clock().advance(10000);
+        QVERIFY(!notice->isVisible());
+        const QString path = printedPath("cooling_listing_1.pdf");
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(pdfPages(path).size(), pageCount);
+        QVERIFY(print->isEnabled() && back->isEnabled());
+    }
+
+    // The program ending in the middle of a long printout drops it: no file is left behind.
+    void longPrintoutEndsWithTheProgram()
+    {
+        {
+            GuiFixture fixture;
+            QWidget *window = openFromResults(fixture, "Command3");
+            find<QLineEdit>(window, "Text3(2)")->setText("290");
+            find<QPushButton>(window, "Command1")->click();
+            find<QPushButton>(window, "Command8")->click();
+            fixture.windows().clock().advance(gui::print::kStepMilliseconds);
+            QVERIFY(find<QLabel>(window, "Text10")->isVisible());
+        }
+        QCOMPARE(QDir(m_printed.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
     void printsTheGraph()
     {
         GuiFixture fixture;

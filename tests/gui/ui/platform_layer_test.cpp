@@ -22,6 +22,41 @@
 
 #include <functional>
 
+namespace {
+
+// A control that still says something as it is destroyed, as a text box holding the focus says
+// its editing has finished.
+class LastWord final : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~LastWord() override { emit spoken(); }
+
+signals:
+    void spoken();
+};
+
+// A window that counts the signals of its control reaching it once its destruction has begun.
+class ListeningWindow final : public QWidget
+{
+public:
+    ListeningWindow(bool &destroying, int &heardWhileDestroyed) : m_destroying(destroying)
+    {
+        auto *control = new LastWord(this);
+        connect(control, &LastWord::spoken, this, [&destroying, &heardWhileDestroyed] {
+            if (destroying)
+                ++heardWhileDestroyed;
+        });
+    }
+    ~ListeningWindow() override { m_destroying = true; }
+
+private:
+    bool &m_destroying;
+};
+
+}  // namespace
+
 class PlatformLayerTest : public QObject
 {
     Q_OBJECT
@@ -164,6 +199,32 @@ private slots:
         QVERIFY(windows.loaded(gui::Form::Results)->isVisible());
         fixture.state.returnWindow = 3;  // no window answers to 3
         QVERIFY(!windows.showReturnWindow());
+    }
+
+    // No signal reaches a window once its destruction has begun, whether the program's end
+    // destroys it or a close let the event loop delete it.
+    void noSignalReachesAWindowBeingDestroyed()
+    {
+        for (const bool closedFirst : {false, true}) {
+            bool destroying = false;
+            int heardWhileDestroyed = 0;
+            {
+                GuiFixture fixture;
+                gui::ui::WindowManager &windows = fixture.windows();
+                windows.registerForm({"FormListening"}, [&] {
+                    return new ListeningWindow(destroying, heardWhileDestroyed);
+                });
+                QVERIFY(windows.showForm("FormListening"));
+                if (closedFirst) {
+                    windows.closeForm("FormListening");
+                    QVERIFY(!destroying);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    QVERIFY(destroying);
+                }
+            }
+            QVERIFY(destroying);
+            QCOMPARE(heardWhileDestroyed, 0);
+        }
     }
 
     void aMissingControlFailsTheTestWithItsName()
