@@ -59,13 +59,15 @@ fuzz: deps
 	./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Random actions of a user on every window under AddressSanitizer and UBSan, with checks after
-# each; the actions are written to $(ASAN_BUILD)/soak.log as scenario lines.
+# each, metafiles converted by the helper built beside it; the actions are written to
+# $(ASAN_BUILD)/soak.log as scenario lines, which zalen-scenario plays again.
 SOAK_SEED ?= 1
 SOAK_ACTIONS ?= 10000
 soak: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZALEN_WERROR=$(WERROR) \
 		-DZALEN_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target zalen-soak
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target zalen-soak zalen-picture
+	ZALEN_PICTURE_HELPER=$(abspath $(ASAN_BUILD))/src/app/zalen-picture \
 	$(ASAN_BUILD)/tests/scenarios/scenario_runner/zalen-soak --seed $(SOAK_SEED) \
 		--actions $(SOAK_ACTIONS) --log $(ASAN_BUILD)/soak.log \
 		--pictures tests/data/pictures --pictures tests/scenarios/pictures

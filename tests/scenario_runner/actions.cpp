@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -510,9 +511,50 @@ Outcome copy(Program &program, const Arguments &args)
     return std::nullopt;
 }
 
+// "clipboard drawing WIDTH HEIGHT "#rrggbb" opaque|alpha "X1 Y1 X2 Y2 ..."": a picture made on
+// the spot, as another program puts one on the clipboard: filled with the colour (quoted, or a
+// colour name), with a line of the painter's own pen between each two points.
+Outcome clipboardDrawing(const Arguments &args)
+{
+    const QString usage =
+        QStringLiteral("clipboard drawing WIDTH HEIGHT COLOUR opaque|alpha \"X1 Y1 X2 Y2 ...\"");
+    if (args.size() != 6)
+        return Problem{"line", usage, QStringLiteral("%1 words").arg(args.size())};
+    bool widthOk = false;
+    bool heightOk = false;
+    const QSize size(args[1].text.toInt(&widthOk), args[2].text.toInt(&heightOk));
+    const QColor colour = QColor::fromString(args[3].text);
+    const QString kind = args[4].text;
+    const QStringList ends = args[5].text.split(' ', Qt::SkipEmptyParts);
+    QList<int> numbers;
+    for (const QString &end : ends) {
+        bool ok = false;
+        numbers.append(end.toInt(&ok));
+        if (!ok)
+            numbers.clear();
+    }
+    if (!widthOk || !heightOk || size.isEmpty() || size.width() > 20000 || size.height() > 20000 ||
+        !colour.isValid() || (kind != "opaque" && kind != "alpha") ||
+        numbers.size() != ends.size() || numbers.size() % 4 != 0)
+        return Problem{
+            "line", usage,
+            quoted(QStringList{args[1].text, args[2].text, args[3].text, kind, args[5].text}.join(
+                ' '))};
+    QImage image(size, kind == "alpha" ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    for (qsizetype at = 0; at + 3 < numbers.size(); at += 4)
+        painter.drawLine(numbers[at], numbers[at + 1], numbers[at + 2], numbers[at + 3]);
+    painter.end();
+    QGuiApplication::clipboard()->setImage(image);
+    return std::nullopt;
+}
+
 Outcome clipboard(Program &program, const Arguments &args)
 {
     QClipboard *board = QGuiApplication::clipboard();
+    if (!args.isEmpty() && args[0].text == "drawing" && !args[0].quoted)
+        return clipboardDrawing(args);
     if (args.size() == 2 && args[0].text == "image" && !args[0].quoted) {
         const QImage image(program.homePath(args[1].text));
         if (image.isNull())
@@ -524,6 +566,74 @@ Outcome clipboard(Program &program, const Arguments &args)
         return Problem{"line", "clipboard \"text\" or clipboard image PATH",
                        QStringLiteral("%1 words").arg(args.size())};
     board->setText(args[0].text);
+    return std::nullopt;
+}
+
+// The pop-up that is open now (a drop-down list, a context menu), or the problem.
+QWidget *openPopup(Outcome &problem)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        problem = Problem{"popup", "an open drop-down list or menu", "none"};
+    return popup;
+}
+
+// "popup row N": the row of the open drop-down list chosen as a user does with the keyboard,
+// the row made current, then Return (a click so soon after the list opened is taken for the end
+// of the click that opened it). "popup item "caption"": a click on the item of the open menu.
+// "popup key KEY": one key to the open pop-up, Esc closing it.
+Outcome popup(Program &, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *open = openPopup(problem);
+    if (!open)
+        return problem;
+    const QString how = args.value(0).text;
+    const Token &what = args.value(1);
+    if (how == "row") {
+        QComboBox *combo = nullptr;
+        for (QWidget *up = open->parentWidget(); up && !combo; up = up->parentWidget())
+            combo = qobject_cast<QComboBox *>(up);
+        if (!combo)
+            return Problem{"popup", "a drop-down list", open->metaObject()->className()};
+        bool ok = false;
+        const int row = what.text.toInt(&ok);
+        if (!ok || row < 0 || row >= combo->count())
+            return Problem{"popup row " + what.text, "a row of the list",
+                           QStringLiteral("%1 rows").arg(combo->count())};
+        QAbstractItemView *view = combo->view();
+        view->setCurrentIndex(view->model()->index(row, combo->modelColumn()));
+        QTest::keyClick(view, Qt::Key_Return);
+        return std::nullopt;
+    }
+    if (how == "item") {
+        auto *shown = qobject_cast<QMenu *>(open);
+        if (!shown)
+            return Problem{"popup", "a menu", open->metaObject()->className()};
+        for (QAction *item : shown->actions()) {
+            if (!item->isSeparator() && item->isVisible() && item->isEnabled() &&
+                plainCaption(item->text()) == what.text) {
+                QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier,
+                                  shown->actionGeometry(item).center());
+                return std::nullopt;
+            }
+        }
+        return Problem{"popup item", "an enabled item " + quoted(what.text), "none"};
+    }
+    if (how == "key") {
+        const std::optional<QKeyCombination> combination = parseKey(what.text);
+        if (!combination)
+            return Problem{"line", "a key like Enter, Esc, Down", quoted(what.text)};
+        QTest::keyClick(open, combination->key(), combination->keyboardModifiers());
+        return std::nullopt;
+    }
+    return Problem{"line", "popup row N | popup item \"caption\" | popup key KEY", quoted(how)};
+}
+
+// Ends the program and prepares a fresh one, as a user who quits and starts it again.
+Outcome restart(Program &program, const Arguments &)
+{
+    program.restart();
     return std::nullopt;
 }
 
@@ -575,7 +685,13 @@ const QHash<QString, Step> &actionSteps()
         {"file", {file, "file PATH \"content\"", 2, 2, true}},
         {"copy", {copy, "copy FIXTURE PATH", 2, 2, true}},
         {"sparse", {sparse, "sparse PATH SIZE", 2, 2, true}},
-        {"clipboard", {clipboard, "clipboard \"text\" | clipboard image PATH", 1, 2, true}},
+        {"clipboard",
+         {clipboard,
+          "clipboard \"text\" | clipboard image PATH | clipboard drawing W H COLOUR opaque|alpha "
+          "\"X1 Y1 X2 Y2 ...\"",
+          1, 6, true}},
+        {"popup", {popup, "popup row N | popup item \"caption\" | popup key KEY", 2, 2}},
+        {"restart", {restart, "restart", 0, 0, true}},
         {"screenshot", {screenshot, "screenshot W FILE.png", 2, 2}},
     };
     return steps;

@@ -1,15 +1,34 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace scenario {
 
-Program::Program()
+Program::Program() : m_startFolder(QDir::currentPath())
 {
-    QDir(m_root.path()).mkpath("home");
+    prepareFolders();
+}
+
+Program::~Program()
+{
+    m_windows.reset();
+    settle();
+    leaveFolders();
+    QDir::setCurrent(m_startFolder);
+}
+
+void Program::prepareFolders()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QDir(m_root->path()).mkpath("home");
+    // The program changes the current folder as it goes (a data folder entered); every run
+    // starts from its own home folder, whatever the run before it left.
+    QDir::setCurrent(homeFolder());
     // Printouts become PDF files, never paper on a printer: in the folder ZALEN_PRINT_TO names
     // when the runner was started with it (so that they can be read after the run), otherwise
     // in the home folder's "printed", for this scenario only.
@@ -22,18 +41,31 @@ Program::Program()
     QCursor::setPos(-1000, -1000);
 }
 
-Program::~Program()
+void Program::leaveFolders()
 {
-    m_windows.reset();
-    settle();
     // The next scenario starts from the runner's own environment.
     if (m_setPrintTo)
         qunsetenv(kPrintTo);
+    m_setPrintTo = false;
+}
+
+void Program::restart()
+{
+    m_windows.reset();
+    settle();
+    leaveFolders();
+    // The current folder must not stay inside the folders about to go.
+    QDir::setCurrent(m_startFolder);
+    m_root.reset();
+    m_state = core::state::AppState{};
+    m_ended = false;
+    QGuiApplication::clipboard()->clear();
+    prepareFolders();
 }
 
 QString Program::homeFolder() const
 {
-    return m_root.filePath("home");
+    return m_root->filePath("home");
 }
 
 QString Program::configFolder() const

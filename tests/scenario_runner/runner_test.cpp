@@ -295,6 +295,14 @@ private slots:
             << "click Form1.Command6\nscreenshot Form1 main.png\n"
             << "s.scn:2: Form1: expected a window shown, to take its picture, found it is hidden\n"
                "    2 | screenshot Form1 main.png";
+        QTest::newRow("no pop-up open")
+            << "popup key Esc\n"
+            << "s.scn:1: popup: expected an open drop-down list or menu, found none\n"
+               "    1 | popup key Esc";
+        QTest::newRow("drawing without its lines")
+            << "clipboard drawing 4 3 red opaque\n"
+            << "s.scn:1: line: expected clipboard drawing WIDTH HEIGHT COLOUR opaque|alpha "
+               "\"X1 Y1 X2 Y2 ...\", found 5 words\n    1 | clipboard drawing 4 3 red opaque";
         QTest::newRow("after the end")
             << "click Form1.Command4\nclick Form1.Command6\n"
             << "s.scn:2: Form1: expected the program running, found the program has ended\n"
@@ -409,6 +417,64 @@ private slots:
                                "expect Form3 height 7500\n";
         const std::optional<scenario::Failure> failure = scenario::runScenario("s.scn", script);
         QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+    }
+
+    // A user who ends the program and starts it again: nothing of the first run is left, not
+    // its state, its files, its windows nor the clipboard; the runner's own folder is the
+    // current one again once the scenario is over.
+    void restartsTheProgramFromScratch()
+    {
+        const QString before = QDir::currentPath();
+        const QString script = "file kept.txt \"1,2\\r\\n\"\n"
+                               "type Form1.Text1 \"Run A\"\n"
+                               "clipboard \"3,4\"\n"
+                               "click Form1.Command4\n"
+                               "expect-window Form1 absent\n"
+                               "restart\n"
+                               "expect-file kept.txt absent\n"
+                               "file again.txt \"5,6\\r\\n\"\n"
+                               "expect-window Form1 shown\n"
+                               "expect-state titleText \"\"\n"
+                               "expect-clipboard \"\"\n"
+                               "click Form1.Command6\n"
+                               "restart\n"
+                               "expect-window Form7 absent\n"
+                               "expect-window Form1 shown\n"
+                               "expect-file again.txt absent\n";
+        const std::optional<scenario::Failure> failure = scenario::runScenario("s.scn", script);
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        QCOMPARE(QDir::currentPath(), before);
+    }
+
+    // What a soak does that has no control to name: a picture made on the spot for the
+    // clipboard, and a row of an open drop-down list.
+    void drawsPicturesAndChoosesFromOpenLists()
+    {
+        std::optional<scenario::Failure> failure = scenario::runScenario(
+            "s.scn", "clipboard drawing 5 3 \"#ff0000\" alpha \"0 0 4 0  0 2 0 2\"\n");
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+        const QImage drawn = QGuiApplication::clipboard()->image();
+        QCOMPARE(drawn.size(), QSize(5, 3));
+        QVERIFY(drawn.hasAlphaChannel());
+        QCOMPARE(drawn.pixelColor(4, 0), QColor(Qt::black));
+        QCOMPARE(drawn.pixelColor(0, 2), QColor(Qt::black));
+        QCOMPARE(drawn.pixelColor(2, 1), QColor(Qt::red));
+
+        // The load window's drive list, opened with a click: Esc closes it unchosen, a row
+        // chosen opens that drive.
+        failure = scenario::runScenario("s.scn", "open Form3\n"
+                                                 "click Form3.Drive1\n"
+                                                 "popup key Esc\n"
+                                                 "popup key Esc\n");
+        QVERIFY(failure);
+        QCOMPARE(failure->line, 4);
+        failure = scenario::runScenario("s.scn", "open Form3\n"
+                                                 "click Form3.Drive1\n"
+                                                 "popup row 0\n"
+                                                 "expect Form3.Drive1 selected 0\n"
+                                                 "popup row 0\n");
+        QVERIFY(failure);
+        QCOMPARE(failure->line, 5);
     }
 
     void passesAScenarioThatHoldsAndStartsFresh()

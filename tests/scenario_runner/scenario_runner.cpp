@@ -50,8 +50,10 @@ std::optional<Failure> runScenario(const QString &fileName, const QString &text,
                                    const RunOptions &options)
 {
     QGuiApplication::clipboard()->clear();
+    // Before the program makes its home folder the current one.
+    const QString scenarioFolder = QFileInfo(fileName).absolutePath();
     Program program;
-    program.setScenarioFolder(QFileInfo(fileName).absolutePath());
+    program.setScenarioFolder(scenarioFolder);
     const QStringList lines = text.split('\n');
     for (qsizetype at = 0; at < lines.size(); ++at) {
         QString line = lines[at];

@@ -6,17 +6,12 @@
 #include "script_text.h"
 #include "soak_controls.h"
 #include "soak_inputs.h"
+#include "soak_ways_on.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
+#include <QColor>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QImage>
 #include <QMenu>
-#include <QPainter>
-#include <QPointer>
-#include <QTest>
 
 namespace soak {
 
@@ -25,16 +20,9 @@ namespace {
 Action lines(const QStringList &scenarioLines, const QString &form = {}, bool keys = false)
 {
     Action action;
-    action.text = scenarioLines.join('\n');
+    action.lines = scenarioLines;
     action.form = form;
     action.keys = keys;
-    action.run = [scenarioLines](scenario::Program &program) -> scenario::Outcome {
-        for (const QString &line : scenarioLines) {
-            if (scenario::Outcome problem = scenario::runLine(program, line))
-                return problem;
-        }
-        return std::nullopt;
-    };
     return action;
 }
 
@@ -51,19 +39,24 @@ QString somewhereIn(Dice &dice, QWidget *widget)
     return QStringLiteral("%1 %2").arg(gui::ui::toTwips(x)).arg(gui::ui::toTwips(y));
 }
 
-// A picture made up on the spot: any size from one pixel to a large photograph, a colour, lines.
-QImage madeUpPicture(Dice &dice)
+// A picture made up on the spot, as a line that draws it: any size from one pixel to a large
+// photograph, a colour, lines.
+QString madeUpPicture(Dice &dice)
 {
     const bool tiny = dice.percent(10);
     const QSize size = tiny ? QSize(dice.between(1, 3), dice.between(1, 3))
                             : QSize(dice.between(8, 2500), dice.between(8, 2000));
-    QImage image(size, dice.percent(50) ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    image.fill(QColor::fromRgb(dice.below(256), dice.below(256), dice.below(256)));
-    QPainter painter(&image);
-    for (int stroke = dice.below(20); stroke > 0; --stroke)
-        painter.drawLine(dice.below(size.width()), dice.below(size.height()),
-                         dice.below(size.width()), dice.below(size.height()));
-    return image;
+    const QString kind = dice.percent(50) ? QStringLiteral("opaque") : QStringLiteral("alpha");
+    const QColor colour = QColor::fromRgb(dice.below(256), dice.below(256), dice.below(256));
+    QStringList ends;
+    for (int stroke = dice.below(20); stroke > 0; --stroke) {
+        for (const int limit : {size.width(), size.height(), size.width(), size.height()})
+            ends.append(QString::number(dice.below(limit)));
+    }
+    return QStringLiteral("clipboard drawing %1 %2 %3 %4 %5")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(scenario::quoted(colour.name()), kind, scenario::quoted(ends.join(' ')));
 }
 
 // An input method hands its text to boxes that take it: not to a read-only box.
@@ -77,27 +70,23 @@ bool takesInputMethod(QWidget *widget)
 
 std::optional<Action> ActionPicker::usualWayOn(const QString &form)
 {
-    // The steps a user takes to see a curve: a data file named in the main window and the
-    // calculation, then an equation chosen in the results window and plotted. Random hands
-    // seldom find these steps in a row, and the plot window and the windows it opens lie behind
-    // them. A step the windows refuse just as they stand is left out, as any refused line is.
-    if (form == QLatin1String("Form1")) {
-        QStringList dataFiles = m_sandbox->fileNames();
-        dataFiles.removeIf([](const QString &name) { return name.startsWith("pictures/"); });
-        if (dataFiles.isEmpty())
-            return std::nullopt;
-        const QString name = m_dice.pick(dataFiles);
-        return lines({QStringLiteral("key Form1.Text4 Ctrl+A"),
-                      QStringLiteral("type Form1.Text4 %1").arg(scenario::quoted(name)),
-                      QStringLiteral("click Form1.Command10")},
-                     form, true);
+    // A way to a window the run has not reached yet is taken often and before the others; the
+    // rest now and then, as a user goes back to what he knows. A step the windows refuse just
+    // as they stand is left out, as any refused line is.
+    const QList<WayOn> ways = waysOnFrom(form);
+    if (ways.isEmpty())
+        return std::nullopt;
+    QList<int> weights;
+    bool anyNew = false;
+    for (const WayOn &way : ways) {
+        const bool isNew = m_reached && !m_reached->contains(way.to);
+        anyNew = anyNew || isNew;
+        weights.append(isNew ? 10 : 1);
     }
-    if (form == QLatin1String("Form4")) {
-        return lines({QStringLiteral("select Form4.List1 %1").arg(m_dice.between(0, 60)),
-                      QStringLiteral("click Form4.Command7")},
-                     form);
-    }
-    return std::nullopt;
+    if (!m_dice.percent(anyNew ? kNewWayPercent : kWayOnPercent))
+        return std::nullopt;
+    const WayOn &way = ways[m_dice.weighted(weights)];
+    return lines(way.lines(*m_sandbox, m_dice), form, true);
 }
 
 QString ActionPicker::keyName()
@@ -127,10 +116,8 @@ Action ActionPicker::next(scenario::Program &program)
     }
     m_stuck = ++m_sameForms > kPatience;
     const QString form = m_dice.pick(forms);
-    if (m_dice.percent(kWayOnPercent)) {
-        if (std::optional<Action> wayOn = usualWayOn(form))
-            return *wayOn;
-    }
+    if (std::optional<Action> wayOn = usualWayOn(form))
+        return *wayOn;
     const bool menus = !menuPaths(program.windows().loadedForm(form)).isEmpty();
     switch (m_dice.weighted({80, 5, 4, 5, 6, menus ? 10 : 0})) {
     case 0:
@@ -196,6 +183,13 @@ Action ActionPicker::onControl(scenario::Program &program, const QString &form)
             return line("hover " + target, form);
         }
     case ControlKind::TextBox:
+        // An editable combo box offers its list too (the picture window's patterns).
+        if (auto *combo = qobject_cast<QComboBox *>(widget); combo && m_dice.percent(10)) {
+            const QList<int> rows = sandboxRows(combo, *m_sandbox);
+            if (!rows.isEmpty())
+                return line(QStringLiteral("select %1 %2").arg(target).arg(m_dice.pick(rows)), form,
+                            true);
+        }
         switch (m_dice.weighted({35, 8, 30, 8, 5, 4, 5, 6})) {
         case 0: {
             // Over what the box holds (all of it chosen first) or added to it; a user held in a
@@ -337,14 +331,7 @@ Action ActionPicker::clipboardAction(scenario::Program &program, bool paste)
     } else if (kind == 1) {
         action = line("clipboard image " + m_dice.pick(m_sandbox->readablePictures()));
     } else {
-        const QImage image = madeUpPicture(m_dice);
-        action.text = QStringLiteral("# clipboard: a made-up picture of %1 x %2 pixels")
-                          .arg(image.width())
-                          .arg(image.height());
-        action.run = [image](scenario::Program &) -> scenario::Outcome {
-            QGuiApplication::clipboard()->setImage(image);
-            return std::nullopt;
-        };
+        action = line(madeUpPicture(m_dice));
     }
     if (!paste)
         return action;
@@ -358,50 +345,25 @@ Action ActionPicker::clipboardAction(scenario::Program &program, bool paste)
     }
     if (targets.isEmpty())
         return action;
-    const QString pasteLine = QStringLiteral("key %1 Ctrl+V").arg(m_dice.pick(targets).target());
-    const auto setClipboard = action.run;
-    action.text += '\n' + pasteLine;
+    action.lines.append(QStringLiteral("key %1 Ctrl+V").arg(m_dice.pick(targets).target()));
     action.form = form;
     action.keys = true;
-    action.run = [setClipboard, pasteLine](scenario::Program &running) -> scenario::Outcome {
-        if (scenario::Outcome problem = setClipboard(running))
-            return problem;
-        return scenario::runLine(running, pasteLine);
-    };
     return action;
 }
 
 Action ActionPicker::onPopup(QWidget *popup)
 {
-    Action action;
     QComboBox *combo = nullptr;
     for (QWidget *up = popup->parentWidget(); up && !combo; up = up->parentWidget())
         combo = qobject_cast<QComboBox *>(up);
-    const QPointer<QWidget> open(popup);
     // A context menu's Paste or Delete changes its box: its window's boxes count as entered.
-    action.keys = true;
+    QString form;
     if (QWidget *owner = popup->parentWidget())
-        action.form = owner->window()->objectName();
+        form = owner->window()->objectName();
     if (combo && m_dice.percent(75)) {
-        // A row of the drop-down list chosen: the pointer over it, then Return (a click so soon
-        // after the list opened is taken for the end of the click that opened it).
         const QList<int> rows = sandboxRows(combo, *m_sandbox);
-        if (!rows.isEmpty()) {
-            const int row = m_dice.pick(rows);
-            action.text = QStringLiteral("# the drop-down list of %1: row %2 chosen")
-                              .arg(combo->objectName())
-                              .arg(row);
-            const QPointer<QComboBox> box(combo);
-            action.run = [box, row](scenario::Program &) -> scenario::Outcome {
-                if (!box)
-                    return std::nullopt;
-                QAbstractItemView *view = box->view();
-                view->setCurrentIndex(view->model()->index(row, box->modelColumn()));
-                QTest::keyClick(view, Qt::Key_Return);
-                return std::nullopt;
-            };
-            return action;
-        }
+        if (!rows.isEmpty())
+            return line(QStringLiteral("popup row %1").arg(m_dice.pick(rows)), form, true);
     }
     auto *menu = qobject_cast<QMenu *>(popup);
     QList<QAction *> items;
@@ -412,25 +374,10 @@ Action ActionPicker::onPopup(QWidget *popup)
         }
     }
     if (!items.isEmpty() && m_dice.percent(70)) {
-        QAction *item = m_dice.pick(items);
-        action.text = QStringLiteral("# the open menu: \"%1\" clicked").arg(item->text());
-        const QPointer<QAction> chosen(item);
-        const QPointer<QMenu> shown(menu);
-        action.run = [chosen, shown](scenario::Program &) -> scenario::Outcome {
-            if (chosen && shown)
-                QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier,
-                                  shown->actionGeometry(chosen).center());
-            return std::nullopt;
-        };
-        return action;
+        const QString caption = m_dice.pick(items)->text().remove('&');
+        return line(QStringLiteral("popup item %1").arg(scenario::quoted(caption)), form, true);
     }
-    action.text = QStringLiteral("# the open pop-up %1: Esc").arg(popup->metaObject()->className());
-    action.run = [open](scenario::Program &) -> scenario::Outcome {
-        if (open)
-            QTest::keyClick(open, Qt::Key_Escape);
-        return std::nullopt;
-    };
-    return action;
+    return line(QStringLiteral("popup key Esc"), form, true);
 }
 
 }  // namespace soak

@@ -7,11 +7,9 @@
 // more often, so that the run spreads over every control and every window they open; a run held
 // in the same windows for long turns to plain numbers and buttons to get out.
 //
-// Most actions are lines of the scenario language, run by the runner's own verbs, so that a
-// failing action can be played again in a scenario file; the few the language has no line for
-// (an open drop-down list, a generated picture) are described as comments.
+// Every action is lines of the scenario language, run by the runner's own verbs, so that a
+// failing run can be played again from its log as a scenario file.
 
-#include "problem.h"
 #include "soak_dice.h"
 #include "soak_sandbox.h"
 
@@ -19,7 +17,6 @@
 #include <QSet>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -32,10 +29,11 @@ namespace soak {
 
 struct Action
 {
-    QString text;  // scenario lines (one a line), or "# what a soak-only action does"
-    std::function<scenario::Outcome(scenario::Program &)> run;
+    QStringList lines;  // scenario lines, run one after another
     bool keys = false;  // keys reached a box: what the window's boxes show counts as entered
     QString form;       // the window acted on, when there is one
+
+    QString text() const { return lines.join('\n'); }
 };
 
 class ActionPicker
@@ -45,6 +43,10 @@ public:
 
     // The home folder of the program run now: its files' names are typed, its pictures pasted.
     void setSandbox(const Sandbox &sandbox) { m_sandbox = &sandbox; }
+
+    // The windows the run has reached so far (and the controls a way on chose from): ways on
+    // to the others are taken more often.
+    void setReached(const QSet<QString> &reached) { m_reached = &reached; }
 
     // The next action on the program as it stands.
     Action next(scenario::Program &program);
@@ -64,11 +66,13 @@ private:
 
     Dice &m_dice;
     const Sandbox *m_sandbox = nullptr;
+    const QSet<QString> *m_reached = nullptr;
     // After this many actions on the same windows the soak acts as a user who wants to go on:
     // it types plain numbers over the boxes' texts and presses buttons more often.
     static constexpr int kPatience = 100;
-    // How often, in percent of the actions on the main or the results window, the soak takes
-    // the usual way on from there instead of a random action.
+    // How often, in percent of the actions on a window with ways on, the soak takes one of them
+    // instead of a random action: while one leads to a window not reached yet, and after.
+    static constexpr int kNewWayPercent = 25;
     static constexpr int kWayOnPercent = 4;
 
     QHash<QString, int> m_tried;  // actions so far on each control or menu item

@@ -4,10 +4,12 @@
 // a crash ends the process with a status of its own.
 
 #include "gui/ui/fonts.h"
+#include "gui/ui/metafile_helper.h"
 #include "soak_crash_note.h"
 #include "soak_run.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -25,6 +27,8 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+    // Paths are named from the folder the soak starts in; each run of the program makes its own
+    // home folder the current one.
     soak::SoakOptions options;
     for (int at = 1; at < argc; ++at) {
         const bool hasValue = at + 1 < argc;
@@ -37,9 +41,9 @@ int main(int argc, char *argv[])
         else if (std::strcmp(argv[at], "--watchdog") == 0)
             options.watchdogSeconds = value.toInt(&ok);
         else if (std::strcmp(argv[at], "--log") == 0)
-            options.logPath = value;
+            options.logPath = QFileInfo(value).absoluteFilePath();
         else if (std::strcmp(argv[at], "--pictures") == 0)
-            options.fixtureFolders.append(value);
+            options.fixtureFolders.append(QFileInfo(value).absoluteFilePath());
         else
             return usage();
         if (!ok)
@@ -52,6 +56,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName("zalen");
     gui::ui::installProgramFonts();
     soak::installCrashNote();
+    // Without the converter every metafile is refused unread, and the digitiser's metafile
+    // paths go untried: say so before the run.
+    if (!QFileInfo(gui::ui::pictureHelperPath()).isExecutable())
+        std::fprintf(stderr,
+                     "soak: no metafile converter at %s (set ZALEN_PICTURE_HELPER): "
+                     "every metafile will be refused\n",
+                     qPrintable(gui::ui::pictureHelperPath()));
 
     const soak::SoakReport report = soak::runSoak(options);
     std::fputs(soak::formatReport(options, report).toUtf8().constData(), stdout);

@@ -36,8 +36,9 @@ struct SoakReport
     std::optional<QString> failure;  // the first failure, with the seed, number and action
     QStringList formsReached;        // in the order of the table of forms
     QStringList formsNotReached;
-    int programRuns = 0;   // the program is started again after it ends
-    int refusedLines = 0;  // lines the runner refused (a control that went away)
+    int programRuns = 0;     // the program is started again after it ends
+    int refusedLines = 0;    // lines the runner refused (a control that went away)
+    int picturesChosen = 0;  // files chosen in the picture window's file list
     SlowAction slowest;
     QList<SlowAction> overOneSecond;
     qint64 totalMilliseconds = 0;

@@ -1,7 +1,13 @@
-// The soak's check of the data table: what it takes as entered, and what it reports.
+// The soak's check of the data table: what it takes as entered, and what it reports; and its
+// log, which plays the run again as a scenario.
 
+#include "gui/ui/fonts.h"
+#include "scenario_runner.h"
 #include "soak_entered_texts.h"
+#include "soak_run.h"
 
+#include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class SoakTest : public QObject
@@ -41,7 +47,45 @@ private slots:
         table.dataCount = static_cast<int>(table.xText.size()) + 1;
         QVERIFY(soak::tableProblem(table, texts, readNothing));
     }
+
+    // A run in which the program ends and starts again, played again from its log by the
+    // scenario runner: every line goes as it went in the run, the restart included.
+    void logPlaysTheRunAgain()
+    {
+        QTemporaryDir folder;
+        soak::SoakOptions options;
+        options.seed = kSeedWithRestart;
+        options.actions = kActionsPastRestart;
+        options.logPath = folder.filePath("soak.log");
+        options.watchdogSeconds = 120;  // a slow machine is no fault here
+        const soak::SoakReport report = soak::runSoak(options);
+        QVERIFY2(!report.failure, qPrintable(report.failure.value_or(QString())));
+        QVERIFY2(report.programRuns > 1, "the run was to end the program and start it again");
+
+        QFile log(options.logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains(QStringLiteral("\nrestart\n")));
+        const std::optional<scenario::Failure> failure =
+            scenario::runScenario(options.logPath, text);
+        QVERIFY2(!failure, failure ? qPrintable(failure->format()) : "");
+    }
+
+private:
+    // A seed whose run ends the program within its first actions.
+    static constexpr std::uint64_t kSeedWithRestart = 3;
+    static constexpr int kActionsPastRestart = 150;
 };
 
-QTEST_GUILESS_MAIN(SoakTest)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("zalen");
+    gui::ui::installProgramFonts();
+    SoakTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "soak_test.moc"

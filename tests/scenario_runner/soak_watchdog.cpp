@@ -1,5 +1,7 @@
 #include "soak_watchdog.h"
 
+#include "soak_crash_note.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,6 +46,7 @@ void Watchdog::watch()
                          static_cast<unsigned long long>(m_seed), m_number,
                          static_cast<long long>(m_limit.count()), m_number, m_action.c_str());
             std::fflush(stderr);
+            writeReachedNote();
             std::fflush(stdout);
             // The GUI thread is stuck; ending from here is the only way out.
             std::_Exit(3);
