@@ -94,7 +94,7 @@ QT_QPA_PLATFORM=offscreen "$stage/usr/bin/zalen-fit" --plot 1 --out "$stage/grap
 "$stage/usr/bin/zalen-picture" <"$metafile" >"$stage/reply" ||
     fail "the installed zalen-picture could not convert a metafile"
 reply=$(head -c 16 "$stage/reply")
-[ "$reply" = "ZALEN-PICTURE 1" ] || fail "the installed zalen-picture answers '$reply'"
+[ "$reply" = "ZALEN-PICTURE 2" ] || fail "the installed zalen-picture answers '$reply'"
 
 # The manual page is roff that a pager can show without complaint.
 if command -v groff >/dev/null; then

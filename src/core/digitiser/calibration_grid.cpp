@@ -52,7 +52,7 @@ std::vector<Value> roundValues(double low, double high, Scale scale)
     const double firstDecade = std::floor(std::log10(low));
     const double lastDecade = std::ceil(std::log10(high));
     // Few decades: 2..9 between; many: the decades alone, thinned to at most the limit.
-    const bool between = lastDecade - firstDecade <= 4;
+    const bool between = lastDecade - firstDecade <= 5;
     const double decadeStep = std::max(1.0, std::ceil((lastDecade - firstDecade) / 30.0));
     for (double d = firstDecade; d <= lastDecade; d += decadeStep) {
         const double decade = std::pow(10.0, d);
