@@ -137,7 +137,8 @@ ParsedDigitiseOptions parseDigitiseOptions(const std::vector<std::string> &argum
         } else if (argument == "--tolerance") {
             const std::optional<std::string> text = value();
             const auto tolerance = text ? numberOf(*text) : std::nullopt;
-            if (!tolerance || *tolerance < 0 || *tolerance > core::digitiser::kLargestColourDistance)
+            if (!tolerance || *tolerance < 0 ||
+                *tolerance > core::digitiser::kLargestColourDistance)
                 return refuse("--tolerance needs a number from 0 to 441" +
                               (text ? ", not '" + *text + "'" : std::string()));
             options.tolerance = *tolerance;
@@ -170,7 +171,8 @@ ParsedDigitiseOptions parseDigitiseOptions(const std::vector<std::string> &argum
         return refuse("no picture given");
     for (std::size_t r = 0; r < 4; ++r) {
         if (!referenceGiven[r])
-            return refuse(std::string(kReferenceNames[r]) + " is missing: four reference points are "
+            return refuse(std::string(kReferenceNames[r]) +
+                          " is missing: four reference points are "
                           "needed");
     }
     if (verticesGiven) {
@@ -194,8 +196,10 @@ core::digitiser::PictureCalibration calibrationOf(const DigitiseOptions &options
     calibration.x2 = options.x2;
     calibration.y1 = options.y1;
     calibration.y2 = options.y2;
-    calibration.xScale = options.logX ? core::digitiser::Scale::Log : core::digitiser::Scale::Linear;
-    calibration.yScale = options.logY ? core::digitiser::Scale::Log : core::digitiser::Scale::Linear;
+    calibration.xScale =
+        options.logX ? core::digitiser::Scale::Log : core::digitiser::Scale::Linear;
+    calibration.yScale =
+        options.logY ? core::digitiser::Scale::Log : core::digitiser::Scale::Linear;
     calibration.directions = core::digitiser::AxisDirections::FromPoints;
     return calibration;
 }

@@ -21,6 +21,9 @@ namespace {
 using core::digitiser::AxisReference;
 using core::digitiser::AxisValues;
 
+// How far from a reference point given on a metafile its vertex may lie, in pixels.
+constexpr double kReferenceReach = 3.0;
+
 int refuse(const std::string &subject, const std::string &message)
 {
     std::cerr << "zalen-digitise: " << subject << ": " << message << '\n';
@@ -39,14 +42,15 @@ std::string pointText(const AxisReference &reference)
 std::string referenceProblem(const digitise::DigitiseOptions &options, int width, int height)
 {
     const std::array<std::pair<const char *, const AxisReference *>, 4> references{
-        {{"--x1", &options.x1}, {"--x2", &options.x2}, {"--y1", &options.y1},
+        {{"--x1", &options.x1},
+         {"--x2", &options.x2},
+         {"--y1", &options.y1},
          {"--y2", &options.y2}}};
     for (const auto &[name, reference] : references) {
         const core::digitiser::PicturePoint at = reference->at;
         if (at.x < -0.5 || at.y < -0.5 || at.x > width - 0.5 || at.y > height - 0.5)
-            return std::string(name) + " " + pointText(*reference) +
-                   " lies outside the picture (" + std::to_string(width) + " x " +
-                   std::to_string(height) + " pixels)";
+            return std::string(name) + " " + pointText(*reference) + " lies outside the picture (" +
+                   std::to_string(width) + " x " + std::to_string(height) + " pixels)";
     }
     const auto together = [](const AxisReference &a, const AxisReference &b) {
         return a.at.x == b.at.x && a.at.y == b.at.y;
@@ -57,6 +61,14 @@ std::string referenceProblem(const digitise::DigitiseOptions &options, int width
         return "--y1 and --y2 are at one place (" + pointText(options.y1) + ")";
     const auto problem = core::digitiser::calibrationProblem(digitise::calibrationOf(options));
     return core::digitiser::calibrationProblemText(problem);
+}
+
+// The tool reports its own failures in one message each; Qt's notes about the environment
+// (a missing runtime folder, a font cache) are not the user's business, its errors still are.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "zalen-digitise: " << message.toLocal8Bit().constData() << '\n';
 }
 
 std::string colourText(core::digitiser::Rgb colour)
@@ -87,6 +99,7 @@ int main(int argc, char **argv)
     }
 
     // Metafiles are drawn with fonts, which need a GUI application; never a display.
+    qInstallMessageHandler(keepQtQuiet);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
@@ -101,12 +114,23 @@ int main(int argc, char **argv)
         !problem.empty())
         return refuse(name, problem);
 
-    const core::digitiser::PictureCalibration calibration = digitise::calibrationOf(options);
+    core::digitiser::PictureCalibration calibration = digitise::calibrationOf(options);
     std::vector<AxisValues> points;
     if (options.reading == digitise::Reading::Vertices) {
         if (!picture.metafile)
             return refuse(name, "--vertices reads metafiles (WMF, EMF) only; for this picture "
                                 "use --colour");
+        // Reference points given to the pixel sit on the drawing's own axes: taken at the
+        // drawing's numbers, the vertices come back to the last digit.
+        for (AxisReference *reference :
+             {&calibration.x1, &calibration.x2, &calibration.y1, &calibration.y2}) {
+            if (const auto at = core::digitiser::snapToDrawing(picture.geometry, reference->at,
+                                                               kReferenceReach))
+                reference->at = *at;
+        }
+        if (const auto problem = core::digitiser::calibrationProblem(calibration);
+            problem != core::digitiser::CalibrationProblem::None)
+            return refuse(name, core::digitiser::calibrationProblemText(problem));
         for (const auto &at : core::digitiser::pointsWithinAxes(picture.geometry, calibration))
             points.push_back(*core::digitiser::axisValuesAt(calibration, at));
         if (points.empty())
@@ -128,11 +152,12 @@ int main(int argc, char **argv)
         if (points.empty()) {
             char tolerance[32];
             std::snprintf(tolerance, sizeof tolerance, "%g", options.tolerance);
-            return refuse(name, "no " + std::string(options.reading == digitise::Reading::Blobs
-                                                        ? "marker"
-                                                        : "curve") +
-                                    " of colour " + colourText(options.colour) +
-                                    " (tolerance " + tolerance + ") inside the axes");
+            return refuse(
+                name,
+                "no " +
+                    std::string(options.reading == digitise::Reading::Blobs ? "marker" : "curve") +
+                    " of colour " + colourText(options.colour) + " (tolerance " + tolerance +
+                    ") inside the axes");
         }
     }
 
@@ -141,10 +166,9 @@ int main(int argc, char **argv)
     if (std::fwrite(rows.data(), 1, rows.size(), stdout) != rows.size() ||
         std::fflush(stdout) != 0) {
         const int error = errno;
-        return refuse("standard output", "書込めません。 (" +
-                                             std::string(error ? std::strerror(error)
-                                                               : "write failed") +
-                                             ")");
+        return refuse("standard output",
+                      "書込めません。 (" +
+                          std::string(error ? std::strerror(error) : "write failed") + ")");
     }
     return 0;
 }

@@ -23,11 +23,10 @@ LoadedPicture loadPicture(const QString &path)
     }
     picture.image = result.image.convertToFormat(QImage::Format_RGB32);
     picture.geometry = std::move(result.geometry);
-    // Whether it is a metafile, by its first bytes as the loader tells.
+    // Whether it is a metafile, by its header as the loader tells (an EMF header is 88 bytes).
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
-        picture.metafile =
-            gui::ui::metafileKind(file.read(64)) != gui::ui::MetafileKind::None;
+        picture.metafile = gui::ui::metafileKind(file.read(4096)) != gui::ui::MetafileKind::None;
     return picture;
 }
 

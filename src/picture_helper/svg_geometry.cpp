@@ -21,7 +21,10 @@ struct Affine
 {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
-    PicturePoint map(PicturePoint p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+    PicturePoint map(PicturePoint p) const
+    {
+        return {a * p.x + c * p.y + e, b * p.x + d * p.y + f};
+    }
     Affine then(const Affine &outer) const
     {
         return {outer.a * a + outer.c * b,           outer.b * a + outer.d * b,
@@ -256,8 +259,7 @@ PicturePoint centreOf(const std::vector<PicturePoint> &vertices)
     const double bottomX =
         meanWhere([&](const PicturePoint &p) { return p.y >= bottom - hair; }, x);
     const double leftY = meanWhere([&](const PicturePoint &p) { return p.x <= left + hair; }, y);
-    const double rightY =
-        meanWhere([&](const PicturePoint &p) { return p.x >= right - hair; }, y);
+    const double rightY = meanWhere([&](const PicturePoint &p) { return p.x >= right - hair; }, y);
     return {(topX + bottomX) / 2.0, (leftY + rightY) / 2.0};
 }
 
@@ -281,8 +283,8 @@ DrawingGeometry svgGeometry(const QByteArray &svg)
         const QXmlStreamAttributes attributes = reader.attributes();
         Affine transform = transforms.back();
         if (attributes.hasAttribute(QLatin1StringView("transform")))
-            transform = parseTransform(attributes.value(QLatin1StringView("transform")))
-                            .then(transform);
+            transform =
+                parseTransform(attributes.value(QLatin1StringView("transform"))).then(transform);
         transforms.push_back(transform);
         const QStringView name = reader.name();
         std::vector<Figure> found;
@@ -297,8 +299,12 @@ DrawingGeometry svgGeometry(const QByteArray &svg)
                 drawingWidth = box[2];
                 drawingHeight = box[3];
             } else {
-                drawingWidth = NumberScanner(attributes.value(QLatin1StringView("width"))).next().value_or(0.0);
-                drawingHeight = NumberScanner(attributes.value(QLatin1StringView("height"))).next().value_or(0.0);
+                drawingWidth = NumberScanner(attributes.value(QLatin1StringView("width")))
+                                   .next()
+                                   .value_or(0.0);
+                drawingHeight = NumberScanner(attributes.value(QLatin1StringView("height")))
+                                    .next()
+                                    .value_or(0.0);
             }
         } else if (name == u"polyline" || name == u"polygon") {
             Figure figure;
@@ -307,11 +313,11 @@ DrawingGeometry svgGeometry(const QByteArray &svg)
             found.push_back(std::move(figure));
         } else if (name == u"line") {
             found.push_back({{{attribute(attributes, QLatin1StringView("x1")),
-                                attribute(attributes, QLatin1StringView("y1"))},
-                               {attribute(attributes, QLatin1StringView("x2")),
-                                attribute(attributes, QLatin1StringView("y2"))}},
-                              false,
-                              std::nullopt});
+                               attribute(attributes, QLatin1StringView("y1"))},
+                              {attribute(attributes, QLatin1StringView("x2")),
+                               attribute(attributes, QLatin1StringView("y2"))}},
+                             false,
+                             std::nullopt});
         } else if (name == u"path") {
             found = pathFigures(attributes.value(QLatin1StringView("d")));
         } else if (name == u"circle" || name == u"ellipse") {

@@ -67,9 +67,8 @@ std::vector<Value> roundValues(double low, double high, Scale scale)
 }
 
 // The part of the line through `a` and `b` inside the picture's rectangle (Liang-Barsky).
-std::optional<std::pair<PicturePoint, PicturePoint>> clipped(PicturePoint a, PicturePoint b,
-                                                             double left, double top,
-                                                             double right, double bottom)
+std::optional<std::pair<PicturePoint, PicturePoint>>
+clipped(PicturePoint a, PicturePoint b, double left, double top, double right, double bottom)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
@@ -97,8 +96,7 @@ std::optional<std::pair<PicturePoint, PicturePoint>> clipped(PicturePoint a, Pic
 
 }  // namespace
 
-std::vector<GridLine> calibrationGrid(const PictureCalibration &calibration, int width,
-                                      int height)
+std::vector<GridLine> calibrationGrid(const PictureCalibration &calibration, int width, int height)
 {
     std::vector<GridLine> lines;
     if (calibrationProblem(calibration) != CalibrationProblem::None || width <= 0 || height <= 0)

@@ -38,7 +38,8 @@ std::optional<Area> areaOf(const PictureCalibration &calibration)
     const auto yEnd = pictureAtFractions(calibration, {0.0, 1.0});
     if (!origin || !xEnd || !yEnd)
         return std::nullopt;
-    Area area{*origin, {xEnd->x - origin->x, xEnd->y - origin->y},
+    Area area{*origin,
+              {xEnd->x - origin->x, xEnd->y - origin->y},
               {yEnd->x - origin->x, yEnd->y - origin->y}};
     area.determinant = area.alongX.x * area.alongY.y - area.alongX.y * area.alongY.x;
     if (area.determinant == 0.0 || !std::isfinite(area.determinant))
@@ -55,8 +56,7 @@ public:
     ColourMatch(const PixelPicture &picture, const ExtractionOptions &options)
         : m_picture(picture), m_colour(options.colour), m_tolerance(options.tolerance),
           m_tolerance2(static_cast<int>(std::floor(options.tolerance * options.tolerance)))
-    {
-    }
+    {}
 
     double weight(int column, int row) const
     {
@@ -70,6 +70,36 @@ public:
         if (distance2 > m_tolerance2)
             return 0.0;
         return 1.0 - std::sqrt(double(distance2)) / (m_tolerance + 1.0);
+    }
+
+    // Whether a pixel shows something else than the curve on white paper: not a mix of the
+    // curve's colour and white (the soft edge of the line itself), beyond the tolerance. A run
+    // of the curve that ends on such a pixel is cut by another curve or a marker drawn over it
+    // and its centre lies off the curve's.
+    bool foreign(int column, int row) const
+    {
+        if (column < 0 || row < 0 || column >= m_picture.width || row >= m_picture.height)
+            return false;
+        const Rgb pixel = pixelAt(m_picture, column, row);
+        const double toWhite[3] = {255.0 - m_colour.red, 255.0 - m_colour.green,
+                                   255.0 - m_colour.blue};
+        const double offset[3] = {double(pixel.red) - m_colour.red,
+                                  double(pixel.green) - m_colour.green,
+                                  double(pixel.blue) - m_colour.blue};
+        const double length2 =
+            toWhite[0] * toWhite[0] + toWhite[1] * toWhite[1] + toWhite[2] * toWhite[2];
+        double t = 0.0;
+        if (length2 > 0.0)
+            t = std::clamp(
+                (offset[0] * toWhite[0] + offset[1] * toWhite[1] + offset[2] * toWhite[2]) /
+                    length2,
+                0.0, 1.0);
+        double distance2 = 0.0;
+        for (int c = 0; c < 3; ++c) {
+            const double d = offset[c] - t * toWhite[c];
+            distance2 += d * d;
+        }
+        return distance2 > m_tolerance * m_tolerance;
     }
 
 private:
@@ -97,67 +127,132 @@ struct Run
     double weight = 0.0;
     double vLow = 0.0;
     double vHigh = 0.0;
+    bool cut = false;  // it ends on another colour (ColourMatch::foreign)
 };
 
-// The runs along the line of equal X at fraction u, walked from v = 0 to 1 one pixel at a time.
-// A single unmatched sample inside a run does not end it (a speck of noise on a line).
-std::vector<Run> runsAlong(const Area &area, const ColourMatch &match, double u, int samples)
+// The runs along the lines of equal X at fractions m / lineCount (m = 0..lineCount), each walked
+// from v = 0 to 1 one pixel at a time. All lines are walked together, row of samples by row of
+// samples, so that the picture is read in the order it lies in memory. A single unmatched
+// sample inside a run does not end it (a speck of noise on a line).
+std::vector<std::vector<Run>> runsAlongLines(const Area &area, const ColourMatch &match,
+                                             int lineCount, int samples)
 {
-    std::vector<Run> runs;
-    Run current;
-    double sumX = 0.0, sumY = 0.0;
-    int misses = 0;
-    bool open = false;
-    int lastColumn = std::numeric_limits<int>::min(), lastRow = 0;
-    const auto close = [&] {
-        if (open && current.weight > 0.0) {
-            const AxisFractions f = area.fractions({sumX / current.weight, sumY / current.weight});
-            current.u = f.x;
-            current.v = f.y;
-            runs.push_back(current);
+    struct Walk
+    {
+        Run current;
+        double sumX = 0.0, sumY = 0.0;
+        int misses = 0;
+        bool open = false;
+        int lastColumn = std::numeric_limits<int>::min(), lastRow = 0;
+        // The last sample that did not match, looked at only when a run begins after it.
+        int missColumn = -1, missRow = -1;
+    };
+    std::vector<Walk> walks(std::size_t(lineCount) + 1);
+    std::vector<std::vector<Run>> runs(std::size_t(lineCount) + 1);
+    const auto close = [&](Walk &walk, std::vector<Run> &into) {
+        if (walk.open && walk.current.weight > 0.0) {
+            const AxisFractions f =
+                area.fractions({walk.sumX / walk.current.weight, walk.sumY / walk.current.weight});
+            walk.current.u = f.x;
+            walk.current.v = f.y;
+            into.push_back(walk.current);
         }
-        open = false;
+        walk.open = false;
     };
     for (int n = 0; n <= samples; ++n) {
         const double v = double(n) / samples;
-        const PicturePoint p = area.at(u, v);
-        const int column = int(std::lround(p.x));
-        const int row = int(std::lround(p.y));
-        if (column == lastColumn && row == lastRow)
-            continue;  // the same pixel again: a line steeper than one pixel per sample
-        lastColumn = column;
-        lastRow = row;
-        const double w = match.weight(column, row);
-        if (w > 0.0 && inside(area.fractions({double(column), double(row)}))) {
-            if (!open) {
-                current = Run{};
-                current.vLow = v;
-                sumX = sumY = 0.0;
-                open = true;
+        for (int m = 0; m <= lineCount; ++m) {
+            Walk &walk = walks[std::size_t(m)];
+            const PicturePoint p = area.at(double(m) / lineCount, v);
+            const int column = int(std::floor(p.x + 0.5));
+            const int row = int(std::floor(p.y + 0.5));
+            if (column == walk.lastColumn && row == walk.lastRow)
+                continue;  // the same pixel again: a line steeper than one pixel per sample
+            walk.lastColumn = column;
+            walk.lastRow = row;
+            const double w = match.weight(column, row);
+            if (w > 0.0 && inside(area.fractions({double(column), double(row)}))) {
+                if (!walk.open) {
+                    walk.current = Run{};
+                    walk.current.vLow = v;
+                    walk.current.cut =
+                        walk.missColumn >= 0 && match.foreign(walk.missColumn, walk.missRow);
+                    walk.sumX = walk.sumY = 0.0;
+                    walk.open = true;
+                }
+                walk.current.weight += w;
+                walk.sumX += w * column;
+                walk.sumY += w * row;
+                walk.current.vHigh = v;
+                walk.misses = 0;
+                walk.missColumn = -1;
+            } else {
+                if (walk.open && walk.misses == 0 && w <= 0.0 && match.foreign(column, row))
+                    walk.current.cut = true;
+                walk.missColumn = w <= 0.0 ? column : -1;
+                walk.missRow = row;
+                if (walk.open && ++walk.misses > 1)
+                    close(walk, runs[std::size_t(m)]);
             }
-            current.weight += w;
-            sumX += w * column;
-            sumY += w * row;
-            current.vHigh = v;
-            misses = 0;
-        } else if (open && ++misses > 1) {
-            close();
         }
     }
-    close();
+    for (int m = 0; m <= lineCount; ++m)
+        close(walks[std::size_t(m)], runs[std::size_t(m)]);
     return runs;
 }
 
 // A place where the curve may cross one step's window: runs of neighbouring lines that touch,
-// fitted by a straight line through their centres and read at the step's own X.
+// fitted by a straight line through their centres and read at the step's own X. The lines within
+// `window` of the step are used; where those are all on one side of it (at the area's edge, or
+// where something drawn over the curve cuts its runs), the lines within `reach` stand in, so
+// that the fit reads the curve at the step rather than beside it.
 struct Candidate
 {
     double v = 0.0;
     double weight = 0.0;
 };
 
-std::vector<Candidate> candidatesAt(const std::vector<std::vector<Run>> &lines, int first,
-                                    int last, double u, double vPerPixel)
+struct LineWindow
+{
+    int first, last;   // the lines within reach of the step
+    double u;          // the step's own fraction along X
+    double window;     // fractions either side that are the step's own
+    double vPerPixel;  // one pixel along Y, in fractions
+};
+
+Candidate fitted(const std::vector<const Run *> &runs, double u)
+{
+    // Weighted least squares v = a + b (u' - u), read at u' = u: a.
+    double sw = 0.0, su = 0.0, sv = 0.0;
+    for (const Run *run : runs) {
+        sw += run->weight;
+        su += run->weight * (run->u - u);
+        sv += run->weight * run->v;
+    }
+    const double meanU = su / sw;
+    const double meanV = sv / sw;
+    double suu = 0.0, suv = 0.0;
+    for (const Run *run : runs) {
+        const double du = run->u - u - meanU;
+        suu += run->weight * du * du;
+        suv += run->weight * du * (run->v - meanV);
+    }
+    const double slope = suu > 0.0 ? suv / suu : 0.0;
+    return {meanV - slope * meanU, sw};
+}
+
+// Whether the runs lie on both sides of u (or on it): then the fit interpolates.
+bool straddles(const std::vector<const Run *> &runs, double u, double hair)
+{
+    bool before = false, after = false;
+    for (const Run *run : runs) {
+        before = before || run->u <= u + hair;
+        after = after || run->u >= u - hair;
+    }
+    return before && after;
+}
+
+std::vector<Candidate> candidatesAt(const std::vector<std::vector<Run>> &lines, const LineWindow &w)
 {
     // Join runs of neighbouring lines whose reaches overlap or lie within a pixel and a half.
     struct Group
@@ -167,8 +262,8 @@ std::vector<Candidate> candidatesAt(const std::vector<std::vector<Run>> &lines, 
     };
     std::vector<Group> open;
     std::vector<Group> done;
-    const double reach = 1.5 * vPerPixel;
-    for (int line = first; line <= last; ++line) {
+    const double reach = 1.5 * w.vPerPixel;
+    for (int line = w.first; line <= w.last; ++line) {
         std::vector<Group> next;
         for (const Run &run : lines[std::size_t(line)]) {
             auto joined = std::find_if(open.begin(), open.end(), [&](const Group &g) {
@@ -193,24 +288,23 @@ std::vector<Candidate> candidatesAt(const std::vector<std::vector<Run>> &lines, 
         done.push_back(std::move(g));
 
     std::vector<Candidate> candidates;
-    for (const Group &g : done) {
-        // Weighted least squares v = a + b (u - u0), read at u0: a.
-        double sw = 0.0, su = 0.0, sv = 0.0;
+    const double hair = 1e-9;
+    for (Group &g : done) {
+        // Runs cut by something drawn over the curve are left out; a place where every run is
+        // cut gives no point at all rather than a point beside the curve.
+        std::erase_if(g.runs, [](const Run *run) { return run->cut; });
+        std::vector<const Run *> own;
         for (const Run *run : g.runs) {
-            sw += run->weight;
-            su += run->weight * (run->u - u);
-            sv += run->weight * run->v;
+            if (std::abs(run->u - w.u) <= w.window + hair)
+                own.push_back(run);
         }
-        const double meanU = su / sw;
-        const double meanV = sv / sw;
-        double suu = 0.0, suv = 0.0;
-        for (const Run *run : g.runs) {
-            const double du = run->u - u - meanU;
-            suu += run->weight * du * du;
-            suv += run->weight * du * (run->v - meanV);
-        }
-        const double slope = suu > 0.0 ? suv / suu : 0.0;
-        candidates.push_back({meanV - slope * meanU, sw});
+        // Nothing of the curve in the step's own window (hidden under a marker): no point here.
+        if (own.empty())
+            continue;
+        if (straddles(own, w.u, hair))
+            candidates.push_back(fitted(own, w.u));
+        else if (g.runs.size() >= 2)
+            candidates.push_back(fitted(g.runs, w.u));
     }
     return candidates;
 }
@@ -258,10 +352,9 @@ std::vector<std::optional<double>> followCurve(const std::vector<std::vector<Can
             return chosen;
     }
     const auto heaviestAt = [&](std::size_t k) {
-        return std::max_element(steps[k].begin(), steps[k].end(),
-                                [](const Candidate &a, const Candidate &b) {
-                                    return a.weight < b.weight;
-                                })
+        return std::max_element(
+                   steps[k].begin(), steps[k].end(),
+                   [](const Candidate &a, const Candidate &b) { return a.weight < b.weight; })
             ->v;
     };
     chosen[anchor] = heaviestAt(anchor);
@@ -321,9 +414,7 @@ Extraction alongX(const PixelPicture &picture, const PictureCalibration &calibra
     if (double(lineCount) * samples > kMostSamples)
         return {ExtractionProblem::BadCalibration, {}};
     const ColourMatch match(picture, options);
-    std::vector<std::vector<Run>> lines(std::size_t(lineCount) + 1);
-    for (int m = 0; m <= lineCount; ++m)
-        lines[std::size_t(m)] = runsAlong(area, match, double(m) / lineCount, samples);
+    const std::vector<std::vector<Run>> lines = runsAlongLines(area, match, lineCount, samples);
 
     struct Step
     {
@@ -334,6 +425,8 @@ Extraction alongX(const PixelPicture &picture, const PictureCalibration &calibra
     std::vector<std::vector<Candidate>> candidates;
     const double stepPixels = options.step / span * widthPixels;
     const double halfWindow = std::min(stepPixels / 2.0, 2.0);  // in pixels
+    // How far a step may look for the curve when its own window does not hold it on both sides.
+    constexpr double kReachPixels = 5.0;
     for (long k = 0; double(k) < count; ++k) {
         const double value = first + direction * options.step * double(k);
         const auto at = pictureAt(calibration, {value, calibration.y1.value});
@@ -345,11 +438,12 @@ Extraction alongX(const PixelPicture &picture, const PictureCalibration &calibra
         // Line m lies at fraction m / lineCount.
         const double linesPerPixel = lineCount / widthPixels;
         const int low = std::clamp(
-            int(std::ceil((u * lineCount - halfWindow * linesPerPixel) - 1e-9)), 0, lineCount);
+            int(std::ceil((u * lineCount - kReachPixels * linesPerPixel) - 1e-9)), 0, lineCount);
         const int high = std::clamp(
-            int(std::floor((u * lineCount + halfWindow * linesPerPixel) + 1e-9)), 0, lineCount);
+            int(std::floor((u * lineCount + kReachPixels * linesPerPixel) + 1e-9)), 0, lineCount);
         steps.push_back({value, u});
-        candidates.push_back(candidatesAt(lines, low, std::max(low, high), u, 1.0 / heightPixels));
+        candidates.push_back(candidatesAt(
+            lines, {low, std::max(low, high), u, halfWindow / widthPixels, 1.0 / heightPixels}));
     }
     // A curve moves from step to step by its slope; a jump of a fifth of the area's height
     // beyond its straight course is something else.
@@ -365,10 +459,9 @@ Extraction alongX(const PixelPicture &picture, const PictureCalibration &calibra
         // The step's own X, not the same number after a round trip through the picture.
         result.points.push_back({at, {steps[k].value, values->y}});
     }
-    std::sort(result.points.begin(), result.points.end(),
-              [](const ExtractedPoint &a, const ExtractedPoint &b) {
-                  return a.values.x < b.values.x;
-              });
+    std::sort(
+        result.points.begin(), result.points.end(),
+        [](const ExtractedPoint &a, const ExtractedPoint &b) { return a.values.x < b.values.x; });
     return result;
 }
 
@@ -443,8 +536,8 @@ Extraction blobs(const PixelPicture &picture, const PictureCalibration &calibrat
         }
         const int spanX = maxX - minX + 1;
         const int spanY = maxY - minY + 1;
-        if (pixels < kFewestPixels || spanX > largest || spanY > largest ||
-            spanX > 3 * spanY || spanY > 3 * spanX)
+        if (pixels < kFewestPixels || spanX > largest || spanY > largest || spanX > 3 * spanY ||
+            spanY > 3 * spanX)
             continue;
         const PicturePoint at{sx / sw, sy / sw};
         const std::optional<AxisValues> values = axisValuesAt(calibration, at);
@@ -480,7 +573,8 @@ Extraction extractByColour(const PixelPicture &picture, const PictureCalibration
         return {ExtractionProblem::BadCalibration, {}};
     if (!(options.tolerance >= 0.0 && options.tolerance <= kLargestColourDistance))
         return {ExtractionProblem::BadTolerance, {}};
-    if (options.mode == ExtractionMode::AlongX && !(options.step > 0.0 && std::isfinite(options.step)))
+    if (options.mode == ExtractionMode::AlongX &&
+        !(options.step > 0.0 && std::isfinite(options.step)))
         return {ExtractionProblem::BadStep, {}};
     const std::optional<Area> area = areaOf(calibration);
     if (!area)

@@ -7,9 +7,9 @@
 // taken. Two ways:
 // - AlongX: one point per step of X (in axis units, on the axis's own scale) from the first
 //   reference to the second: the curve's pixels in a window one step wide around that X are
-//   averaged, column by column, into one position on the curve at exactly that X. Where the curve's colour is
-//   met in two separate runs in a column (a second curve of a near colour crossing, a grid line
-//   of the same colour), the run nearest the curve's course so far is taken.
+//   averaged, column by column, into one position on the curve at exactly that X. Where the curve's
+//   colour is met in two separate runs in a column (a second curve of a near colour crossing, a
+//   grid line of the same colour), the run nearest the curve's course so far is taken.
 // - Blobs: one point per connected patch of the colour (markers), at its centre; patches too
 //   small to be a marker (specks of JPEG noise) or too large (a line, a filled area) are left.
 
@@ -48,11 +48,11 @@ struct ExtractionOptions
 enum class ExtractionProblem
 {
     None,
-    BadPicture,       // the buffer does not describe itself
-    BadCalibration,   // calibrationProblem() is not None
-    BadTolerance,     // not within 0..441
-    BadStep,          // not > 0, or so small that the range would give millions of points
-    TooManyPoints,    // the step asks for more points than kMaxExtractedPoints
+    BadPicture,      // the buffer does not describe itself
+    BadCalibration,  // calibrationProblem() is not None
+    BadTolerance,    // not within 0..441
+    BadStep,         // not > 0, or so small that the range would give millions of points
+    TooManyPoints,   // the step asks for more points than kMaxExtractedPoints
 };
 
 inline constexpr std::size_t kMaxExtractedPoints = 100'000;

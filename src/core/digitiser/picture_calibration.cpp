@@ -186,18 +186,18 @@ CalibrationProblem calibrationProblem(const PictureCalibration &c)
     if ((c.xMid && !finite(*c.xMid)) || (c.yMid && !finite(*c.yMid)))
         return CalibrationProblem::NotANumber;
     const bool aligned = c.directions == AxisDirections::AxisAligned;
-    const bool xTogether = aligned ? c.x1.at.x == c.x2.at.x
-                                   : (c.x1.at.x == c.x2.at.x && c.x1.at.y == c.x2.at.y);
+    const bool xTogether =
+        aligned ? c.x1.at.x == c.x2.at.x : (c.x1.at.x == c.x2.at.x && c.x1.at.y == c.x2.at.y);
     if (xTogether)
         return CalibrationProblem::CoincidingXPoints;
-    const bool yTogether = aligned ? c.y1.at.y == c.y2.at.y
-                                   : (c.y1.at.x == c.y2.at.x && c.y1.at.y == c.y2.at.y);
+    const bool yTogether =
+        aligned ? c.y1.at.y == c.y2.at.y : (c.y1.at.x == c.y2.at.x && c.y1.at.y == c.y2.at.y);
     if (yTogether)
         return CalibrationProblem::CoincidingYPoints;
     const Frame frame = frameOf(c);
     // Nearly parallel axes give a frame whose fractions are noise: refuse under a degree.
-    const double lengths = std::hypot(frame.alongX.x, frame.alongX.y) *
-                           std::hypot(frame.alongY.x, frame.alongY.y);
+    const double lengths =
+        std::hypot(frame.alongX.x, frame.alongX.y) * std::hypot(frame.alongY.x, frame.alongY.y);
     if (!(std::abs(frame.area) > lengths * 0.017))
         return CalibrationProblem::ParallelAxes;
     if (c.x1.value == c.x2.value)
@@ -293,8 +293,7 @@ std::optional<AxisFractions> axisFractionsAt(const PictureCalibration &c, Pictur
                          (alongY(c, frame, at) - y.at1) / (y.at2 - y.at1)};
 }
 
-std::optional<PicturePoint> pictureAtFractions(const PictureCalibration &c,
-                                               AxisFractions fractions)
+std::optional<PicturePoint> pictureAtFractions(const PictureCalibration &c, AxisFractions fractions)
 {
     if (calibrationProblem(c) != CalibrationProblem::None)
         return std::nullopt;

@@ -67,7 +67,7 @@ enum class CalibrationProblem
     LogOfNonPositiveY,     // a logarithmic Y axis with a reference value <= 0
     IntermediateOutsideX,  // the X intermediate point does not lie between X1 and X2
     IntermediateOutsideY,
-    NotANumber,            // a position or value that is not a finite number
+    NotANumber,  // a position or value that is not a finite number
 };
 
 // Whether the calibration can convert at all; None when it can. Every conversion below fails

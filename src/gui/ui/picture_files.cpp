@@ -26,7 +26,7 @@ constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
 
 PictureResult failure(const QString &message)
 {
-    return {QImage(), message};
+    return {QImage(), message, {}};
 }
 
 QString tooLargeMessage(QSize size)
@@ -87,7 +87,7 @@ PictureResult readWithQt(const QByteArray &data)
         return failure(QStringLiteral("画像ファイルが壊れているため、読めません。"));
     if (!fitsInMemory(image.size()))
         return failure(tooLargeMessage(image.size()));
-    return {onWhite(image), {}};
+    return {onWhite(image), {}, {}};
 }
 
 // The drawing's geometry where the renderer puts it: the view box stretched over the picture,

@@ -94,9 +94,9 @@ TEST(ColourExtraction, ReadsTheCurveAndTheMarkersInsideTheAxesOnly)
             canvas.paint(x, row + 1, pale(below));
             canvas.paint(x, row - 1, pale(1 - below));
         }
-        canvas.square(3, 50, 2, kRed);     // left of the Y axis: a tick label
-        canvas.square(60, 96, 2, kRed);    // below the X axis
-        canvas.square(30, 20, 2, kRed);    // markers inside
+        canvas.square(3, 50, 2, kRed);   // left of the Y axis: a tick label
+        canvas.square(60, 96, 2, kRed);  // below the X axis
+        canvas.square(30, 20, 2, kRed);  // markers inside
         canvas.square(90, 70, 2, kRed);
 
         ExtractionOptions options;
@@ -158,13 +158,12 @@ TEST(ColourExtraction, RefusesWhatCannotBeRead)
         {"tolerance past 441", canvas.picture(), graph(), far, ExtractionProblem::BadTolerance},
         {"step 0", canvas.picture(), graph(), noStep, ExtractionProblem::BadStep},
         {"step not a number", canvas.picture(), graph(), nanStep, ExtractionProblem::BadStep},
-        {"a million steps", canvas.picture(), graph(), tinyStep,
-         ExtractionProblem::TooManyPoints},
+        {"a million steps", canvas.picture(), graph(), tinyStep, ExtractionProblem::TooManyPoints},
         {"nothing of the colour", canvas.picture(), graph(), good, ExtractionProblem::None},
     };
     for (const Row &row : rows) {
-        const auto found = core::digitiser::extractByColour(row.picture, row.calibration,
-                                                            row.options);
+        const auto found =
+            core::digitiser::extractByColour(row.picture, row.calibration, row.options);
         EXPECT_EQ(found.problem, row.problem) << row.name;
         EXPECT_TRUE(found.points.empty()) << row.name;
         if (row.problem != ExtractionProblem::None) {

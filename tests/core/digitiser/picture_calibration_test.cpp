@@ -80,8 +80,8 @@ TEST(PictureCalibration, AlignedReadingGivesTheControlWindowsValues)
         {"log with both intermediates", Scale::Log, Scale::Log, AxisReference{{1500, 4000}, 2},
          AxisReference{{1000, 3000}, 30}},
     };
-    const PicturePoint points[] = {{1250, 3500}, {2250, 2500}, {1500, 3000}, {3500, 1500},
-                                   {1000, 4000}};
+    const PicturePoint points[] = {
+        {1250, 3500}, {2250, 2500}, {1500, 3000}, {3500, 1500}, {1000, 4000}};
     for (const Row &row : rows) {
         PictureCalibration c = partsGraph();
         c.xScale = row.xScale;
@@ -137,8 +137,8 @@ TEST(PictureCalibration, DirectionsFromThePointsUndoATurnAndAShear)
                 r->at = move(r->at);
             PictureCalibration aligned = moved;
             aligned.directions = AxisDirections::AxisAligned;
-            for (const PicturePoint at : {PicturePoint{1500, 3500}, PicturePoint{2800, 2100},
-                                          PicturePoint{3200, 1800}}) {
+            for (const PicturePoint at :
+                 {PicturePoint{1500, 3500}, PicturePoint{2800, 2100}, PicturePoint{3200, 1800}}) {
                 const auto truth = core::digitiser::axisValuesAt(straight, at);
                 const auto read = core::digitiser::axisValuesAt(moved, move(at));
                 ASSERT_TRUE(truth && read) << name;
@@ -196,10 +196,14 @@ TEST(PictureCalibration, RefusesCalibrationsThatCannotConvert)
         {"log Y through 0", [](PictureCalibration &c) { c.yScale = Scale::Log; },
          CalibrationProblem::LogOfNonPositiveY},
         {"X intermediate beyond Xmax",
-         [](PictureCalibration &c) { c.xMid = AxisReference{{3500, 4000}, 5}; },
+         [](PictureCalibration &c) {
+             c.xMid = AxisReference{{3500, 4000}, 5};
+         },
          CalibrationProblem::IntermediateOutsideX},
         {"Y intermediate value beyond Ymax",
-         [](PictureCalibration &c) { c.yMid = AxisReference{{1000, 3000}, 150}; },
+         [](PictureCalibration &c) {
+             c.yMid = AxisReference{{1000, 3000}, 150};
+         },
          CalibrationProblem::IntermediateOutsideY},
         {"not a number", [](PictureCalibration &c) { c.x2.at.x = NAN; },
          CalibrationProblem::NotANumber},
