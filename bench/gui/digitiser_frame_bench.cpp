@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -60,5 +62,40 @@ void BM_ReadoutTickPointerWork(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadoutTickPointerWork)->Unit(benchmark::kMicrosecond);
+
+// One frame of panning at a zoom (the argument, in percent; 0 is the whole picture): the view
+// scrolls on and the whole viewport is painted again at once. A frame is 16 ms.
+void BM_PanRedrawAtZoom(benchmark::State &state)
+{
+    Digitiser digitiser;
+    if (state.range(0) == 0)
+        digitiser.frame->showWhole();
+    else
+        digitiser.frame->zoomAbout(state.range(0) / 100.0, {0, 0});
+    auto *scroll = digitiser.frame->findChild<QScrollArea *>(QStringLiteral("PictureScroll"));
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 37) % 2000;
+        scroll->horizontalScrollBar()->setValue(step);
+        scroll->verticalScrollBar()->setValue(step / 2);
+        scroll->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_PanRedrawAtZoom)->Arg(0)->Arg(100)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// One step of zoom about the pointer and the repaint of the whole viewport, in and out between
+// 8:1 and 16:1 (the largest images to scale).
+void BM_ZoomStepRedraw(benchmark::State &state)
+{
+    Digitiser digitiser;
+    auto *scroll = digitiser.frame->findChild<QScrollArea *>(QStringLiteral("PictureScroll"));
+    bool in = true;
+    for (auto _ : state) {
+        digitiser.frame->zoomAbout(in ? 16.0 : 8.0, {400, 300});
+        in = !in;
+        scroll->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ZoomStepRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

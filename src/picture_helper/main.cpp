@@ -1,11 +1,13 @@
 // zalen-picture: converts one metafile to SVG for the zalen program, in a process of its own, so
 // that a fault of libwmf or libemf2svg on a broken file ends this program and not the user's
 // session. The metafile's bytes come on standard input; the reply (gui/ui/metafile_reply.h)
-// goes to standard output. A metafile the libraries refuse is a reply too, with its reason; the
-// exit status is not zero only when the reply could not be written whole.
+// goes to standard output, with the drawing's geometry read from the SVG (svg_geometry.h). A
+// metafile the libraries refuse is a reply too, with its reason; the exit status is not zero only
+// when the reply could not be written whole.
 
 #include "gui/ui/metafile_reply.h"
 #include "gui/ui/metafiles.h"
+#include "picture_helper/svg_geometry.h"
 
 #include <cstdio>
 
@@ -34,8 +36,9 @@ int main()
     QByteArray data;
     if (!readAll(stdin, data))
         return 2;
-    const gui::ui::MetafileSvg converted =
-        gui::ui::metafileToSvg(data, gui::ui::metafileKind(data));
+    gui::ui::MetafileSvg converted = gui::ui::metafileToSvg(data, gui::ui::metafileKind(data));
+    if (converted.error.isEmpty())
+        converted.geometry = picture_helper::svgGeometry(converted.svg);
     const QByteArray reply = gui::ui::encodeMetafileReply(converted);
     if (std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout) != size_t(reply.size()) ||
         std::fflush(stdout) != 0)

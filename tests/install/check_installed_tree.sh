@@ -17,10 +17,11 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 share=$stage/usr/share
 expected=(
     usr/bin/zalen usr/bin/zalen-picture usr/bin/zalen-fit usr/bin/zalen-fit-graph
+    usr/bin/zalen-digitise
     usr/share/applications/zalen.desktop
     usr/share/metainfo/org.example.zalen.metainfo.xml
     usr/share/mime/packages/zalen.xml
-    usr/share/man/man1/zalen-fit.1
+    usr/share/man/man1/zalen-fit.1 usr/share/man/man1/zalen-digitise.1
     usr/share/icons/hicolor/scalable/apps/zalen.svg
 )
 for size in 16 32 48 64 128 256; do
@@ -29,7 +30,7 @@ done
 for file in "${expected[@]}"; do
     [ -f "$stage/$file" ] || fail "$file is not installed"
 done
-for program in zalen zalen-picture zalen-fit zalen-fit-graph; do
+for program in zalen zalen-picture zalen-fit zalen-fit-graph zalen-digitise; do
     [ -x "$stage/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
 done
 
@@ -94,12 +95,21 @@ QT_QPA_PLATFORM=offscreen "$stage/usr/bin/zalen-fit" --plot 1 --out "$stage/grap
 "$stage/usr/bin/zalen-picture" <"$metafile" >"$stage/reply" ||
     fail "the installed zalen-picture could not convert a metafile"
 reply=$(head -c 16 "$stage/reply")
-[ "$reply" = "ZALEN-PICTURE 1" ] || fail "the installed zalen-picture answers '$reply'"
+[ "$reply" = "ZALEN-PICTURE 2" ] || fail "the installed zalen-picture answers '$reply'"
 
-# The manual page is roff that a pager can show without complaint.
+# The installed digitiser tool runs, and finds the metafile converter beside it: the drawing's
+# four dots and the axes' corners come back from the metafile's own numbers.
+rows=$(QT_QPA_PLATFORM=offscreen "$stage/usr/bin/zalen-digitise" "$metafile" --x1 40,160=0 \
+    --x2 220,160=180 --y1 40,160=0 --y2 40,20=140 --vertices) ||
+    fail "the installed zalen-digitise could not read the metafile"
+grep -qx '60,70' <<<"$rows" || fail "the installed zalen-digitise read '$rows'"
+
+# The manual pages are roff that a pager can show without complaint.
 if command -v groff >/dev/null; then
-    warnings=$(groff -man -ww -z "$share/man/man1/zalen-fit.1" 2>&1)
-    [ -z "$warnings" ] || fail "groff warns on the manual page: $warnings"
+    for page in zalen-fit.1 zalen-digitise.1; do
+        warnings=$(groff -man -ww -z "$share/man/man1/$page" 2>&1)
+        [ -z "$warnings" ] || fail "groff warns on $page: $warnings"
+    done
 else
     echo "skipped: groff is not installed"
 fi

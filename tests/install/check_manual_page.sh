@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every option that `zalen-fit --help` names appears in the manual page, so that the page grows
+# Every option that a tool's `--help` names appears in its manual page, so that the page grows
 # with the tool. The page may say more than the usage (aliases, environment, examples).
 set -euo pipefail
 program=$1
@@ -20,7 +20,7 @@ text=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$page")
 missing=0
 for option in $options; do
     if ! grep -qE -- "(^|[^A-Za-z0-9-])${option}([^A-Za-z0-9-]|$)" <<<"$text"; then
-        echo "$option is in 'zalen-fit --help' but not in $(basename "$page")" >&2
+        echo "$option is in '$(basename "$program") --help' but not in $(basename "$page")" >&2
         missing=1
     fi
 done

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -370,32 +371,126 @@ Outcome menu(Program &program, const Arguments &args)
     return std::nullopt;
 }
 
+// A place inside a control from two words of twips, or the problem.
+std::optional<QPoint> twipsPoint(const Token &x, const Token &y, Outcome &problem)
+{
+    bool xOk = false;
+    bool yOk = false;
+    const QPoint at(gui::ui::toPixels(x.text.toInt(&xOk)), gui::ui::toPixels(y.text.toInt(&yOk)));
+    if (!xOk || !yOk) {
+        problem = Problem{"line", "x and y in twips", quoted(x.text + ' ' + y.text)};
+        return std::nullopt;
+    }
+    return at;
+}
+
+// Modifier words after a pointer action: ctrl, shift, alt.
+std::optional<Qt::KeyboardModifiers> modifierWords(const Arguments &args, qsizetype from,
+                                                   Outcome &problem)
+{
+    Qt::KeyboardModifiers modifiers;
+    for (qsizetype at = from; at < args.size(); ++at) {
+        const QString word = args[at].text;
+        if (word == "ctrl")
+            modifiers |= Qt::ControlModifier;
+        else if (word == "shift")
+            modifiers |= Qt::ShiftModifier;
+        else if (word == "alt")
+            modifiers |= Qt::AltModifier;
+        else {
+            problem = Problem{"line", "ctrl, shift or alt", quoted(word)};
+            return std::nullopt;
+        }
+    }
+    return modifiers;
+}
+
 Outcome mouse(Program &program, const Arguments &args)
 {
     Outcome problem;
     QWidget *widget = targetWidget(program, args, problem);
     if (!widget)
         return problem;
-    bool xOk = false;
-    bool yOk = false;
-    const QPoint at(gui::ui::toPixels(args.value(2).text.toInt(&xOk)),
-                    gui::ui::toPixels(args.value(3).text.toInt(&yOk)));
-    if (!xOk || !yOk)
-        return Problem{"line", "x and y in twips",
-                       quoted(args.value(2).text + ' ' + args.value(3).text)};
+    const std::optional<QPoint> at = twipsPoint(args.value(2), args.value(3), problem);
+    if (!at)
+        return problem;
     const QString buttonName = args.size() > 4 ? args[4].text : QStringLiteral("left");
-    if (buttonName != "left" && buttonName != "right")
-        return Problem{"line", "left or right", quoted(buttonName)};
-    const Qt::MouseButton button = buttonName == "left" ? Qt::LeftButton : Qt::RightButton;
+    const Qt::MouseButton button = buttonName == "left"     ? Qt::LeftButton
+                                   : buttonName == "right"  ? Qt::RightButton
+                                   : buttonName == "middle" ? Qt::MiddleButton
+                                                            : Qt::NoButton;
+    if (button == Qt::NoButton)
+        return Problem{"line", "left, right or middle", quoted(buttonName)};
+    const std::optional<Qt::KeyboardModifiers> modifiers = modifierWords(args, 5, problem);
+    if (!modifiers)
+        return problem;
     const QString motion = args.value(1).text;
     if (motion == "press")
-        QTest::mousePress(widget, button, Qt::NoModifier, at);
+        QTest::mousePress(widget, button, *modifiers, *at);
     else if (motion == "release")
-        QTest::mouseRelease(widget, button, Qt::NoModifier, at);
+        QTest::mouseRelease(widget, button, *modifiers, *at);
     else if (motion == "move")
-        QTest::mouseMove(widget, at);
+        QTest::mouseMove(widget, *at);
     else
         return Problem{"line", "press, move or release", quoted(motion)};
+    return std::nullopt;
+}
+
+// The left button pressed at one place, the pointer moved to another in a few steps with the
+// button held, and let go there.
+Outcome drag(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    const std::optional<QPoint> from = twipsPoint(args.value(1), args.value(2), problem);
+    const std::optional<QPoint> to =
+        from ? twipsPoint(args.value(3), args.value(4), problem) : std::nullopt;
+    if (!from || !to)
+        return problem;
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, *from);
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint at = *from + (*to - *from) * step / kSteps;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, *to);
+    return std::nullopt;
+}
+
+// The wheel turned NOTCHES notches (negative: towards the user) with the pointer at X, Y twips
+// inside the control, with modifiers held. A control that does not take it hands it to its
+// parents, as the system does.
+Outcome wheel(Program &program, const Arguments &args)
+{
+    Outcome problem;
+    QWidget *widget = targetWidget(program, args, problem);
+    if (!widget)
+        return problem;
+    const std::optional<QPoint> at = twipsPoint(args.value(1), args.value(2), problem);
+    if (!at)
+        return problem;
+    bool notchesOk = false;
+    const double notches = args.value(3).text.toDouble(&notchesOk);
+    if (!notchesOk)
+        return Problem{"line", "a number of notches", quoted(args.value(3).text)};
+    const std::optional<Qt::KeyboardModifiers> modifiers = modifierWords(args, 4, problem);
+    if (!modifiers)
+        return problem;
+    // Qt hands a wheel event on to the parents only when the system sent it; here the runner
+    // does it.
+    for (QWidget *receiver = widget; receiver; receiver = receiver->parentWidget()) {
+        const QPointF inReceiver = widget->mapTo(receiver, QPointF(*at));
+        QWheelEvent event(inReceiver, receiver->mapToGlobal(inReceiver), QPoint(),
+                          QPoint(0, int(std::lround(notches * 120))), Qt::NoButton, *modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(receiver, &event);
+        if (event.isAccepted() || receiver->isWindow())
+            break;
+    }
     return std::nullopt;
 }
 
@@ -676,7 +771,10 @@ const QHash<QString, Step> &actionSteps()
         {"select", {select, "select W.C ITEM-OR-INDEX [shift|ctrl]", 2, 3}},
         {"check", {check, "check W.C on|off", 2, 2}},
         {"menu", {menu, "menu W \"caption\" [\"caption\"...]", 2, 99}},
-        {"mouse", {mouse, "mouse W.C press|move|release X Y [left|right]", 4, 5}},
+        {"mouse",
+         {mouse, "mouse W.C press|move|release X Y [left|right|middle] [ctrl|shift|alt]...", 4, 8}},
+        {"drag", {drag, "drag W.C X1 Y1 X2 Y2", 5, 5}},
+        {"wheel", {wheel, "wheel W.C X Y NOTCHES [ctrl|shift|alt]...", 4, 7}},
         {"close", {close, "close W", 1, 1}},
         {"resize", {resize, "resize W WIDTH HEIGHT", 3, 3}},
         {"open", {open, "open W [SLOT]", 1, 2}},

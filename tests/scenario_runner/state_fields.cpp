@@ -354,6 +354,8 @@ const std::vector<NamedField> &entries()
         ZALEN_FIELD(digitiser.digitiserFileName),
         ZALEN_FIELD(digitiser.cursorX),
         ZALEN_FIELD(digitiser.cursorY),
+        ZALEN_FIELD(digitiser.pointerX),
+        ZALEN_FIELD(digitiser.pointerY),
         ZALEN_FIELD(digitiser.frameRight),
         ZALEN_FIELD(digitiser.frameTop),
         ZALEN_FIELD(digitiser.screenXmin),

@@ -53,7 +53,12 @@ CaptureStep captureStep(state::DigitiserState &d, bool beep, const CaptureInput 
     step.beep = beep;
     d.capturedCount = static_cast<std::int16_t>(d.capturedCount + 1);
     step.count = d.capturedCount;
-    step.list = input.list + listLine(xText, yText);
+    // However the list was edited, the new point starts a line of its own: a list whose last
+    // line lost its line end must not glue the point onto it.
+    step.list = input.list;
+    if (!step.list->empty() && !step.list->ends_with("\r\n"))
+        *step.list += "\r\n";
+    *step.list += listLine(xText, yText);
     return step;
 }
 

@@ -1,5 +1,7 @@
 #include "core/digitiser/point_list.h"
 
+#include "core/data/number_text.h"
+
 #include <vector>
 
 namespace core::digitiser {
@@ -55,6 +57,36 @@ bool listIsValid(std::string_view text)
         return valid;
     });
     return valid;
+}
+
+std::optional<int> lineNotOnePoint(std::string_view text)
+{
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        ++number;
+        start = end + 1;
+        if (data::trimBlanks(line).empty())
+            continue;
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos ||
+            line.find(',', comma + 1) != std::string_view::npos ||
+            !data::convertsToSingle(line.substr(0, comma)) ||
+            !data::convertsToSingle(line.substr(comma + 1)))
+            return number;
+    }
+    return std::nullopt;
+}
+
+std::string notOnePointMessage(int line)
+{
+    return std::to_string(line) + "行目のﾃﾞｰﾀが不正です";
 }
 
 std::string listLine(std::string_view xText, std::string_view yText)

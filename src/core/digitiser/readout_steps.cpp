@@ -2,16 +2,25 @@
 
 #include "core/digitiser/digitised_text.h"
 
+#include <cmath>
+
 namespace core::digitiser {
 
 namespace {
+
+// The pointer's position in real twips: the frame keeps it beside the whole twips of cursorX and
+// cursorY. Where the two no longer agree, cursorX/cursorY were written alone and they count.
+double realPosition(double real, std::int32_t whole)
+{
+    return std::lround(real) == whole ? real : static_cast<double>(whole);
+}
 
 // The pointer's position as axis values; an axis without a scale, or whose position cannot be
 // converted, keeps its text.
 void showValues(state::DigitiserState &d, const ReadoutInput &input, ReadoutTick &tick)
 {
-    d.pointX = static_cast<float>(d.cursorX);
-    d.pointY = static_cast<float>(d.cursorY);
+    d.pointX = static_cast<float>(realPosition(d.pointerX, d.cursorX));
+    d.pointY = static_cast<float>(realPosition(d.pointerY, d.cursorY));
     const bool exponent = d.exponentFormat == 1;
     if (const auto scale = input.scales[0]) {
         if (const Converted x = convertPointX(d, *scale); x.ok())

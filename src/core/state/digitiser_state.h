@@ -27,8 +27,12 @@ struct DigitiserState
     std::string digitiserFileName;   // file name of that path
     // Positions in twips are 32-bit: a picture wider than 2184 pixels, or a frame standing on a
     // wide screen, is past the 16-bit range.
-    std::int32_t cursorX = 0;     // last pointer position over the picture, whole twips
-    std::int32_t cursorY = 0;     // as cursorX
+    std::int32_t cursorX = 0;  // last pointer position over the picture, whole twips
+    std::int32_t cursorY = 0;  // as cursorX
+    // The same position as it stands, a real number of twips: at a zoomed view, or moved by the
+    // arrow keys, the pointer lies between whole units, and the read-out converts it from here.
+    double pointerX = 0.0;
+    double pointerY = 0.0;        // as pointerX
     std::int32_t frameRight = 0;  // right edge (left + width) of the frame
     std::int32_t frameTop = 0;    // top of the frame
 
@@ -85,6 +89,8 @@ struct DigitiserState
     float markerArm = 0.0f;           // arm of a marker's cross, twips
     Flag referencePicking = 0;        // 1 = a reference point's box was chosen for placing
     Flag readoutTick = 0;             // alternates with each tick of the read-out timer
+
+    bool operator==(const DigitiserState &) const = default;
 };
 
 }  // namespace core::state

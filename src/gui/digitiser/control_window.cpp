@@ -34,10 +34,12 @@ ControlWindow::ControlWindow(gui::Windows &windows, QWidget *parent)
     // Fixed border, no control box: the digitiser is left through "戻る".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildUi();
+    buildEditActions();
     connectSignals();
     connectHints();
     m_frameTimer->start();
     m_count->setText(QStringLiteral("0"));
+    forgetHistory();
 
     // The first opening in a run brings the frame up with the window (once the window is
     // shown, so that the frame finds it in place). The clipboard is left as it is: a picture
@@ -198,12 +200,15 @@ void ControlWindow::openPictureFile(const std::string &path)
         m_count->setText(QStringLiteral("0"));
         m_start->setEnabled(true);
         d.capturing = 0;
+        showCapturing(false);
         m_largeHint->hide();
     } else {
         d.imageLoaded = 0;
         showMessage(QString::fromStdString(f ? error : std::string("画像を表示できません")), 0);
     }
     clearReferences();
+    // Steps on another picture cannot be undone on this one.
+    forgetHistory();
 }
 
 void ControlWindow::returnFromDialog()
@@ -230,6 +235,7 @@ void ControlWindow::pastePicture()
     m_state.digitiser.imageFileName.clear();
     f->showCaption();
     f->relayout();
+    forgetHistory();
 }
 
 void ControlWindow::goBack()
@@ -275,6 +281,7 @@ void ControlWindow::closeDigitiser()
 void ControlWindow::handOver()
 {
     m_start->setEnabled(true);
+    normaliseListBox();
     if (!listPassesTest())
         return;
     core::state::DigitiserState &d = m_state.digitiser;
@@ -317,10 +324,17 @@ void ControlWindow::openSaveWindow()
 
 bool ControlWindow::listPassesTest()
 {
-    if (core::digitiser::listIsValid(m_state.digitiser.normalizedList))
-        return true;
-    showMessage(QString::fromUtf8(core::digitiser::kInvalidListMessage), 4320);
-    return false;
+    if (!core::digitiser::listIsValid(m_state.digitiser.normalizedList)) {
+        showMessage(QString::fromUtf8(core::digitiser::kInvalidListMessage), 4320);
+        return false;
+    }
+    // Every line that leaves the digitiser must be one point, X and Y: a line glued or cut by an
+    // edit would hand a wrong number on without a word.
+    if (const auto line = core::digitiser::lineNotOnePoint(pointListText().toStdString())) {
+        showMessage(QString::fromStdString(core::digitiser::notOnePointMessage(*line)), 4320);
+        return false;
+    }
+    return true;
 }
 
 QString ControlWindow::pointListText() const

@@ -14,11 +14,16 @@
 #include "core/digitiser/calibration_controls.h"
 #include "core/digitiser/conversion.h"
 #include "core/digitiser/intermediate_steps.h"
+#include "core/digitiser/picture_calibration.h"
 #include "core/digitiser/reference_points.h"
 #include "core/digitiser/value_box_steps.h"
 #include "core/state/app_state.h"
+#include "gui/digitiser/captured_points.h"
+#include "gui/digitiser/work_history.h"
 #include "gui/windows.h"
 
+#include <QLineF>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -37,6 +42,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QUndoStack;
 
 namespace gui::ui {
 class HintBoard;
@@ -69,6 +75,9 @@ public:
 
     // The point list as it stands (lines ended by CR LF), for the digitiser save window.
     QString pointListText() const;
+
+    // The steps of the work that can be undone.
+    QUndoStack *undoStack() const { return m_undo; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -137,6 +146,43 @@ private:
     bool listPassesTest();
     void setListText(const std::string &text);
 
+    // Captured points on the picture (control_window_points.cpp).
+    void syncPoints();
+    void showPointMarks();
+    void selectLine(int line);
+    void listCursorMoved();
+    void deleteSelected();
+    void capturedPointPressed(int mark);
+    void capturedPointDragged(int mark, double x, double y);
+    void capturedPointReleased(int mark, double x, double y, bool moved);
+    std::optional<QString> pointLine(double x, double y);
+    bool placingNow() const;
+    void showKeyHint();
+
+    // The calibration check and the tilt correction (control_window_view.cpp).
+    bool tiltCorrected() const;
+    std::optional<core::digitiser::PictureCalibration> pictureCalibration() const;
+    std::optional<std::array<std::string, 2>> tiltedTexts(double x, double y) const;
+    void refreshGrid();
+    void noteTiltClick(int mode, QPointF at);
+
+    // Points by colour and from metafile drawings (control_window_extraction.cpp).
+    void pickColour(double x, double y);
+    void runExtraction();
+    void propose(const std::vector<core::digitiser::PicturePoint> &points);
+    void dropProposed(int index);
+    void acceptProposed();
+    void clearProposed();
+    std::optional<QPointF> snappedPress(double x, double y) const;
+    void takeVertices(double x, double y);
+
+    // Undo and redo (control_window_history.cpp).
+    WorkSnapshot snapshot() const;
+    void restore(const WorkSnapshot &work);
+    void recordStep(const QString &what);
+    void forgetHistory();
+    void buildEditActions();
+
     // Small helpers.
     DigitiserFrame *frame() const;
     core::digitiser::ReferenceTicks referenceTicks() const;
@@ -204,6 +250,23 @@ private:
     ui::WindowTimer *m_messageTimer = nullptr;  // Timer2
     ui::WindowTimer *m_frameTimer = nullptr;    // Timer3
     ui::HintBoard *m_hints = nullptr;
+
+    CapturedPoints m_points;  // where each line of the list was captured
+    int m_selectedLine = -1;  // the captured point selected, by its line
+    QUndoStack *m_undo = nullptr;
+    WorkSnapshot m_lastWork;  // the work after the last step recorded
+    bool m_restoring = false;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
+    QAction *m_deleteAction = nullptr;
+    QPointF m_lastPress;              // the last press on the picture, twips
+    std::vector<QLineF> m_gridLines;  // the calibration's grid, when shown, twips
+    std::vector<QPointF> m_proposed;  // points an extraction proposes, twips
+    int m_keyHints = 0;               // how often the keys' hint was shown in this opening
+    // Where Xmax and Ymax were clicked, before the placement aligned them with the origin: the
+    // tilt correction reads the axis directions from them (twips).
+    std::optional<QPointF> m_tiltXmax;
+    std::optional<QPointF> m_tiltYmax;
 };
 
 }  // namespace gui::digitiser

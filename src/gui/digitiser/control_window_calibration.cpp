@@ -157,6 +157,9 @@ void ControlWindow::referenceClicked(Reference box, bool ticked)
     if (const auto enabled = core::digitiser::confirmAfterClick(d, box, m_confirm->isEnabled(),
                                                                 referenceTicks(), valueTexts()))
         m_confirm->setEnabled(*enabled);
+    if (click.pickTag)
+        showKeyHint();
+    recordStep(ticked ? QStringLiteral("基準点の指定") : QStringLiteral("基準点の解除"));
 }
 
 void ControlWindow::referenceLostFocus(Reference box)
@@ -252,12 +255,14 @@ void ControlWindow::leaveValue(Reference box)
 {
     showScaleFallback(
         core::digitiser::leaveReferenceValue(m_state.digitiser, box, valueText(box), scales()));
+    recordStep(QStringLiteral("座標値の入力"));
 }
 
 void ControlWindow::scaleChosen(Axis axis, Scale scale)
 {
     showScaleFallback(
         core::digitiser::chooseScale(m_state.digitiser, axis, scale, referenceTicks()));
+    recordStep(QStringLiteral("座標系の選択"));
 }
 
 void ControlWindow::showScaleFallback(const std::optional<core::digitiser::ScaleFallback> &fallback)
@@ -275,6 +280,7 @@ void ControlWindow::exponentToggled(bool ticked)
         m_samplingX->setText(QString::fromStdString(*texts[0]));
     if (texts[1])
         m_samplingY->setText(QString::fromStdString(*texts[1]));
+    recordStep(QStringLiteral("指数表示"));
 }
 
 // --- Intermediate correction -------------------------------------------------------------------
@@ -289,6 +295,7 @@ void ControlWindow::midToggled(Axis axis, bool ticked)
         f->setTagVisible(false);
     if (toggle.redraw)
         redrawIntermediate();
+    recordStep(QStringLiteral("中間座標補正"));
 }
 
 // --- Confirming ---------------------------------------------------------------------------------
@@ -306,6 +313,7 @@ void ControlWindow::confirmByHand()
         m_message->hide();
         ui::beep();
     }
+    recordStep(QStringLiteral("基本座標の確定"));
 }
 
 QString ControlWindow::confirmHintText()
@@ -346,6 +354,16 @@ void ControlWindow::readoutTick()
     if (tick.hint)
         showHint(QString::fromStdString(*tick.hint), 285, 4155, 2025, 390);
     showControls(tick.controls);
+    if (tick.shown && m_state.digitiser.liveValues == 1) {
+        const auto &d = m_state.digitiser;
+        if (const auto tilted = tiltedTexts(d.pointX, d.pointY)) {
+            m_readoutX->setText(QString::fromStdString((*tilted)[0]));
+            m_readoutY->setText(QString::fromStdString((*tilted)[1]));
+        }
+    }
+    if (DigitiserFrame *f = frame())
+        f->setPlacing(placingNow());
+    refreshGrid();
 }
 
 // --- Reset and the double click ------------------------------------------------------------------
@@ -363,6 +381,7 @@ void ControlWindow::resetAll()
     }
     clearReferences();
     showControls(controls);
+    recordStep(QStringLiteral("Reset"));
 }
 
 void ControlWindow::doubleClickedPicture()
@@ -379,6 +398,7 @@ void ControlWindow::doubleClickedPicture()
     f->setPictureCursor(Qt::CrossCursor);
     clearReferences();
     f->relayout();
+    recordStep(QStringLiteral("基準点の消去"));
 }
 
 }  // namespace gui::digitiser

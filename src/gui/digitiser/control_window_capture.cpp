@@ -22,6 +22,15 @@ namespace gui::digitiser {
 
 void ControlWindow::picturePressed(double x, double y)
 {
+    // "図形に吸着": a click near a metafile drawing's vertex or marker takes it exactly.
+    if (const auto snapped = snappedPress(x, y)) {
+        x = snapped->x();
+        y = snapped->y();
+    }
+    m_lastPress = {x, y};
+    const int placingMode = m_state.digitiser.referencePointMode;
+    const bool placing = placingMode != 0;
+    const int linesBefore = m_points.size();
     m_hint->hide();
     const core::digitiser::PictureClick click = core::digitiser::clickPicture(
         m_state.digitiser, static_cast<float>(x), static_cast<float>(y), referenceTicks());
@@ -34,6 +43,7 @@ void ControlWindow::picturePressed(double x, double y)
     if (click.placement) {
         if (!click.placement->refusal.empty()) {
             showMessage(QString::fromStdString(click.placement->refusal), 0);
+            recordStep(QStringLiteral("基準点の配置"));
             return;
         }
         for (std::size_t box = 0; box < click.placement->tick.size(); ++box) {
@@ -46,6 +56,7 @@ void ControlWindow::picturePressed(double x, double y)
         m_readoutY->setText(QString::fromStdString((*click.readout)[1]));
     }
     if (click.placement) {
+        noteTiltClick(placingMode, m_lastPress);
         drawMarks(click.placement->marks);
         m_valueBoxes[index(click.placement->focus)]->setFocus();
     }
@@ -57,11 +68,15 @@ void ControlWindow::picturePressed(double x, double y)
     }
     if (click.captureWithBeep)
         captureStep(*click.captureWithBeep);
+    recordStep(placing                         ? QStringLiteral("基準点の配置")
+               : click.midMarker               ? QStringLiteral("中間点の配置")
+               : m_points.size() > linesBefore ? QStringLiteral("点の採取")
+                                               : QStringLiteral("画像のクリック"));
 }
 
 void ControlWindow::captureStep(bool beep)
 {
-    const core::digitiser::CaptureStep step = core::digitiser::captureStep(
+    core::digitiser::CaptureStep step = core::digitiser::captureStep(
         m_state.digitiser, beep,
         {samplingTexts(), scales(), referenceTicks(), pointListText().toStdString()});
     if (step.refusal) {
@@ -78,18 +93,36 @@ void ControlWindow::captureStep(bool beep)
     if (step.beep)
         ui::beep();
     m_count->setText(QString::number(step.count));
+    if (const auto tilted = tiltedTexts(m_lastPress.x(), m_lastPress.y())) {
+        // Read with the axis directions of the reference points: the new last line, and the
+        // sampling boxes, say so.
+        std::string &list = *step.list;
+        const std::size_t before = list.rfind("\r\n", list.size() - 3);
+        list.replace(before == std::string::npos ? 0 : before + 2, std::string::npos,
+                     (*tilted)[0] + "," + (*tilted)[1] + "\r\n");
+        m_samplingX->setText(QString::fromStdString((*tilted)[0]));
+        m_samplingY->setText(QString::fromStdString((*tilted)[1]));
+    }
     setListText(*step.list);
+    // The new line is the list's last: its mark stands where the picture was pressed.
+    m_points.placeLast(m_lastPress);
+    showPointMarks();
 }
 
 void ControlWindow::startCapture()
 {
     m_count->setText(QString::number(m_state.digitiser.capturedCount));
     const std::optional<std::string> list = core::digitiser::startCapture(m_state.digitiser);
-    if (!list)
+    if (!list) {
+        // Pressed before the axes hold: capture would take nothing, so say why.
+        showMessage(QStringLiteral("先に基本座標を確定してください"), 4320);
         return;
+    }
     showCapturing(true);
     m_start->setEnabled(false);
     setListText(*list);
+    showKeyHint();
+    recordStep(QStringLiteral("読取開始"));
 }
 
 void ControlWindow::cancelCapture()
@@ -98,6 +131,7 @@ void ControlWindow::cancelCapture()
     m_start->setEnabled(true);
     showCapturing(false);
     showEmptyList();
+    recordStep(QStringLiteral("読取ｷｬﾝｾﾙ"));
 }
 
 void ControlWindow::clearList()
@@ -131,6 +165,7 @@ void ControlWindow::listChanged()
     // when the user leaves it.
     if (!m_list->hasFocus())
         normaliseListBox();
+    syncPoints();
 }
 
 void ControlWindow::normaliseListBox()
@@ -138,6 +173,7 @@ void ControlWindow::normaliseListBox()
     if (const auto text =
             core::digitiser::listToShow(m_state.digitiser, pointListText().toStdString()))
         setListText(*text);
+    syncPoints();
 }
 
 void ControlWindow::switchListPlace()

@@ -4,6 +4,7 @@
 #include "gui/digitiser/control_window.h"
 
 #include "gui/digitiser/digitiser_frame.h"
+#include "gui/digitiser/extraction_panel.h"
 #include "gui/ui/hint_board.h"
 #include "gui/ui/notice_box.h"
 #include "gui/ui/twips.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +77,7 @@ void ControlWindow::connectSignals()
         connect(midValue, &QLineEdit::editingFinished, this, [this, axis, midValue] {
             core::digitiser::leaveIntermediateValue(m_state.digitiser, axis,
                                                     midValue->text().toStdString());
+            recordStep(QStringLiteral("中間座標値の入力"));
         });
         connect(midValue, &QLineEdit::returnPressed, this,
                 [this, at] { m_midValues[1 - at]->setFocus(); });
@@ -85,10 +88,14 @@ void ControlWindow::connectSignals()
     connect(m_reset, &QPushButton::clicked, this, &ControlWindow::resetAll);
     connect(m_start, &QPushButton::clicked, this, &ControlWindow::startCapture);
     connect(m_cancel, &QPushButton::clicked, this, &ControlWindow::cancelCapture);
-    connect(m_clear, &QPushButton::clicked, this, &ControlWindow::clearList);
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        clearList();
+        recordStep(QStringLiteral("ﾃﾞｰﾀﾘｾｯﾄ"));
+    });
     connect(m_handOver, &QPushButton::clicked, this, &ControlWindow::handOver);
     connect(m_save, &QPushButton::clicked, this, &ControlWindow::openSaveWindow);
     connect(m_list, &QPlainTextEdit::textChanged, this, &ControlWindow::listChanged);
+    connect(m_list, &QPlainTextEdit::cursorPositionChanged, this, &ControlWindow::listCursorMoved);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     m_largeHint->installEventFilter(this);
@@ -111,6 +118,24 @@ void ControlWindow::connectFrame()
     });
     connect(f, &DigitiserFrame::picturePressed, this, &ControlWindow::picturePressed);
     connect(f, &DigitiserFrame::pictureDoubleClicked, this, &ControlWindow::doubleClickedPicture);
+    connect(f, &DigitiserFrame::capturedPointPressed, this, &ControlWindow::capturedPointPressed);
+    connect(f, &DigitiserFrame::capturedPointDragged, this, &ControlWindow::capturedPointDragged);
+    connect(f, &DigitiserFrame::capturedPointReleased, this, &ControlWindow::capturedPointReleased);
+    connect(f, &DigitiserFrame::deletePressed, this, &ControlWindow::deleteSelected);
+    connect(f, &DigitiserFrame::gridSwitched, this, &ControlWindow::refreshGrid);
+    connect(f->tiltAction(), &QAction::toggled, this, &ControlWindow::refreshGrid);
+    connect(f, &DigitiserFrame::pictureColourPicked, this, &ControlWindow::pickColour);
+    connect(f, &DigitiserFrame::verticesWanted, this, &ControlWindow::takeVertices);
+    connect(f, &DigitiserFrame::proposedPointPressed, this, &ControlWindow::dropProposed);
+    ExtractionPanel *panel = f->extractionPanel();
+    connect(panel, &ExtractionPanel::runRequested, this, &ControlWindow::runExtraction);
+    connect(panel, &ExtractionPanel::acceptRequested, this, &ControlWindow::acceptProposed);
+    connect(panel, &ExtractionPanel::clearRequested, this, &ControlWindow::clearProposed);
+    f->editMenu()->addAction(m_undoAction);
+    f->editMenu()->addAction(m_redoAction);
+    f->editMenu()->addSeparator();
+    f->editMenu()->addAction(m_deleteAction);
+    showPointMarks();
 }
 
 void ControlWindow::connectHints()
@@ -142,8 +167,10 @@ bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_list || watched == m_list->viewport()) {
         if (type == QEvent::MouseButtonDblClick)
             switchListPlace();
-        else if (type == QEvent::FocusOut)
+        else if (type == QEvent::FocusOut) {
             normaliseListBox();
+            recordStep(QStringLiteral("ﾃﾞｰﾀの修正"));
+        }
     } else if (watched == m_largeHint && type == QEvent::MouseButtonPress) {
         m_helpShown = false;
         m_largeHint->hide();

@@ -5,10 +5,12 @@
 // Every length is checked against what arrived, so a helper that dies half way, or writes
 // anything else, is never mistaken for a picture.
 //
-//   "ZALEN-PICTURE 1\n"                       16 bytes
+//   "ZALEN-PICTURE 2\n"                       16 bytes
 //   six float64, little-endian                inches width, height; page x, y, width, height
 //   uint32 little-endian, then that many bytes  the error (UTF-8), empty on success
 //   uint64 little-endian, then that many bytes  the SVG document
+//   uint32 polyline count, then per polyline a uint32 vertex count and the vertices
+//   uint32 marker count, then the markers   the drawing's geometry, each point two float64 x, y
 
 #include "gui/ui/metafiles.h"
 

@@ -86,7 +86,7 @@ MetafileSvg wmfToSvg(const QByteArray &data)
     if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
         if (api)
             wmf_api_destroy(api);
-        return {{}, {}, QStringLiteral("メタファイルを読む準備ができません。"), {}};
+        return {{}, {}, QStringLiteral("メタファイルを読む準備ができません。"), {}, {}};
     }
     // libwmf reads from a buffer it may not change; give it its own copy.
     std::vector<unsigned char> bytes(data.begin(), data.end());
@@ -94,7 +94,7 @@ MetafileSvg wmfToSvg(const QByteArray &data)
     wmfD_Rect box{};
     if (wmf_mem_open(api, bytes.data(), long(bytes.size())) != wmf_E_None) {
         wmf_api_destroy(api);
-        return {{}, {}, refused(), {}};
+        return {{}, {}, refused(), {}, {}};
     }
     // The size is asked for in hundredths of a pixel: whole pixels would be cut short.
     unsigned int fineWidth = 0;
@@ -225,7 +225,7 @@ bool metafileHeaderFits(const QByteArray &data, MetafileKind kind)
 MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind)
 {
     if (!metafileHeaderFits(data, kind))
-        return {{}, {}, refused(), {}};
+        return {{}, {}, refused(), {}, {}};
     switch (kind) {
     case MetafileKind::Wmf:
         return wmfToSvg(data);
@@ -234,7 +234,7 @@ MetafileSvg metafileToSvg(const QByteArray &data, MetafileKind kind)
     case MetafileKind::None:
         break;
     }
-    return {{}, {}, refused(), {}};
+    return {{}, {}, refused(), {}, {}};
 }
 
 }  // namespace gui::ui

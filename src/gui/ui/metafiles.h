@@ -4,6 +4,8 @@
 // libwmf and libemf2svg, with the size the drawing has on paper, so that it can be drawn through
 // QtSvg at the screen's resolution.
 
+#include "core/digitiser/drawing_geometry.h"
+
 #include <QByteArray>
 #include <QRectF>
 #include <QSizeF>
@@ -29,6 +31,9 @@ struct MetafileSvg
     // The page in the SVG's own units, to be drawn onto the picture; empty: the SVG's size is
     // the page.
     QRectF page;
+    // The drawing's polyline vertices and marker centres in the SVG's own units, filled by the
+    // picture helper (src/picture_helper/svg_geometry.h) so that points snap to them.
+    core::digitiser::DrawingGeometry geometry;
 };
 
 // Whether the header can describe the file it is in: no record larger than the file, no more

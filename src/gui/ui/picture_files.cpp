@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gui::ui {
@@ -25,7 +26,7 @@ constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
 
 PictureResult failure(const QString &message)
 {
-    return {QImage(), message};
+    return {QImage(), message, {}};
 }
 
 QString tooLargeMessage(QSize size)
@@ -86,7 +87,26 @@ PictureResult readWithQt(const QByteArray &data)
         return failure(QStringLiteral("画像ファイルが壊れているため、読めません。"));
     if (!fitsInMemory(image.size()))
         return failure(tooLargeMessage(image.size()));
-    return {onWhite(image), {}};
+    return {onWhite(image), {}, {}};
+}
+
+// The drawing's geometry where the renderer puts it: the view box stretched over the picture,
+// then moved by half a pixel, since a pixel's centre (not its corner) has whole coordinates.
+core::digitiser::DrawingGeometry geometryOnPicture(core::digitiser::DrawingGeometry geometry,
+                                                   const QRectF &viewBox, double width,
+                                                   double height)
+{
+    if (viewBox.isEmpty())
+        return {};
+    const double scaleX = width / viewBox.width();
+    const double scaleY = height / viewBox.height();
+    const auto place = [&](core::digitiser::PicturePoint &p) {
+        p = {(p.x - viewBox.x()) * scaleX - 0.5, (p.y - viewBox.y()) * scaleY - 0.5};
+    };
+    for (auto &polyline : geometry.polylines)
+        std::for_each(polyline.begin(), polyline.end(), place);
+    std::for_each(geometry.markers.begin(), geometry.markers.end(), place);
+    return geometry;
 }
 
 // The header is checked here before any library sees the bytes; the conversion runs in the
@@ -116,7 +136,7 @@ PictureResult drawMetafile(const QByteArray &data, MetafileKind kind)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(0, 0, width, height));
-    return {image, {}};
+    return {image, {}, geometryOnPicture(converted.geometry, renderer.viewBoxF(), width, height)};
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // Metafiles carry a physical size, not a pixel size: they are drawn at 96 pixels per inch, the
 // screen's logical resolution (15 twips per pixel), on a white ground.
 
+#include "core/digitiser/drawing_geometry.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -26,6 +28,9 @@ struct PictureResult
 {
     QImage image;   // 32-bit RGB; null on failure
     QString error;  // empty on success
+    // A metafile's polyline vertices and marker centres in the picture's coordinates (pixel
+    // centres at whole numbers); empty for any other picture.
+    core::digitiser::DrawingGeometry geometry;
     bool ok() const { return !image.isNull(); }
 };
 

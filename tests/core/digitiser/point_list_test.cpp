@@ -64,6 +64,26 @@ TEST(PointList, EveryLineMustHoldAComma)
     EXPECT_FALSE(core::digitiser::listIsValid("12\r\n3,4\r\n"));
 }
 
+TEST(PointList, EveryLineHandedOverIsOnePoint)
+{
+    EXPECT_EQ(core::digitiser::lineNotOnePoint("1,2\r\n\r\n3.5E+01, -4\r\n"), std::nullopt);
+    EXPECT_EQ(core::digitiser::lineNotOnePoint(""), std::nullopt);
+    struct Case
+    {
+        const char *text;
+        int line;
+    };
+    const Case cases[] = {
+        {"1,2\r\n8,966.11667,55\r\n", 2},  // two points glued by an edit
+        {"1,2\r\n\r\n3,\r\n", 3},          // empty lines count; Y cut off
+        {"x,2\r\n", 1},
+        {"1,2\n3;4\n", 2},  // a lone LF ends a line too
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(core::digitiser::lineNotOnePoint(c.text), c.line) << c.text;
+    EXPECT_EQ(core::digitiser::notOnePointMessage(12), "12行目のﾃﾞｰﾀが不正です");
+}
+
 TEST(PointList, FileTextEndsWithOneLineEnd)
 {
     EXPECT_EQ(core::digitiser::listFileText("1,2\r\n3,4\r\n"), "1,2\r\n3,4\r\n");

@@ -53,6 +53,14 @@ TEST(ReadoutSteps, EveryOtherTickShowsThePointer)
     EXPECT_EQ(live.readout[0], std::string("5"));
     EXPECT_FALSE(live.readout[1]);
     EXPECT_EQ(d.pointX, 2000.0f);
+
+    // Between whole twips (a zoomed view, the arrow keys) the read-out converts the real position.
+    d.pointerX = 2000.4;
+    d.pointerY = 3000.0;
+    core::digitiser::readoutTick(d, ready());  // a tick that does not show
+    const auto between = core::digitiser::readoutTick(d, ready());
+    EXPECT_EQ(between.readout[0], std::string("5.002"));
+    EXPECT_EQ(d.pointX, 2000.4f);
 }
 
 TEST(ReadoutSteps, TheCalibrationConfirmsAndOpensByItself)

@@ -137,12 +137,18 @@ private slots:
         converted.svg = "<svg/>";
         converted.inches = QSizeF(2.5, 1);
         converted.page = QRectF(1, 2, 3, 4);
+        converted.geometry.polylines = {{{40.25, 160}, {220, 160.5}}};
+        converted.geometry.markers = {{60.0035, 139.9976}};
         const QByteArray reply = gui::ui::encodeMetafileReply(converted);
         const std::optional<gui::ui::MetafileSvg> back = gui::ui::decodeMetafileReply(reply);
         QVERIFY(back);
         QCOMPARE(back->svg, converted.svg);
         QCOMPARE(back->inches, converted.inches);
         QCOMPARE(back->page, converted.page);
+        QCOMPARE(back->geometry.polylines.size(), 1u);
+        QCOMPARE(back->geometry.polylines[0][1].y, 160.5);
+        QCOMPARE(back->geometry.markers.size(), 1u);
+        QCOMPARE(back->geometry.markers[0].x, 60.0035);
         for (qsizetype size = 0; size < reply.size(); ++size)
             QVERIFY2(!gui::ui::decodeMetafileReply(reply.left(size)),
                      qPrintable(QString::number(size)));
