@@ -79,7 +79,7 @@ std::optional<Action> ActionPicker::usualWayOn(const QString &form)
     QList<int> weights;
     bool anyNew = false;
     for (const WayOn &way : ways) {
-        const bool isNew = m_reached && !m_reached->contains(way.to);
+        const bool isNew = m_reached && leadsSomewhereNew(way.to, *m_reached);
         anyNew = anyNew || isNew;
         weights.append(isNew ? 10 : 1);
     }

@@ -78,7 +78,8 @@ const QHash<QString, QList<WayOn>> &ways()
         {"Form1",
          {{"Form4", calculateFile},
           {"Form7", just("click Form1.Command6")},
-          {"Form6", just2("check Form1.Option2 on", "click Form1.Command1")}}},
+          {"Form6", just2("check Form1.Option2 on", "click Form1.Command1")},
+          {"Form20", just("click Form1.Command12")}}},
         {"Form7", {{"Form10", switchSlowFitOnAndCalculate}}},
         {"Form4",
          {{"Form9", plotEquation},
@@ -99,6 +100,18 @@ const QHash<QString, QList<WayOn>> &ways()
 QList<WayOn> waysOnFrom(const QString &form)
 {
     return ways().value(form);
+}
+
+bool leadsSomewhereNew(const QString &to, const QSet<QString> &reached)
+{
+    // The ways form no loop back to a window that leads on, so a plain descent ends.
+    if (!reached.contains(to))
+        return true;
+    for (const WayOn &way : ways().value(to)) {
+        if (leadsSomewhereNew(way.to, reached))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace soak

@@ -10,6 +10,7 @@
 #include "soak_sandbox.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,9 @@ struct WayOn
 
 // The ways on from `form`; none from most windows.
 QList<WayOn> waysOnFrom(const QString &form);
+
+// Whether `to` is not reached yet, or a way from there leads to a window not reached yet (the
+// plot window, once reached, is still the way to the title and value windows).
+bool leadsSomewhereNew(const QString &to, const QSet<QString> &reached);
 
 }  // namespace soak
