@@ -112,8 +112,8 @@ TEST(ExtractionAccuracy, PointsLieWithinHalfAPixelOfTheTruth)
          false, aligned, 10},
         // JPEG darkens a thin line: the colour as picked from the picture itself, and a wider
         // tolerance for its noise.
-        {"line_markers.jpg", "curve", kBlueInJpeg, ExtractionMode::AlongX, 0.1,
-         lineMarkersCurve, kLinear, false, aligned, 85, 80},
+        {"line_markers.jpg", "curve", kBlueInJpeg, ExtractionMode::AlongX, 0.1, lineMarkersCurve,
+         kLinear, false, aligned, 85, 80},
         {"line_markers.jpg", "markers", kRed, ExtractionMode::Blobs, 0, lineMarkersCurve, kLinear,
          false, aligned, 10},
         // The blue curve is crossed by the red line drawn over it, and the other way round.

@@ -2,10 +2,10 @@
 
 // The grid a calibration implies, for checking it by eye: lines at the axis values' round steps
 // (1, 2 or 5 times a power of ten on a linear axis; every decade, with 2..9 between when the
-// axis spans six decades or fewer, on a logarithmic one), with the intermediate correction applied,
-// as straight segments in picture coordinates clipped to the picture (lines of equal X run parallel
-// to the Y axis in either reading, so every line stays straight). A wrong reference point shows as
-// a grid that does not sit on the graph's own grid lines.
+// picture spans six decades or fewer, on a logarithmic one), with the intermediate correction
+// applied, as straight segments in picture coordinates clipped to the picture (lines of equal X
+// run parallel to the Y axis in either reading, so every line stays straight). A wrong reference
+// point shows as a grid that does not sit on the graph's own grid lines.
 
 #include "core/digitiser/picture_calibration.h"
 

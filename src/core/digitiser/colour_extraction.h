@@ -5,11 +5,13 @@
 // pixels inside the calibrated area count (between the reference points on both axes, in the
 // calibration's own directions), so axis text, tick labels and a legend outside it are never
 // taken. Two ways:
-// - AlongX: one point per step of X (in axis units, on the axis's own scale) from the first
-//   reference to the second: the curve's pixels in a window one step wide around that X are
-//   averaged, column by column, into one position on the curve at exactly that X. Where the curve's
-//   colour is met in two separate runs in a column (a second curve of a near colour crossing, a
-//   grid line of the same colour), the run nearest the curve's course so far is taken.
+// - AlongX: one point per step of X (in axis units) from the first reference to the second. The
+//   curve's pixels along each picture column of equal X near the step are averaged into one
+//   position per column, and a straight line through those positions is read at exactly the
+//   step's X. Where the colour is met in separate places in a column (a second curve of a near
+//   colour, a grid line of the same colour), the place nearest the curve's course so far is
+//   taken. A place where the curve's run ends on another colour (a curve or a marker drawn over
+//   it) is left out, and a step whose curve is hidden altogether gives no point.
 // - Blobs: one point per connected patch of the colour (markers), at its centre; patches too
 //   small to be a marker (specks of JPEG noise) or too large (a line, a filled area) are left.
 
