@@ -219,13 +219,18 @@ scenario::Outcome Soak::runLogged(const QString &line)
     return problem;
 }
 
+// Each window reached, in the log and on the standard error at once: a sanitizer of its own
+// library (UBSan beside ASan) may end the process without the crash note.
 void Soak::logReached()
 {
-    for (const QString &form : m_reached.takeNew())
-        log(QStringLiteral("# reached %1 (%2 of %3 windows)")
-                .arg(form)
-                .arg(inTableOrder(m_reached.seen()).size())
-                .arg(gui::formTable().size()));
+    for (const QString &form : m_reached.takeNew()) {
+        const QString reached = QStringLiteral("reached %1 (%2 of %3 windows)")
+                                    .arg(form)
+                                    .arg(inTableOrder(m_reached.seen()).size())
+                                    .arg(gui::formTable().size());
+        log("# " + reached);
+        std::fprintf(stderr, "soak: %s\n", qPrintable(reached));
+    }
 }
 
 // What changed in the windows shown and the table's row count, as expectations: a replay of

@@ -60,7 +60,9 @@ private slots:
         options.watchdogSeconds = 120;  // a slow machine is no fault here
         const soak::SoakReport report = soak::runSoak(options);
         QVERIFY2(!report.failure, qPrintable(report.failure.value_or(QString())));
-        QVERIFY2(report.programRuns > 1, "the run was to end the program and start it again");
+        QVERIFY2(report.programRuns > 1,
+                 "the run was to end the program and start it again (a change "
+                 "to the choice of actions may call for another seed)");
 
         QFile log(options.logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -73,7 +75,7 @@ private slots:
 
 private:
     // A seed whose run ends the program within its first actions.
-    static constexpr std::uint64_t kSeedWithRestart = 3;
+    static constexpr std::uint64_t kSeedWithRestart = 1;
     static constexpr int kActionsPastRestart = 150;
 };
 
