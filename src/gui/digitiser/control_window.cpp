@@ -48,6 +48,11 @@ ControlWindow::ControlWindow(gui::Windows &windows, QWidget *parent)
     m_state.digitiser.digitiserLoaded = 1;
 }
 
+ControlWindow::~ControlWindow()
+{
+    m_tearingDown = true;
+}
+
 DigitiserFrame *ControlWindow::frame() const
 {
     return m_windows.loaded<DigitiserFrame>();

@@ -61,6 +61,7 @@ public:
     static constexpr gui::Form kForm = gui::Form::DigitiserControl;
 
     explicit ControlWindow(gui::Windows &windows, QWidget *parent = nullptr);
+    ~ControlWindow() override;
 
     // The image-open window's "決定" after it has settled its path: the calibration is cleared,
     // the picture loaded into the frame (caption, backup), the point list emptied with the count
@@ -256,6 +257,9 @@ private:
     QUndoStack *m_undo = nullptr;
     WorkSnapshot m_lastWork;  // the work after the last step recorded
     bool m_restoring = false;
+    // The window is being destroyed: a box's last signal records no step, since the controls a
+    // snapshot reads may be gone already.
+    bool m_tearingDown = false;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
     QAction *m_deleteAction = nullptr;

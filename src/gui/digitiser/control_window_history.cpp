@@ -149,7 +149,7 @@ void ControlWindow::restore(const WorkSnapshot &work)
 
 void ControlWindow::recordStep(const QString &what)
 {
-    if (m_restoring || !m_undo)
+    if (m_restoring || m_tearingDown || !m_undo)
         return;
     WorkSnapshot now = snapshot();
     if (!sameWork(now, m_lastWork))

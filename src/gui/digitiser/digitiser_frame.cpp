@@ -208,7 +208,7 @@ bool DigitiserFrame::loadPictureFile(const std::string &path, std::string &error
         return false;
     }
     error.clear();
-    m_geometry = {};
+    m_geometry = result.geometry;
     setPicture(result.image);
     return true;
 }

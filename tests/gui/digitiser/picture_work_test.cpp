@@ -85,10 +85,19 @@ struct Digitiser
         place("Check4", 1500, 1500);
         replaceText(get<QLineEdit>("Text5"), "0");
         replaceText(get<QLineEdit>("Text6"), "100");
-        QTest::mouseMove(surface, surface->toSurface({200, 200}).toPoint());
+        pointerOver({200, 200});
         fixture.windows().clock().advance(120);
         QTest::mouseClick(get<QPushButton>("Command5"), Qt::LeftButton);
         QCOMPARE(fixture.state.digitiser.capturing, 1);
+    }
+
+    // The pointer moved onto the surface at `at`. It comes from one pixel aside: the system
+    // reports no move to a place where the pointer already is, which a window of an earlier test
+    // may have left it at.
+    void pointerOver(QPoint at)
+    {
+        QTest::mouseMove(surface, at - QPoint(1, 1));
+        QTest::mouseMove(surface, at);
     }
 
     // A left click on the surface at picture pixel `at`, at the zoom shown.
@@ -246,7 +255,7 @@ private slots:
     {
         GuiFixture fixture;
         Digitiser digitiser(fixture);
-        QTest::mouseMove(digitiser.surface, {50, 50});
+        digitiser.pointerOver({50, 50});
         fixture.windows().clock().advance(60);
         QVERIFY(!digitiser.frame->loupeShown());
         QTest::mouseClick(digitiser.get<QCheckBox>("Check1"), Qt::LeftButton);
@@ -326,6 +335,42 @@ private slots:
         QVERIFY(snap->isChecked());
         digitiser.clickPicture({203, 197});
         QCOMPARE(digitiser.list(), QString("5,50\n"));
+    }
+
+    void theTiltCorrectionReadsAPictureTurnedByTwoDegrees()
+    {
+        GuiFixture fixture;
+        Digitiser digitiser(fixture);
+        // The axes turned by 2° about the origin (100, 300): X runs along u, Y along w.
+        const double turn = 2.0 * M_PI / 180.0;
+        const QPointF origin(100, 300);
+        const QPointF u(std::cos(turn), -std::sin(turn));
+        const QPointF w(-std::sin(turn), -std::cos(turn));
+        const auto twips = [](QPointF at) { return at * 15.0; };
+        const auto place = [&](const char *box, QPointF at) {
+            digitiser.place(box, twips(at).x(), twips(at).y());
+        };
+        place("Check1", origin);
+        replaceText(digitiser.get<QLineEdit>("Text3"), "0");
+        place("Check2", origin + 200 * u);
+        replaceText(digitiser.get<QLineEdit>("Text4"), "10");
+        place("Check4", origin + 200 * w);
+        replaceText(digitiser.get<QLineEdit>("Text5"), "0");
+        replaceText(digitiser.get<QLineEdit>("Text6"), "100");
+        digitiser.pointerOver({200, 200});
+        fixture.windows().clock().advance(120);
+        QTest::mouseClick(digitiser.get<QPushButton>("Command5"), Qt::LeftButton);
+
+        // X 5, Y 50 on the turned graph: read square to the picture, X is off by 0.17; read with
+        // the axes' own directions, it is right.
+        const QPointF point = twips(origin + 100 * u + 100 * w);
+        emit digitiser.frame->picturePressed(point.x(), point.y());
+        QVERIFY(std::abs(digitiser.values().at(0).x() - 5.0) > 0.1);
+        digitiser.menuItem("mnuTilt")->trigger();
+        emit digitiser.frame->picturePressed(point.x(), point.y());
+        const QPointF read = digitiser.values().at(1);
+        QVERIFY2(std::abs(read.x() - 5.0) < 1e-4 && std::abs(read.y() - 50.0) < 1e-3,
+                 qPrintable(digitiser.list()));
     }
 
     void undoAndRedoKeepListMarksAndStateInStep()
