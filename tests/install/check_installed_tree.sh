@@ -104,10 +104,11 @@ rows=$(QT_QPA_PLATFORM=offscreen "$stage/usr/bin/zalen-digitise" "$metafile" --x
     fail "the installed zalen-digitise could not read the metafile"
 grep -qx '60,70' <<<"$rows" || fail "the installed zalen-digitise read '$rows'"
 
-# The manual pages are roff that a pager can show without complaint.
+# The manual pages are roff that a pager can show without complaint, on the UTF-8 device a
+# pager uses (the Japanese messages they quote are written as roff character escapes).
 if command -v groff >/dev/null; then
     for page in zalen-fit.1 zalen-digitise.1; do
-        warnings=$(groff -man -ww -z "$share/man/man1/$page" 2>&1)
+        warnings=$(groff -man -ww -z -Tutf8 "$share/man/man1/$page" 2>&1)
         [ -z "$warnings" ] || fail "groff warns on $page: $warnings"
     done
 else

@@ -75,7 +75,7 @@ private slots:
 
 private:
     // A seed whose run ends the program within its first actions.
-    static constexpr std::uint64_t kSeedWithRestart = 1;
+    static constexpr std::uint64_t kSeedWithRestart = 4;
     static constexpr int kActionsPastRestart = 150;
 };
 
